@@ -1,0 +1,160 @@
+#pragma once
+// All state of a running game: every record array, every shared scalar, the
+// screen state, the current rows of the data tables, the drawing surfaces
+// and the random generator. Operations are free functions taking Game&.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "basic/random.hpp"
+#include "draw/surface.hpp"
+#include "state/capacities.hpp"
+#include "state/host.hpp"
+#include "state/records.hpp"
+
+namespace astrel {
+
+class DataFile;      // the open data set (data/)
+class TextRenderer;  // the glyph cache of the game's fonts (draw/)
+
+template <typename T, int Last>
+using Array0 = std::array<T, Last + 1>;  // elements 0..Last
+
+struct Game {
+  Game();
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // ---- Machine and resources --------------------------------------------
+  Host Machine;
+  std::string DataDir = "Data";  // folder of the data file and bitmaps
+  std::shared_ptr<DataFile> Data;
+  std::shared_ptr<TextRenderer> Text;
+  RandomGenerator Random;
+
+  // ---- Drawing surfaces ---------------------------------------------------
+  Surface Window{640, 400, 13};  // the canvas the player sees
+  Surface Screen{640, 374, 11};  // back buffer of the view area
+  Surface MainBut, Icon16, Icon32, Icon64, Weapon, Ship1, Components;
+
+  // ---- Record arrays ------------------------------------------------------
+  std::vector<Planet> Planets;  // 0..PlanetCount, created by the new game
+  Array0<PlanetBuilding, kMaxBuildingSlots> PlanetBuildings{};
+  Array0<Race, kMaxRaces> Races{};
+  Array0<Fleet, kMaxFleets> Fleets{};
+  Array0<Ship, kMaxShips> Ships{};  // element 0: design-figure scratch record
+  Array0<ShipSize, kShipSizeCount> ShipSizes{};
+  Array0<Array0<ShipDesign, kShipSizeCount>, kMaxRaces> ShipTemplates{};  // [race][size]
+  Array0<Array0<ShipDesign, kDesignSlots>, kMaxRaces> ShipDesigns{};      // [race][slot]
+  Array0<ResearchProject, kProjectCount> ResearchProjects{};
+  Array0<JournalEntry, kMaxJournal> JournalEntries{};
+  std::vector<ShipyardOrder> ShipyardQueue;  // element 0's Kind is the order count
+  std::vector<OrbitUnit> OrbitUnits;
+  Array0<std::array<Integer, 3>, kBuildOrderCells> BuildOrder{};  // [n][1] x, [n][2] y
+  std::vector<std::vector<bool>> BuildingAvailable;   // [race][building], new game
+  std::vector<std::vector<bool>> ComponentAvailable;  // [race][component], new game
+  Array0<Array0<bool, kSlotRows>, kMaxRaces> SlotTypeAvailable{};  // [race][row]
+  Array0<Array0<std::string, 10>, 5> ResearchListName{};           // [field][row]
+  Array0<Array0<Integer, 10>, 5> ResearchListProject{};
+  Array0<Array0<Integer, 10>, 5> ResearchListColour{};
+  Array0<std::string, 10> ValidationMessages{};
+  Array0<Integer, kHitListSize> HitList{};
+  Array0<std::array<Integer, 3>, kSummaryEntries> ComponentSummary{};  // [entry][0..2]
+  Array0<std::string, kSummaryEntries> ComponentSummaryNames{};
+  Array0<Integer, 10> DigitWidths{};
+  Array0<Offset, 8> WeaponOffsets{};
+  Array0<Offset, 8> Ship1Offsets{};
+  std::vector<Integer> ShipSelection;  // 0..32 while the fleet screen is open
+  std::vector<Integer> ChoiceList;     // planet screen list rows
+  std::vector<Integer> QueueInfo;
+  std::vector<Integer> ParticleLife;  // 0..100 while the combat screen is open
+  std::vector<Particle> Particles;
+  std::vector<std::array<Integer, 5>> Bubbles;  // [slot 0..50][row 0..4]
+  std::vector<Integer> SavedAllocation;         // 0..5 while the research screen is open
+  std::vector<Integer> ReportRows;
+  std::vector<Integer> SubTypeChoices;  // 0..10 while the design screen is open
+
+  // ---- Current rows of the data tables ----------------------------------
+  RaceRecord RaceRow;
+  Planet PlanetRow;
+  PlanetBuilding PlanConRow;
+  EnvironmentRecord EnvironmentRow;
+  BuildingRecord BuildingRow;
+  ComponentRecord ComponentRow;
+  Offset OffsetRow;
+
+  // ---- Shared scalars -----------------------------------------------------
+  Long TickCount = 0;
+  Long MouseX = 0, MouseY = 0, MouseOldX = 0, MouseOldY = 0;
+  Integer MouseButton = 0, MouseOldButton = 0;
+  Integer PressedArea = 0, HotIndex = 0;
+  Integer LastKey = 0;
+  bool DebugMode = false;
+  FixedText<10> DebugKeys;
+  std::string InputText;
+  Integer InputLength = 0, InputCursor = 0;
+  Integer CurrentScreen = 0;
+  Integer ScreenMode = 0;
+  Integer OpenWindow = 0, WindowScroll = 0;
+  Integer Turn = 0;
+  Integer CurrentPlanet = 0;
+  Integer MapPlanet = 0, MapFleet = 0;
+  Integer FleetScreenStart = 0;
+  Integer PlanetCount = 0, BuildingCount = 0, ComponentCount = 0;
+  Integer HitCount = 0;
+  std::string MessageLine1, MessageLine2;
+  Integer SelectedDesign = 0, DesignRace = 0;
+  Integer LastMapPlanet = 0, LastMapFleet = 0;
+  Integer SelectedShip = 0, ShipRow = 0;
+  Integer ColonyShip = 0, ColonyPlanet = 0;
+  Integer ColonyButtonY = 0;
+  Integer RenameKind = 0;
+  Integer SelectedCell = 0;
+  Integer ListChoice = 0, ListScroll = 0, SubTypeFilter = 0;
+  Integer HotDesign = 0, DraggedComponent = 0, ComponentFilter = 0;
+  Integer SummaryScroll = 0;
+  Integer ReportTab = 0;
+
+  // ---- Planet screen ------------------------------------------------------
+  Integer ViewIndex = 0;
+  Integer HoverBuilding = 0;
+  Integer OrbitTimer = 0;
+  bool CanUpgradeHere = false;
+
+  // ---- Fleet screen -------------------------------------------------------
+  Integer FleetListScroll = 0, ShipListScroll = 0, YardListScroll = 0;
+  Integer HoverShipRow = 0;
+  Integer DragRow = 0, DragIcon = 0;
+  std::string DragLabel;
+
+  // ---- Design screen ------------------------------------------------------
+  Integer HotDesignRace = 0;
+  Integer HoverDesignKey = 0;
+  Integer HoverComponent = 0;
+  Integer DesignListScroll = 0;
+  bool DesignListMore = false;
+  bool SummaryMore = false;
+  Integer MessageScroll = 0;
+  std::string DesignPicturePath;
+
+  // ---- Research screen ----------------------------------------------------
+  Integer ResearchHover = 0;
+
+  // ---- Combat screen ------------------------------------------------------
+  Integer ParticleCount = 0;
+  Double MoverX = 0, MoverY = 0, MoverAngle = 0, MoverSpeed = 0, TurnRate = 0;
+  Double MoverDX = 0, MoverDY = 0;
+
+  // ---- Data file bookkeeping ----------------------------------------------
+  Integer PlanConCount = 0;  // rows of the initial-building table
+};
+
+// Creates the start-up arrays with all elements zero, False or empty.
+void DimensionArrays(Game& g);
+
+// Shorthands used all over the rules.
+inline float Rnd(Game& g) { return Rnd(g.Random); }
+
+}  // namespace astrel
