@@ -1,0 +1,29 @@
+#include "basic/numbers.hpp"
+
+#include <cmath>
+
+namespace astrel {
+namespace {
+
+// Rounds to the nearest whole value, halves to even, and reduces it modulo
+// 2^32 so that any finite double lands in a range a long long holds exactly.
+// std::nearbyint rounds halves to even in the default rounding mode, which
+// the game never changes.
+long long NearestWrapped(double value) {
+  if (!std::isfinite(value)) return 0;
+  const double whole = std::nearbyint(value);
+  // fmod is exact, and 2^32 is a multiple of both widths.
+  return static_cast<long long>(std::fmod(whole, 4294967296.0));
+}
+
+}  // namespace
+
+Integer CInt(double value) { return WrapInteger(NearestWrapped(value)); }
+
+Long CLng(double value) { return WrapLong(NearestWrapped(value)); }
+
+double Int(double value) { return std::floor(value); }
+
+double Fix(double value) { return std::trunc(value); }
+
+}  // namespace astrel
