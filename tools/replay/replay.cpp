@@ -1,0 +1,1 @@
+// The headless driver: runs a script of input against a fresh game.
