@@ -1,0 +1,14 @@
+#pragma once
+// What a press, a held button and a release do: the menu bar first, then the
+// open pop-up window or the current screen.
+namespace astrel {
+
+struct Game;
+
+// Called by the mouse events after the pointer state is stored.
+void HandleMouseDown(Game& g);
+void HandleMouseUp(Game& g);
+// Called on every tick; does nothing unless a button is held.
+void HandleHeldButton(Game& g);
+
+}  // namespace astrel
