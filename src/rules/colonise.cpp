@@ -1,0 +1,9 @@
+#include "rules/colonise.hpp"
+
+#include "state/game.hpp"
+
+namespace astrel {
+
+void ColonisePlanet(Game&, int) {}
+
+}  // namespace astrel

@@ -1,0 +1,31 @@
+#pragma once
+// The player's orders to fleets and shipyards: sending a fleet, forming a
+// new one, moving ships between fleets and planets, ordering ships at a yard.
+namespace astrel {
+
+struct Game;
+
+// A click on planet p while fleet f is selected: sends f there when p lies
+// within its range, or cancels f's departure when p is the planet it orbits.
+void SendFleetOrder(Game& g, int f, int p);
+// A new empty fleet of race o in orbit of planet p; tells the player when
+// no fleet slot is free.
+void NewFleet(Game& g, int o, int p);
+// The ship on row r of the fleet screen's middle list; 0 for no ship.
+int ShipOfRow(Game& g, int r);
+// The dragged ship rows (DragRow and ShipSelection) dropped on the planet
+// row of planet q: the ships leave their fleets and lie at q.
+void MoveShipsToPlanet(Game& g, int q);
+// The dragged ship rows dropped on the row of fleet fleet: they join it.
+void MoveShipsToFleet(Game& g, int fleet);
+// Orders a ship of race 1's design d at the ShipRow-th yard of CurrentPlanet.
+void AddBuildOrder(Game& g, int d);
+
+struct YardOrderEstimate {
+  int Percent;
+  int TurnsLeft;
+};
+// How far shipyard order i has come, and the turns still needed.
+YardOrderEstimate YardOrderProgress(Game& g, int i);
+
+}  // namespace astrel
