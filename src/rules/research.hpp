@@ -1,0 +1,19 @@
+#pragma once
+// Research: points shared among the five fields, tech levels, completed
+// projects and the lists of upcoming projects the research screen shows.
+#include "basic/types.hpp"
+
+namespace astrel {
+
+struct Game;
+
+// Research points a field needs to climb from level - 1 to level.
+Long TechLevelCost(int level);
+
+// One turn of research for races 1..4: stocks, level gains, completed projects.
+void AdvanceResearch(Game& g);
+
+// The player's lists of upcoming projects, field by field.
+void RebuildResearchLists(Game& g);
+
+}  // namespace astrel
