@@ -1,9 +1,125 @@
 #include "turn/end_of_turn.hpp"
 
+#include "basic/numbers.hpp"
+#include "draw/screen_switches.hpp"
+#include "rules/construction.hpp"
+#include "rules/designs.hpp"
+#include "rules/economy.hpp"
+#include "rules/fleets.hpp"
+#include "rules/journal.hpp"
+#include "rules/research.hpp"
+#include "rules/shipyards.hpp"
 #include "state/game.hpp"
+#include "turn/turn_progress.hpp"
 
 namespace astrel {
 
-void EndOfTurn(Game&) {}
+namespace {
+
+// The Cretans' one ship moves from their home world to planet 2 in the
+// year 2110.
+constexpr int kCretanMoveTurn = 10;
+constexpr int kCretanShip = 16;
+constexpr int kCretanRace = 2;
+constexpr int kCretanTarget = 2;
+
+bool PlanetExists(const Game& g, int p) {
+  return p >= 1 && p <= g.PlanetCount && p < static_cast<int>(g.Planets.size());
+}
+
+int PlanetTotal(const Game& g) {
+  const int stored = static_cast<int>(g.Planets.size()) - 1;
+  return g.PlanetCount < stored ? g.PlanetCount : stored;
+}
+
+void ChangeYear(Game& g) {
+  g.Turn = WrapInteger(g.Turn + 1);
+  Ship& cretan = g.Ships[kCretanShip];
+  if (g.Turn == kCretanMoveTurn && PlanetExists(g, kCretanTarget) && cretan.InUse &&
+      cretan.Owner == kCretanRace) {
+    cretan.Planet = kCretanTarget;
+  }
+  TidyJournal(g);
+  ClearSightings(g);
+}
+
+void ProcessPlanets(Game& g) {
+  ResetRaceTotals(g);
+  const int planets = PlanetTotal(g);
+  for (int p = 1; p <= planets; ++p) {
+    UpdatePlanetGrowth(g, p);
+    if (g.Planets[p].Owner[0] > 0) {
+      AdvanceConstruction(g, p);
+      AdvanceShipyards(g, p);
+    }
+    UpdatePlanetPollution(g, p);
+  }
+}
+
+void ProcessFleets(Game& g) {
+  for (int f = 1; f <= kMaxFleets; ++f) {
+    if (g.Fleets[f].InUse) ProcessFleet(g, f);
+  }
+}
+
+void ProcessShips(Game& g) {
+  RefreshShips(g);
+  CheckColonyShips(g);
+}
+
+void SortComponentsAndDesigns(Game& g) {
+  PackSlotRows(g, 0, 0);  // every design of every race, every slot row
+  TidyShipyardQueue(g);
+}
+
+void Research(Game& g) {
+  AdvanceResearch(g);
+  RebuildResearchLists(g);
+}
+
+// Power is shared out again on every planet for each race in turn, so a
+// planet's buildings are powered from the figures its owner's pass left.
+void Maintenance(Game& g) {
+  ResetRaceTotals(g);
+  const int planets = PlanetTotal(g);
+  for (int r = 1; r <= kMaxRaces; ++r) {
+    for (int p = 1; p <= planets; ++p) {
+      AssignPower(g, p);
+      if (g.Planets[p].Owner[0] == r) {
+        UpdatePlanetEconomy(g, p);
+        UpdatePlanetGold(g, p, true);
+      }
+    }
+    BalanceRace(g, r);
+  }
+  MarkDamagedBuildings(g);
+  for (int p = 1; p <= planets; ++p) RenumberQueue(g, p);
+}
+
+}  // namespace
+
+void EndOfTurn(Game& g) {
+  ShowTurnProgress(g, 0, "Change Year");
+  ChangeYear(g);
+  ShowTurnProgress(g, 10, "Process Planets");
+  ProcessPlanets(g);
+  ShowTurnProgress(g, 20, "Process Fleets");
+  ProcessFleets(g);
+  ShowTurnProgress(g, 30, "Empty Fleets");
+  RemoveEmptyFleets(g);
+  ShowTurnProgress(g, 40, "Process Ships");
+  ProcessShips(g);
+  ShowTurnProgress(g, 50, "Sort Components/Designs");
+  SortComponentsAndDesigns(g);
+  ShowTurnProgress(g, 60, "Research");
+  Research(g);
+  ShowTurnProgress(g, 70, "Maintenance");
+  Maintenance(g);
+  ShowTurnProgress(g, 80, "Events");
+  TidyJournal(g);
+  ShowTurnProgress(g, 90, "Screen");
+  ShowCurrentScreen(g);
+  ShowTurnProgress(g, 100, "");
+}
 
 }  // namespace astrel
