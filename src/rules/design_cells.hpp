@@ -1,0 +1,36 @@
+#pragma once
+// Shared by the design rules: finding a design and reading its cells without
+// ever leaving the arrays, whatever a record holds.
+#include <algorithm>
+
+#include "data/loaders.hpp"
+#include "state/game.hpp"
+
+namespace astrel::design_detail {
+
+inline ShipDesign* DesignAt(Game& g, int race, int slot) {
+  if (race < 0 || race > kMaxRaces || slot < 0 || slot > kDesignSlots) return nullptr;
+  return &g.ShipDesigns[race][slot];
+}
+
+// The player's design on the design screen.
+inline ShipDesign* SelectedPlayerDesign(Game& g) {
+  if (g.SelectedDesign < 1 || g.SelectedDesign > kDesignSlots) return nullptr;
+  return &g.ShipDesigns[1][g.SelectedDesign];
+}
+
+// Cells of a row that count, 0..20.
+inline int CountedCells(const ShipDesign& d, int row) {
+  if (row < 1 || row > kSlotRows) return 0;
+  return std::clamp<int>(d.Slots[row], 0, kSlotCells);
+}
+
+// Loads a component into ComponentRow; an ID that names no component of the
+// data set loads nothing and is treated as an empty cell.
+inline bool LoadKnownComponent(Game& g, int id) {
+  if (id < 1 || id > g.ComponentCount) return false;
+  LoadComponent(g, id);
+  return true;
+}
+
+}  // namespace astrel::design_detail
