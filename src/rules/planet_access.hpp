@@ -1,0 +1,44 @@
+#pragma once
+// Small lookups the planet rules share, each keeping its index inside the
+// arrays whatever the records hold.
+#include "rules/economy.hpp"
+#include "state/game.hpp"
+
+namespace astrel {
+
+inline bool IsPlanet(const Game& g, int p) {
+  return p >= 1 && p < static_cast<int>(g.Planets.size());
+}
+
+// The true owner of planet p, 0 when it has none (or names no race).
+inline int OwnerOf(const Game& g, int p) {
+  if (!IsPlanet(g, p)) return 0;
+  const int owner = g.Planets[p].Owner[0];
+  return owner >= 1 && owner <= kMaxRaces ? owner : 0;
+}
+
+inline bool IsGridCell(int x, int y) { return x >= 1 && x <= kGridSize && y >= 1 && y <= kGridSize; }
+
+// The building slot the grid of planet p names at (x, y); 0 for an empty or
+// unusable cell.
+inline int BuildingAt(const Game& g, int p, int x, int y) {
+  if (!IsPlanet(g, p) || !IsGridCell(x, y)) return 0;
+  const int entry = g.Planets[p].BuildingGrid[x][y];
+  return entry >= 1 && entry <= kMaxBuildingSlots ? entry : 0;
+}
+
+inline bool IsSlot(int b) { return b >= 1 && b <= kMaxBuildingSlots; }
+
+inline bool SlotOnPlanet(const Game& g, int b, int p) {
+  return IsSlot(b) && g.PlanetBuildings[b].InUse && g.PlanetBuildings[b].PlanetId == p;
+}
+
+// A slot with a task: under construction, or queued for repair, upgrade or
+// clearing.
+inline bool HasWork(const PlanetBuilding& slot) { return slot.Building || slot.NeedsWork; }
+
+inline bool IsRubble(const PlanetBuilding& slot) {
+  return slot.NeedsWork && slot.BuildingId == kRubbleBuilding;
+}
+
+}  // namespace astrel
