@@ -1,0 +1,28 @@
+#pragma once
+// The picture a surface shows under everything drawn on it.
+#include <string>
+
+#include "draw/surface.hpp"
+
+namespace astrel {
+
+struct Game;
+
+// Loads g.DataDir + "/" + name as the surface's background and shows it:
+// the surface takes the bitmap's size, and Pixels and Background both
+// become the bitmap. `name` is a file name inside the data folder
+// ("Astrel.bmp", "background full.bmp"); a leading "Data/" or "\Data\" as
+// the game's texts sometimes write it is accepted too, and backslashes
+// count as folder separators. The text state is kept.
+// A missing or broken file throws ResourceError naming the file
+// ("Data/Astrel.bmp: file not found or unreadable").
+void LoadBackground(Game& g, Surface& surface, const std::string& name);
+
+// The path LoadBackground reads for `name`.
+std::string BackgroundPath(const Game& g, const std::string& name);
+
+// Wipes what was drawn: the surface shows its background again, or black
+// when it has none (the window).
+void ClearSurface(Surface& surface);
+
+}  // namespace astrel

@@ -1,0 +1,80 @@
+#include "draw/blit.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace astrel {
+namespace {
+
+// One axis of a blit after clipping: where it starts in each surface and
+// how long it is. Worked in 64 bits so no argument can overflow.
+struct Span {
+  long long Dst = 0;
+  long long Src = 0;
+  long long Length = 0;
+};
+
+Span ClipSpan(long long dst, long long src, long long length, long long dstSize,
+              long long srcSize) {
+  if (src < 0) {
+    dst -= src;
+    length += src;
+    src = 0;
+  }
+  if (dst < 0) {
+    src -= dst;
+    length += dst;
+    dst = 0;
+  }
+  length = std::min({length, srcSize - src, dstSize - dst});
+  return {dst, src, std::max(length, 0LL)};
+}
+
+void CombineRow(std::uint32_t* to, const std::uint32_t* from, std::size_t n, BlitMode mode) {
+  switch (mode) {
+    case BlitMode::Copy:
+      std::memmove(to, from, n * sizeof(std::uint32_t));
+      break;
+    case BlitMode::And:
+      for (std::size_t i = 0; i < n; ++i) to[i] &= from[i];
+      break;
+    case BlitMode::Or:
+      for (std::size_t i = 0; i < n; ++i) to[i] |= from[i];
+      break;
+  }
+}
+
+}  // namespace
+
+void Blit(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+          BlitMode mode) {
+  if (w <= 0 || h <= 0 || !dst.HasPixels() || !src.HasPixels()) return;
+  const Span cols = ClipSpan(x, sx, w, dst.Width, src.Width);
+  const Span rows = ClipSpan(y, sy, h, dst.Height, src.Height);
+  if (cols.Length == 0 || rows.Length == 0) return;
+  const auto n = static_cast<std::size_t>(cols.Length);
+
+  if (&dst == &src) {
+    // Overlapping rectangles of one surface: take the source first.
+    std::vector<std::uint32_t> copy(n * static_cast<std::size_t>(rows.Length));
+    for (long long r = 0; r < rows.Length; ++r)
+      std::memcpy(copy.data() + r * n, src.Row(static_cast<int>(rows.Src + r)) + cols.Src,
+                  n * sizeof(std::uint32_t));
+    for (long long r = 0; r < rows.Length; ++r)
+      CombineRow(dst.Row(static_cast<int>(rows.Dst + r)) + cols.Dst, copy.data() + r * n, n, mode);
+    return;
+  }
+  for (long long r = 0; r < rows.Length; ++r)
+    CombineRow(dst.Row(static_cast<int>(rows.Dst + r)) + cols.Dst,
+               src.Row(static_cast<int>(rows.Src + r)) + cols.Src, n, mode);
+}
+
+void BlitMasked(Surface& dst, int x, int y, int w, int h, const Surface& src, int maskX,
+                int maskY, int spriteX, int spriteY) {
+  Blit(dst, x, y, w, h, src, maskX, maskY, BlitMode::And);
+  Blit(dst, x, y, w, h, src, spriteX, spriteY, BlitMode::Or);
+}
+
+}  // namespace astrel

@@ -1,0 +1,25 @@
+#pragma once
+// Rectangle copies between surfaces: the whole frame is made of them.
+#include "draw/surface.hpp"
+
+namespace astrel {
+
+enum class BlitMode {
+  Copy,  // the source replaces the destination
+  And,   // destination AND source, bitwise per colour channel
+  Or,    // destination OR source
+};
+
+// Copies the w by h rectangle at (sx, sy) of src onto dst at (x, y). Parts
+// of the rectangle outside either surface are left out (the rest still
+// lands where it would have), so no argument reads or writes outside
+// either surface; negative or zero sizes draw nothing. src may be dst.
+void Blit(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, int sy,
+          BlitMode mode);
+
+// A sprite with its mask: the mask (black where the sprite is opaque,
+// white elsewhere) is ANDed on, then the sprite (drawn on black) ORed on.
+void BlitMasked(Surface& dst, int x, int y, int w, int h, const Surface& src, int maskX,
+                int maskY, int spriteX, int spriteY);
+
+}  // namespace astrel

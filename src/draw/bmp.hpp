@@ -1,0 +1,29 @@
+#pragma once
+// Bitmap files: the sprite sheets, the backgrounds and the screenshots.
+#include <string>
+
+#include "draw/surface.hpp"
+
+namespace astrel {
+
+// The largest picture we agree to read, in pixels (and per side): far above
+// any sheet of the game, far below what would exhaust memory.
+constexpr int kMaxBmpSide = 16384;
+constexpr long long kMaxBmpPixels = 16LL * 1024 * 1024;
+
+// Reads an uncompressed 24- or 32-bit BMP (BI_RGB, or BI_BITFIELDS for
+// 32-bit), rows bottom-up or top-down. On success the surface gets the
+// picture's size and Pixels (Background and text state are left alone);
+// on failure the surface is untouched, false is returned and *error (when
+// given) says why, without the file name. Never reads outside the file.
+bool ReadBmp(const std::string& path, Surface& surface, std::string* error);
+
+// Same, from bytes already in memory.
+bool DecodeBmp(const unsigned char* data, std::size_t size, Surface& surface, std::string* error);
+
+// Writes the surface as a 24-bit bottom-up BMP. The same surface always
+// gives the same bytes. Throws ResourceError naming the file when it
+// cannot be written.
+void WriteBmp(const std::string& path, const Surface& surface);
+
+}  // namespace astrel
