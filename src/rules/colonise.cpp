@@ -1,9 +1,142 @@
 #include "rules/colonise.hpp"
 
+#include <algorithm>
+
+#include "data/loaders.hpp"
+#include "rules/economy.hpp"
+#include "rules/fleets.hpp"
 #include "state/game.hpp"
+#include "windows/window_state.hpp"
 
 namespace astrel {
+namespace {
 
-void ColonisePlanet(Game&, int) {}
+constexpr int kColonyRow = 5;
+
+bool IsPlanet(const Game& g, int p) {
+  return p >= 1 && p <= g.PlanetCount && p < static_cast<int>(g.Planets.size());
+}
+
+bool IsShipSlot(int s) { return s >= 1 && s <= kMaxShips; }
+
+// The planet a ship is at: where it lies, or else where its fleet orbits.
+int PlanetOfShip(const Game& g, int s) {
+  const Ship& ship = g.Ships[s];
+  if (ship.Planet != 0) return ship.Planet;
+  if (ship.Fleet >= 0 && ship.Fleet <= kMaxFleets) return g.Fleets[ship.Fleet].Position;
+  return 0;
+}
+
+bool IsAt(const Game& g, int s, int p) {
+  const Ship& ship = g.Ships[s];
+  if (ship.Planet == p) return true;
+  return ship.Fleet >= 0 && ship.Fleet <= kMaxFleets && g.Fleets[ship.Fleet].Position == p;
+}
+
+int FreeBuildingSlots(const Game& g) {
+  int n = 0;
+  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+    if (!g.PlanetBuildings[b].InUse) ++n;
+  }
+  return n;
+}
+
+int FirstFreeBuildingSlot(const Game& g) {
+  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+    if (!g.PlanetBuildings[b].InUse) return b;
+  }
+  return 0;
+}
+
+// A colony building lands on its cell: whatever lay there (rubble, most
+// likely) is swept away, and the grid shows the new building.
+void StandOnCell(Game& g, int p, int b, int x, int y) {
+  if (x < 1 || x > kGridSize || y < 1 || y > kGridSize) return;
+  Integer& cell = g.Planets[p].BuildingGrid[x][y];
+  const int before = cell;
+  if (before >= 1 && before <= kMaxBuildingSlots && before != b) {
+    PlanetBuilding& old = g.PlanetBuildings[before];
+    if (old.InUse && old.PlanetId == p && old.GridX == x && old.GridY == y) old.InUse = false;
+  }
+  cell = static_cast<Integer>(b);
+}
+
+}  // namespace
+
+void ColonisePlanet(Game& g, int r) {
+  if (r < 1 || r > kMaxRaces) return;
+  if (g.ColonyShip == 0 && g.ColonyPlanet == 0) return;
+
+  if (g.ColonyPlanet == 0) {
+    if (!IsShipSlot(g.ColonyShip)) return;
+    g.ColonyPlanet = static_cast<Integer>(PlanetOfShip(g, g.ColonyShip));
+    if (g.ColonyPlanet == 0) return;
+  }
+  if (g.ColonyShip == 0) {
+    for (int i = 1; i <= kMaxShips; ++i) {
+      const Ship& ship = g.Ships[i];
+      if (ship.Owner == r && ship.InUse && ship.CanColonise && IsAt(g, i, g.ColonyPlanet)) {
+        g.ColonyShip = static_cast<Integer>(i);
+        break;
+      }
+    }
+    if (g.ColonyShip == 0) return;
+  }
+
+  const int s = g.ColonyShip;
+  const int p = g.ColonyPlanet;
+  // Only a ship still in service can found a colony, and only on a planet
+  // nobody holds.
+  if (!IsShipSlot(s) || !g.Ships[s].InUse || !IsPlanet(g, p) || g.Planets[p].Owner[0] != 0) return;
+  const int design = g.Ships[s].Design;
+  if (design < 0 || design > kDesignSlots) return;
+  const ShipDesign& d = g.ShipDesigns[r][design];
+  const int cells = std::clamp<int>(d.Slots[kColonyRow], 0, std::min(kSlotCells, kBuildOrderCells));
+
+  // Every module becomes a building; the colony is founded whole or not at all.
+  int modules = 0;
+  for (int n = 1; n <= cells; ++n) {
+    if (d.SlotComponents[kColonyRow][n - 1] > 0) ++modules;
+  }
+  if (modules > FreeBuildingSlots(g)) {
+    ShowMessage(g, "The empire cannot run any more buildings.", "The colony could not be founded.");
+    return;
+  }
+
+  Long population = 0;
+  for (int n = 1; n <= cells; ++n) {
+    const int component = d.SlotComponents[kColonyRow][n - 1];
+    if (component <= 0) continue;
+    LoadComponent(g, component);
+    LoadBuilding(g, g.ComponentRow.Values[2]);
+    population += g.BuildingRow.Colony;
+
+    const int b = FirstFreeBuildingSlot(g);
+    PlanetBuilding& slot = g.PlanetBuildings[b];
+    slot = PlanetBuilding{};  // nothing of the slot's earlier building lingers
+    slot.InUse = true;
+    slot.PlanetId = static_cast<Integer>(p);
+    slot.BuildingId = g.BuildingRow.ID;
+    slot.GridX = g.BuildOrder[n][1];
+    slot.GridY = g.BuildOrder[n][2];
+    slot.HitPoints = g.BuildingRow.DefHits;
+    slot.Powered = true;
+    slot.Progress = g.BuildingRow.Prod;
+    StandOnCell(g, p, b, slot.GridX, slot.GridY);
+  }
+
+  Planet& planet = g.Planets[p];
+  planet.Owner[0] = static_cast<Integer>(r);
+  planet.Population[0] = population;
+  planet.Colonisable = false;
+  UpdatePlanetEconomy(g, p);
+
+  g.Ships[s].InUse = false;
+  UpdateFleetFigures(g, g.Ships[s].Fleet);
+
+  for (int i = 1; i <= kMaxShips; ++i) {
+    if (g.Ships[i].InUse && g.Ships[i].CanColonise && IsAt(g, i, p)) g.Ships[i].CanColonise = false;
+  }
+}
 
 }  // namespace astrel

@@ -1,15 +1,216 @@
 #include "rules/fleet_orders.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "basic/numbers.hpp"
+#include "data/loaders.hpp"
+#include "rules/designs.hpp"
+#include "rules/fleets.hpp"
+#include "rules/shipyards.hpp"
 #include "state/game.hpp"
+#include "windows/window_state.hpp"
 
 namespace astrel {
+namespace {
 
-void SendFleetOrder(Game&, int, int) {}
-void NewFleet(Game&, int, int) {}
-int ShipOfRow(Game&, int) { return 0; }
-void MoveShipsToPlanet(Game&, int) {}
-void MoveShipsToFleet(Game&, int) {}
-void AddBuildOrder(Game&, int) {}
-YardOrderEstimate YardOrderProgress(Game&, int) { return {0, 0}; }
+constexpr int kColoniseWindow = 9;
+
+bool IsPlanet(const Game& g, int p) {
+  return p >= 1 && p <= g.PlanetCount && p < static_cast<int>(g.Planets.size());
+}
+
+bool IsFleet(int f) { return f >= 1 && f <= kMaxFleets; }
+
+// Orbital buildings are listed after the yards: no ship limit, in orbit.
+bool IsOrbitalBuilding(Game& g, int b) {
+  if (!g.PlanetBuildings[b].InUse) return false;
+  LoadBuilding(g, g.PlanetBuildings[b].BuildingId);
+  return g.BuildingRow.ShipLimit == 0 && g.BuildingRow.Orbital;
+}
+
+// The ships under the dragged rows, all found before any of them moves.
+std::vector<int> DraggedShips(Game& g, int& first) {
+  std::vector<int> ships;
+  first = ShipOfRow(g, g.DragRow);
+  if (first > 0) ships.push_back(first);
+  for (const Integer row : g.ShipSelection) {
+    if (row == 0) continue;
+    const int s = ShipOfRow(g, row);
+    if (s > 0) ships.push_back(s);
+  }
+  return ships;
+}
+
+void ClearUsedSelection(Game& g) {
+  for (Integer& row : g.ShipSelection) row = 0;
+}
+
+}  // namespace
+
+void SendFleetOrder(Game& g, int f, int p) {
+  if (g.OpenWindow != 0 || !IsFleet(f) || !IsPlanet(g, p)) return;
+  Fleet& fleet = g.Fleets[f];
+  if (fleet.Status == 0 && p != fleet.Position) {
+    const double dx = static_cast<double>(fleet.PosX) - g.Planets[p].PosX;
+    const double dy = static_cast<double>(fleet.PosY) - g.Planets[p].PosY;
+    const double d = std::sqrt(dx * dx + dy * dy) / 10;
+    if (d <= fleet.MaxDist) {
+      fleet.Status = 1;
+      fleet.Destination = static_cast<Integer>(p);
+    }
+  }
+  // Clicking the planet a fleet is about to leave keeps it there.
+  if (fleet.Status == 1 && p == fleet.Position) {
+    fleet.Status = 0;
+    fleet.Destination = 0;
+  }
+}
+
+void NewFleet(Game& g, int o, int p) {
+  if (!IsPlanet(g, p)) return;
+  for (int f = 1; f <= kMaxFleets; ++f) {
+    Fleet& fleet = g.Fleets[f];
+    if (fleet.InUse) continue;
+    fleet.Owner = static_cast<Integer>(o);
+    fleet.SeenTurn[1] = g.Turn;
+    fleet.Position = static_cast<Integer>(p);
+    fleet.InUse = true;
+    fleet.Status = 0;
+    fleet.PosX = g.Planets[p].PosX;
+    fleet.PosY = g.Planets[p].PosY;
+    fleet.Name = "New Fleet";
+    fleet.Formation = 0;
+    fleet.Engagement = 0;
+    return;
+  }
+  ShowMessage(g, "No More Fleets Available", "");
+}
+
+int ShipOfRow(Game& g, int r) {
+  if (r < 1) return 0;
+  if (g.MapFleet > 0) {
+    const int f = g.MapFleet;
+    int k = 0;
+    for (int s = 1; s <= kMaxShips; ++s) {
+      if (g.Ships[s].InUse && g.Ships[s].Fleet == f && ++k == r) return s;
+    }
+    return 0;
+  }
+  const int p = -g.MapFleet;
+  if (!IsPlanet(g, p)) return 0;
+  // The rows of the planet list: each yard, each orbital building, then the
+  // loose ships the player has seen this turn.
+  int row = 0;
+  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+    if (g.PlanetBuildings[b].PlanetId == p && IsShipyard(g, b)) ++row;
+  }
+  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+    if (g.PlanetBuildings[b].PlanetId == p && IsOrbitalBuilding(g, b)) ++row;
+  }
+  if (r <= row) return 0;
+  for (int s = 1; s <= kMaxShips; ++s) {
+    const Ship& ship = g.Ships[s];
+    if (ship.InUse && ship.Fleet == 0 && ship.Planet == p && ship.SeenTurn[1] > 0 && ++row == r) return s;
+  }
+  return 0;
+}
+
+void MoveShipsToPlanet(Game& g, int q) {
+  if (!IsPlanet(g, q)) return;
+  int first = 0;
+  const std::vector<int> ships = DraggedShips(g, first);
+  for (const int s : ships) {
+    const int old = g.Ships[s].Fleet;
+    g.Ships[s].Fleet = 0;
+    g.Ships[s].Planet = static_cast<Integer>(q);
+    UpdateFleetFigures(g, old);
+  }
+  if (first > 0 && g.Ships[first].CanColonise) {
+    g.ColonyPlanet = static_cast<Integer>(q);
+    g.ColonyShip = static_cast<Integer>(first);
+    g.OpenWindow = kColoniseWindow;
+  }
+  ClearUsedSelection(g);
+}
+
+void MoveShipsToFleet(Game& g, int fleet) {
+  if (!IsFleet(fleet) || !g.Fleets[fleet].InUse) return;
+  int first = 0;
+  const std::vector<int> ships = DraggedShips(g, first);
+  for (const int s : ships) {
+    const int old = g.Ships[s].Fleet;
+    g.Ships[s].Fleet = static_cast<Integer>(fleet);
+    g.Ships[s].Planet = 0;
+    UpdateFleetFigures(g, old);
+    UpdateFleetFigures(g, fleet);
+  }
+  ClearUsedSelection(g);
+}
+
+void AddBuildOrder(Game& g, int d) {
+  const int p = g.CurrentPlanet;
+  if (d < 1 || d > kDesignSlots || !IsPlanet(g, p)) return;
+  // An order needs a yard to work it; without one it would sit in the
+  // queue for ever.
+  const int yard = NthShipyard(g, p, g.ShipRow);
+  if (yard == 0) return;
+  TidyShipyardQueue(g);
+  const int n = g.ShipyardQueue[0].Kind + 1;
+  if (n > std::numeric_limits<Integer>::max()) return;
+
+  if (g.Planets[p].YardTask[0] == 0) {
+    g.Planets[p].YardTask[0] = static_cast<Integer>(d);
+    g.Planets[p].ShipyardOutput[0] = 0;
+  }
+  g.ShipyardQueue.resize(n + 1);
+  g.ShipyardQueue[0].Kind = static_cast<Integer>(n);
+  ShipyardOrder& order = g.ShipyardQueue[n];
+  order.InUse = true;
+  order.Owner = 1;
+  order.Kind = 1;
+  order.Shipyard = static_cast<Integer>(yard);
+  order.Design = static_cast<Integer>(d);
+  order.Progress = 0;
+  TidyShipyardQueue(g);
+}
+
+int YardBuildOrders(Game& g, int b) {
+  int n = 0;
+  const int count = std::min<int>(g.ShipyardQueue.empty() ? 0 : g.ShipyardQueue[0].Kind,
+                                  static_cast<int>(g.ShipyardQueue.size()) - 1);
+  for (int k = 1; k <= count; ++k) {
+    const ShipyardOrder& order = g.ShipyardQueue[k];
+    if (order.InUse && order.Shipyard == b && order.Kind == 1) ++n;
+  }
+  return n;
+}
+
+YardOrderEstimate YardOrderProgress(Game& g, int i) {
+  const int count = std::min<int>(g.ShipyardQueue.empty() ? 0 : g.ShipyardQueue[0].Kind,
+                                  static_cast<int>(g.ShipyardQueue.size()) - 1);
+  if (i < 1 || i > count) return {0, 0};
+  const ShipyardOrder& order = g.ShipyardQueue[i];
+  if (order.Design < 1 || order.Design > kDesignSlots) return {0, 0};
+  RefreshDesignFigures(g, 1, order.Design);
+  const double cost = g.Ships[0].Cost;
+  const double progress = order.Progress;
+  // A ship that costs nothing is as good as built.
+  if (cost <= 0) return {100, 0};
+  const int percent = CInt(100 / cost * progress);
+
+  double production = 0;
+  if (order.Shipyard >= 1 && order.Shipyard <= kMaxBuildingSlots) {
+    LoadBuilding(g, g.PlanetBuildings[order.Shipyard].BuildingId);
+    production = g.BuildingRow.Prod;
+  }
+  // A yard that produces nothing never finishes: no turns can be counted.
+  if (production <= 0) return {percent, 0};
+  double turns = Int((cost - progress) / production);
+  if (progress + turns * production < cost) turns += 1;
+  return {percent, static_cast<int>(turns)};
+}
 
 }  // namespace astrel

@@ -21,11 +21,16 @@ void MoveShipsToFleet(Game& g, int fleet);
 // Orders a ship of race 1's design d at the ShipRow-th yard of CurrentPlanet.
 void AddBuildOrder(Game& g, int d);
 
+// Build orders in the queue for the yard in building slot b; the yard takes
+// new ones while these are fewer than its MaxTasks.
+int YardBuildOrders(Game& g, int b);
+
 struct YardOrderEstimate {
   int Percent;
   int TurnsLeft;
 };
-// How far shipyard order i has come, and the turns still needed.
+// How far shipyard order i has come, and the turns still needed; 0 turns
+// when the yard makes no progress at all.
 YardOrderEstimate YardOrderProgress(Game& g, int i);
 
 }  // namespace astrel

@@ -1,16 +1,194 @@
 #include "rules/fleets.hpp"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "basic/numbers.hpp"
+#include "rules/journal.hpp"
+#include "rules/sightings.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
+namespace {
 
-void ClearSightings(Game&) {}
-void ProcessFleet(Game&, int) {}
-void DepartFleet(Game&, int) {}
-void MoveFleet(Game&, int) {}
-double HeadingAngle(double, double) { return 0; }
-void SurveyPlanet(Game&, int, int) {}
-void RemoveEmptyFleets(Game&) {}
-void UpdateFleetFigures(Game&, int) {}
+constexpr double kPi = 3.14159265359;
+
+bool IsPlanet(const Game& g, int p) {
+  return p >= 1 && p <= g.PlanetCount && p < static_cast<int>(g.Planets.size());
+}
+
+}  // namespace
+
+void ClearSightings(Game& g) {
+  for (int f = 1; f <= kMaxFleets; ++f) {
+    if (!g.Fleets[f].InUse) continue;
+    for (int r = 1; r <= kMaxRaces; ++r) g.Fleets[f].SeenTurn[r] = 0;
+  }
+  for (int s = 1; s <= kMaxShips; ++s) {
+    if (!g.Ships[s].InUse) continue;
+    for (int r = 1; r <= kMaxRaces; ++r) g.Ships[s].SeenTurn[r] = 0;
+  }
+}
+
+void ProcessFleet(Game& g, int f) {
+  if (f < 1 || f > kMaxFleets) return;
+  const int r = g.Fleets[f].Owner;
+  switch (g.Fleets[f].Status) {
+    case 0:
+      // In orbit the fleet sits on its planet's very coordinates; a fleet
+      // idling in deep space has nothing beneath it to survey.
+      for (int i = 1; IsPlanet(g, i); ++i) {
+        if (g.Planets[i].PosX == g.Fleets[f].PosX && g.Planets[i].PosY == g.Fleets[f].PosY) {
+          SurveyPlanet(g, i, r);
+        }
+      }
+      break;
+    case 1:
+      DepartFleet(g, f);
+      break;
+    case 2:
+      MoveFleet(g, f);
+      break;
+    default:
+      break;
+  }
+  if (!IsRace(r)) return;
+  g.Fleets[f].SeenTurn[r] = g.Turn;
+
+  const int at = g.Fleets[f].Position;
+  if (at <= 0) return;
+  for (int s = 1; s <= kMaxShips; ++s) {
+    if (g.Ships[s].InUse && g.Ships[s].Planet == at) SeeShip(g, s, r);
+  }
+  for (int other = 1; other <= kMaxFleets; ++other) {
+    if (!g.Fleets[other].InUse || g.Fleets[other].Position != at) continue;
+    g.Fleets[other].SeenTurn[r] = g.Turn;
+    for (int s = 1; s <= kMaxShips; ++s) {
+      if (g.Ships[s].InUse && g.Ships[s].Fleet == other) SeeShip(g, s, r);
+    }
+  }
+}
+
+void DepartFleet(Game& g, int f) {
+  if (f < 1 || f > kMaxFleets) return;
+  g.Fleets[f].Position = 0;
+  g.Fleets[f].Status = 2;
+  MoveFleet(g, f);
+}
+
+void MoveFleet(Game& g, int f) {
+  if (f < 1 || f > kMaxFleets) return;
+  Fleet& fleet = g.Fleets[f];
+  const int d = fleet.Destination;
+  if (!IsPlanet(g, d)) {
+    // Nowhere to go: the fleet stops where it is and can take new orders.
+    fleet.Status = 0;
+    fleet.Destination = 0;
+    return;
+  }
+  const Planet& target = g.Planets[d];
+  const double dx = static_cast<double>(fleet.PosX) - target.PosX;
+  const double dy = static_cast<double>(fleet.PosY) - target.PosY;
+  const double dist = std::sqrt(dx * dx + dy * dy);
+  const int s = fleet.MaxSpeed;
+
+  // A fleet already on top of its destination arrives even when it cannot
+  // move at all.
+  if (dist / 10 < s || dist == 0) {
+    fleet.PosX = target.PosX;
+    fleet.PosY = target.PosY;
+    fleet.Status = 0;
+    SurveyPlanet(g, d, fleet.Owner);
+    fleet.Position = static_cast<Integer>(d);
+    fleet.Destination = 0;
+    return;
+  }
+  const double a = HeadingAngle(dx, dy);
+  fleet.PosX = CInt(fleet.PosX - s * std::cos(a) * 10);
+  fleet.PosY = CInt(fleet.PosY - s * std::sin(a) * 10);
+}
+
+double HeadingAngle(double dx, double dy) {
+  if (dx != 0) {
+    double a = std::atan(dy / dx);
+    if (dx < 0) a += kPi;
+    return a;
+  }
+  return dy >= 0 ? kPi / 2 : 3 * kPi / 2;
+}
+
+void SurveyPlanet(Game& g, int p, int r) {
+  if (!IsPlanet(g, p) || r < 0 || r > kMaxRaces) return;
+  Planet& planet = g.Planets[p];
+  if (planet.LastSurvey[r] == 0) AddJournalEntry(g, r, kJournalSurvey, planet.Name.Trimmed());
+  planet.LastSurvey[r] = g.Turn;
+
+  planet.Owner[r] = planet.Owner[0];
+  planet.Environment[r] = planet.Environment[0];
+  planet.Size[r] = planet.Size[0];
+  planet.Population[r] = planet.Population[0];
+  planet.MaxPopulation[r] = planet.MaxPopulation[0];
+  planet.GrowthRate[r] = planet.GrowthRate[0];
+  planet.Income[r] = planet.Income[0];
+  planet.Maintenance[r] = planet.Maintenance[0];
+  planet.Production[r] = planet.Production[0];
+  planet.ResearchOutput[r] = planet.ResearchOutput[0];
+  planet.IntelligenceOutput[r] = planet.IntelligenceOutput[0];
+  planet.Pollution[r] = planet.Pollution[0];
+  planet.Construction[r] = planet.Construction[0];
+  planet.ProductionStock[r] = planet.ProductionStock[0];
+  planet.YardTask[r] = planet.YardTask[0];
+  planet.YardSize[r] = planet.YardSize[0];
+  planet.ShipyardOutput[r] = planet.ShipyardOutput[0];
+  planet.PowerUsed[r] = planet.PowerUsed[0];
+  planet.PowerProduced[r] = planet.PowerProduced[0];
+  for (int k = 1; k <= kDefenceSubTypes; ++k) planet.DefenceStock[r][k] = planet.DefenceStock[0][k];
+}
+
+void RemoveEmptyFleets(Game& g) {
+  // One pass over the ships gathers every fleet's figures at once.
+  struct Figures {
+    int Count = 0;
+    Integer Speed = 9999, Range = 9999;
+  };
+  std::vector<Figures> figures(kMaxFleets + 1);
+  for (int s = 1; s <= kMaxShips; ++s) {
+    const Ship& ship = g.Ships[s];
+    if (!ship.InUse || ship.Fleet < 1 || ship.Fleet > kMaxFleets) continue;
+    Figures& fig = figures[ship.Fleet];
+    ++fig.Count;
+    fig.Speed = std::min(fig.Speed, ship.Speed);
+    fig.Range = std::min(fig.Range, ship.Range);
+  }
+  for (int f = 1; f <= kMaxFleets; ++f) {
+    Fleet& fleet = g.Fleets[f];
+    if (!fleet.InUse) continue;
+    if (figures[f].Count > 0) {
+      fleet.NumShips = static_cast<Integer>(figures[f].Count);
+      fleet.MaxSpeed = figures[f].Speed;
+      fleet.MaxDist = figures[f].Range;
+    } else {
+      fleet.InUse = false;
+      if (g.MapFleet == f) g.MapFleet = 0;
+    }
+  }
+}
+
+void UpdateFleetFigures(Game& g, int f) {
+  if (f < 1 || f > kMaxFleets) return;
+  int count = 0;
+  Integer speed = 9999, range = 9999;
+  for (int s = 1; s <= kMaxShips; ++s) {
+    const Ship& ship = g.Ships[s];
+    if (!ship.InUse || ship.Fleet != f) continue;
+    ++count;
+    speed = std::min(speed, ship.Speed);
+    range = std::min(range, ship.Range);
+  }
+  g.Fleets[f].NumShips = static_cast<Integer>(count);
+  g.Fleets[f].MaxSpeed = speed;
+  g.Fleets[f].MaxDist = range;
+}
 
 }  // namespace astrel

@@ -1,0 +1,17 @@
+#include "rules/sightings.hpp"
+
+#include "state/game.hpp"
+
+namespace astrel {
+
+void SeeShip(Game& g, int s, int r) {
+  if (s < 0 || s > kMaxShips || !IsRace(r)) return;
+  Ship& ship = g.Ships[s];
+  ship.SeenTurn[r] = g.Turn;
+  if (!IsRace(ship.Owner) || ship.Design < 0 || ship.Design > kDesignSlots) return;
+  const int size = g.ShipDesigns[ship.Owner][ship.Design].Size;
+  if (size < 0 || size > kShipSizeCount) return;
+  g.ShipTemplates[ship.Owner][size].SeenTurn[r] = g.Turn;
+}
+
+}  // namespace astrel

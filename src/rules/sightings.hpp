@@ -1,0 +1,13 @@
+#pragma once
+// What a race sees of ships: shared by fleets in orbit and ships at planets.
+namespace astrel {
+
+struct Game;
+
+// Races 1..4 and the "no race" 0 keep per-race lists; nothing else does.
+inline bool IsRace(int r) { return r >= 0 && r <= 4; }
+
+// Race r sees ship s this turn, and with it the hull of the ship's design.
+void SeeShip(Game& g, int s, int r);
+
+}  // namespace astrel
