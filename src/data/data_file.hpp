@@ -1,0 +1,23 @@
+#pragma once
+// The game's data set: one read-only file opened at start-up, one cursor per
+// table, closed when the window closes.
+#include <stdexcept>
+#include <string>
+
+namespace astrel {
+
+struct Game;
+
+// A missing or broken data file, table, field or row. The message names the
+// file, and where it applies the table, the row and the field.
+class DataError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Opens dataDir + "/Astrel2.db" and its tables; fills PlanetCount,
+// BuildingCount and ComponentCount. Throws DataError.
+void OpenDataFile(Game& g, const std::string& dataDir);
+void CloseDataFile(Game& g);
+
+}  // namespace astrel

@@ -1,0 +1,17 @@
+#pragma once
+// The SDL side of the game: the splash, the main window with its whole-number
+// scaling, the 20 ms timer, and the translation of SDL's events into the
+// game's mouse and key events.
+#include <string>
+
+namespace astrel {
+
+// Runs the game until its window is closed; returns the exit status.
+// Throws on a missing or broken data file, bitmap or font.
+int RunGameWindow(const std::string& dataDir);
+
+// Shows a start-up failure to the player: on standard error and, when a
+// display can be had, in a message box.
+void ReportFatalError(const std::string& message);
+
+}  // namespace astrel

@@ -1,0 +1,110 @@
+#include "shell/game_loop.hpp"
+
+#include "basic/numbers.hpp"
+#include "basic/random.hpp"
+#include "basic/str.hpp"
+#include "data/data_file.hpp"
+#include "draw/background.hpp"
+#include "draw/blit.hpp"
+#include "draw/sprite_sheets.hpp"
+#include "draw/frame.hpp"
+#include "draw/screen_switches.hpp"
+#include "draw/text.hpp"
+#include "input/mouse_dispatch.hpp"
+#include "rules/new_game.hpp"
+#include "screens/starmap/starmap_screen.hpp"
+#include "state/game.hpp"
+#include "windows/window_layer.hpp"
+
+namespace astrel {
+namespace {
+
+constexpr int kViewX = 8;
+constexpr int kViewY = 18;
+
+void StorePointer(Game& g, double x, double y) {
+  g.MouseOldX = g.MouseX;
+  g.MouseOldY = g.MouseY;
+  g.MouseX = CLng(x);
+  g.MouseY = CLng(y);
+}
+
+}  // namespace
+
+void InitialiseGame(Game& g) {
+  g.TickCount = 0;
+  DimensionArrays(g);
+  ShowStarMap(g);
+  g.CurrentPlanet = 1;
+  g.Turn = 1;
+  LoadSpriteSheets(g);
+  OpenDataFile(g, g.DataDir);
+  NewGame(g);
+}
+
+void OnTick(Game& g) {
+  g.TickCount = WrapLong(static_cast<long long>(g.TickCount) + 1);
+  HandleHeldButton(g);
+  Redraw(g);
+  g.MouseOldButton = g.MouseButton;
+}
+
+void Redraw(Game& g) {
+  ClearSurface(g.Window);
+  Randomize(g.Random, g.Machine.SecondsSinceMidnight());
+  DrawAll(g);
+}
+
+void DrawAll(Game& g) {
+  DrawScreen(g);
+  DrawFrame(g);
+  DrawDragImage(g);
+  DrawDebugOverlay(g);
+}
+
+void DrawScreen(Game& g) {
+  ClearSurface(g.Screen);
+  switch (g.CurrentScreen) {
+    case kStarMapScreen:
+      DrawStarMapView(g);
+      DrawStarMapPanels(g);
+      break;
+    default:
+      // Screens still to come show only their background.
+      break;
+  }
+  if (g.OpenWindow > 0) DrawWindowLayer(g);
+  Blit(g.Window, kViewX, kViewY, 640, 374, g.Screen, 0, 0, BlitMode::Copy);
+}
+
+void DrawDragImage(Game& g) {
+  // Dragged ships (fleet screen) and components (design screen) follow the
+  // pointer; those screens draw them when they exist.
+  (void)g;
+}
+
+void DrawDebugOverlay(Game& g) {
+  if (!g.DebugMode || g.MouseY < kViewY) return;
+  SetForeColor(g.Window, 15);
+  SetTextPos(g.Window, 10, 10);
+  PrintText(g, g.Window,
+            "X:" + Str(g.MouseX) + " Y:" + Str(g.MouseY) + " M:" + Str(g.PressedArea) +
+                " M2:" + Str(g.HotIndex));
+  PrintText(g, g.Window, "Key:" + Str(g.LastKey));
+}
+
+void OnMouseDown(Game& g, int button, double x, double y) {
+  StorePointer(g, x, y);
+  g.MouseButton = static_cast<Integer>(button);
+  HandleMouseDown(g);
+}
+
+void OnMouseMove(Game& g, double x, double y) { StorePointer(g, x, y); }
+
+void OnMouseUp(Game& g, int /*button*/, double x, double y) {
+  StorePointer(g, x, y);
+  g.MouseButton = 0;
+  HandleMouseUp(g);
+}
+
+}  // namespace astrel
