@@ -126,32 +126,6 @@ int PlaceInitialBuildings(Game& g) {
   return n;
 }
 
-// Rubble lies on free cells picked at random, one try per size step of the
-// planet; a try that hits a taken cell is lost. Returns the first slot after
-// the last rubble tile.
-int ScatterRubble(Game& g, int firstSlot) {
-  int b = firstSlot;
-  for (int p = 1; p <= g.PlanetCount; ++p) {
-    const int tries = g.Planets[p].Size[0];
-    for (int t = 0; t < tries; ++t) {
-      const int x = CInt(Int(Rnd(g) * 11) + 1);
-      const int y = CInt(Int(Rnd(g) * 11) + 1);
-      if (b > kMaxBuildingSlots) continue;  // no slot left: the try is lost
-      Integer& cell = g.Planets[p].BuildingGrid[x][y];
-      if (cell != 0) continue;
-      cell = static_cast<Integer>(b);
-      PlanetBuilding& rubble = g.PlanetBuildings[b];
-      rubble.GridX = static_cast<Integer>(x);
-      rubble.InUse = true;
-      rubble.BuildingId = kRubbleBuilding;
-      rubble.GridY = static_cast<Integer>(y);
-      rubble.HitPoints = CInt(Int(Rnd(g) * 100) + 100);
-      rubble.PlanetId = static_cast<Integer>(p);
-      ++b;
-    }
-  }
-  return b;
-}
 
 void SetUpHomeWorlds(Game& g) {
   if (IsPlanet(g, kCretanHome)) g.Planets[kCretanHome].Owner[0] = kCretanRace;
@@ -171,30 +145,6 @@ void SetUpHomeWorlds(Game& g) {
   home.MaxTasks = 1;
 }
 
-// The home world starts with one building under way in the middle of its
-// grid. Whatever stood on that cell makes room for the building site.
-void StartFirstTask(Game& g) {
-  if (!IsPlanet(g, kPlayerHome)) return;
-  const int b = FirstFreeBuildingSlot(g);
-  if (b == 0) return;
-  Planet& home = g.Planets[kPlayerHome];
-  Integer& cell = home.BuildingGrid[kFirstTaskCell][kFirstTaskCell];
-  if (cell > 0 && cell <= kMaxBuildingSlots) g.PlanetBuildings[cell].InUse = false;
-  PlanetBuilding& task = g.PlanetBuildings[b];
-  task.BuildingId = kFirstTaskBuilding;
-  task.GridX = kFirstTaskCell;
-  task.GridY = kFirstTaskCell;
-  task.HitPoints = 1;
-  task.Building = true;
-  task.QueuePos = 1;
-  task.InUse = true;
-  task.PlanetId = kPlayerHome;
-  task.NeedsWork = false;
-  task.Powered = true;
-  cell = static_cast<Integer>(b);
-  home.Construction[0] = static_cast<Integer>(b);
-  home.TaskCount = 1;
-}
 
 void CreateFirstFleet(Game& g) {
   if (!IsPlanet(g, kPlayerHome)) return;
@@ -273,6 +223,58 @@ std::vector<bool> AvailableIds(int count, std::initializer_list<int> ids) {
 }
 
 }  // namespace
+
+// Rubble lies on free cells picked at random, one try per size step of the
+// planet; a try that hits a taken cell is lost. Returns the first slot after
+// the last rubble tile.
+int ScatterRubble(Game& g, int firstSlot) {
+  int b = firstSlot;
+  for (int p = 1; p <= g.PlanetCount; ++p) {
+    const int tries = g.Planets[p].Size[0];
+    for (int t = 0; t < tries; ++t) {
+      const int x = CInt(Int(Rnd(g) * 11) + 1);
+      const int y = CInt(Int(Rnd(g) * 11) + 1);
+      if (b > kMaxBuildingSlots) continue;  // no slot left: the try is lost
+      Integer& cell = g.Planets[p].BuildingGrid[x][y];
+      if (cell != 0) continue;
+      cell = static_cast<Integer>(b);
+      PlanetBuilding& rubble = g.PlanetBuildings[b];
+      rubble.GridX = static_cast<Integer>(x);
+      rubble.InUse = true;
+      rubble.BuildingId = kRubbleBuilding;
+      rubble.GridY = static_cast<Integer>(y);
+      rubble.HitPoints = CInt(Int(Rnd(g) * 100) + 100);
+      rubble.PlanetId = static_cast<Integer>(p);
+      ++b;
+    }
+  }
+  return b;
+}
+
+// The home world starts with one building under way in the middle of its
+// grid. Whatever stood on that cell makes room for the building site.
+void StartFirstTask(Game& g) {
+  if (!IsPlanet(g, kPlayerHome)) return;
+  const int b = FirstFreeBuildingSlot(g);
+  if (b == 0) return;
+  Planet& home = g.Planets[kPlayerHome];
+  Integer& cell = home.BuildingGrid[kFirstTaskCell][kFirstTaskCell];
+  if (cell > 0 && cell <= kMaxBuildingSlots) g.PlanetBuildings[cell].InUse = false;
+  PlanetBuilding& task = g.PlanetBuildings[b];
+  task.BuildingId = kFirstTaskBuilding;
+  task.GridX = kFirstTaskCell;
+  task.GridY = kFirstTaskCell;
+  task.HitPoints = 1;
+  task.Building = true;
+  task.QueuePos = 1;
+  task.InUse = true;
+  task.PlanetId = kPlayerHome;
+  task.NeedsWork = false;
+  task.Powered = true;
+  cell = static_cast<Integer>(b);
+  home.Construction[0] = static_cast<Integer>(b);
+  home.TaskCount = 1;
+}
 
 void SetUpRaces(Game& g) {
   LoadRace(g, 1);

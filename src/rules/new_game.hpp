@@ -13,6 +13,12 @@ void SetUpRaces(Game& g);
 void LoadBuildOrderTable(Game& g);
 // Planets, initial buildings, rubble, home worlds, the first fleet and ships.
 void SetUpPlanets(Game& g);
+// Lays rubble on free cells of every planet from the game's generator,
+// using building slots from firstSlot on; returns the first slot after the
+// last tile (part of SetUpPlanets).
+int ScatterRubble(Game& g, int firstSlot);
+// Puts the first construction task on the home world (part of SetUpPlanets).
+void StartFirstTask(Game& g);
 // Rebuilds every planet grid from the planet sizes and the building list.
 void BuildPlanetGrids(Game& g);
 // Opens the extra cells granted by buildings that give building space.
