@@ -1,11 +1,35 @@
 #include "input/mouse_dispatch.hpp"
 
+#include "input/click_actions.hpp"
+#include "input/hit_test.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
 
-void HandleMouseDown(Game&) {}
-void HandleMouseUp(Game&) {}
-void HandleHeldButton(Game&) {}
+void HandleMouseDown(Game& g) {
+  // Drawing shows pressed looks by comparing its id with PressedArea; the
+  // drags that start on a press belong to the screens that have them.
+  g.PressedArea = static_cast<Integer>(FindHotArea(g));
+}
+
+void HandleHeldButton(Game& g) {
+  if (g.MouseButton <= 0) return;
+  // The hit test runs on every tick the button is held, so HotIndex follows
+  // the pointer and a release can tell it has moved onto another object.
+  const Integer pressed = g.PressedArea;
+  RunHeldAction(g, FindHotArea(g));
+  g.PressedArea = pressed;
+}
+
+void HandleMouseUp(Game& g) {
+  const int earlierHotIndex = g.HotIndex;
+  const int id = FindHotArea(g);
+  if (id == g.PressedArea) RunReleaseAction(g, id, earlierHotIndex);
+  // Any ship drag ends with the release.
+  g.DragRow = 0;
+  g.DragLabel.clear();
+  g.DragIcon = 0;
+  g.PressedArea = 0;
+}
 
 }  // namespace astrel

@@ -6,8 +6,16 @@ namespace astrel {
 
 struct Game;
 
-// Pop-up windows by OpenWindow.
+// Pop-up windows by OpenWindow; 0 is none. Kinds 2 and 3, and any kind
+// above 10, draw nothing and take no clicks.
+inline constexpr int kWindowPick = 1;             // one object of several on the map
+inline constexpr int kWindowDesignOptions = 4;
+inline constexpr int kWindowComponentSubType = 5;
 inline constexpr int kWindowMessage = 6;
+// (kind 7, the text entry box, is declared with the keyboard that types into it)
+inline constexpr int kWindowShipSize = 8;
+inline constexpr int kWindowColonise = 9;
+inline constexpr int kWindowBuildingSubType = 10;
 
 // Shows the two-line message window.
 void ShowMessage(Game& g, const std::string& line1, const std::string& line2);

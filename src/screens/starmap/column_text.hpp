@@ -1,0 +1,22 @@
+#pragma once
+// The lines of the information columns: a label at the left edge with its
+// value against the right edge, one under the other.
+#include <string_view>
+
+namespace astrel {
+
+struct Game;
+struct Surface;
+
+// Prints the label at x = left, then the value so that it ends at `right`,
+// and moves to the next line.
+void PrintLabelLine(Game& g, int left, int right, std::string_view label, std::string_view value);
+// The same with the label and the value in their own colours.
+void PrintLabelLine(Game& g, int left, int right, std::string_view label, int labelColour,
+                    std::string_view value, int valueColour);
+// Prints the text centred on x = centre at height y, and moves to the next line.
+void PrintCentred(Game& g, std::string_view text, int centre, int y);
+// An empty line.
+void PrintEmptyLine(Game& g);
+
+}  // namespace astrel

@@ -1,0 +1,61 @@
+#include "screens/starmap/fleet_details.hpp"
+
+#include <string>
+
+#include "draw/text.hpp"
+#include "screens/starmap/column_text.hpp"
+#include "screens/starmap/flight_estimate.hpp"
+#include "screens/starmap/map_objects.hpp"
+#include "screens/starmap/name_tables.hpp"
+#include "state/game.hpp"
+
+namespace astrel {
+
+namespace {
+
+std::string PlanetName(const Game& g, int p) {
+  return IsMapPlanet(g, p) ? g.Planets[p].Name.Trimmed() : "";
+}
+
+// The year of arrival; a fleet already there arrives next year. A fleet
+// that cannot move never arrives.
+std::string ArrivalYear(const Game& g, const Fleet& fleet) {
+  const auto turns = FlightTurns(FlightDistance(g, fleet, fleet.Destination), fleet.MaxSpeed);
+  if (!turns) return "Never";
+  const int n = *turns == 0 ? 1 : *turns;
+  return std::to_string(g.Turn + n + 2100);
+}
+
+}  // namespace
+
+void DrawFleetDetails(Game& g, int f, int left, int right, bool centred, int top) {
+  const Fleet* fleet = FleetInUse(g, f);
+  if (fleet == nullptr) return;
+  Surface& s = g.Screen;
+  const std::string name = fleet->Name.Trimmed();
+  SetBold(s, true);
+  SetForeColor(s, 15);
+  const int x = centred ? left + (right - left) / 2 - TextWidth(g, s, name) / 2 : left;
+  SetTextPos(s, x, top);
+  PrintText(g, s, name);
+  PrintEmptyLine(g);
+  SetBold(s, false);
+
+  PrintLabelLine(g, left, right, "Num. Ships", std::to_string(fleet->NumShips));
+  if (fleet->NumShips != 0) {
+    PrintLabelLine(g, left, right, "Max Speed", std::to_string(fleet->MaxSpeed));
+    PrintLabelLine(g, left, right, "Max Dist", std::to_string(fleet->MaxDist));
+    PrintLabelLine(g, left, right, "Position",
+                   fleet->Position < 1 ? "Deep Space" : PlanetName(g, fleet->Position));
+    PrintLabelLine(g, left, right, "Formation", FormationName(*fleet));
+    PrintLabelLine(g, left, right, "Engagement", EngagementName(*fleet));
+    PrintLabelLine(g, left, right, "Task", FleetTaskName(fleet->Status));
+    if (fleet->Status > 0) {
+      PrintLabelLine(g, left, right, "Destination", PlanetName(g, fleet->Destination));
+      PrintLabelLine(g, left, right, "ETA", ArrivalYear(g, *fleet));
+    }
+  }
+  PrintEmptyLine(g);
+}
+
+}  // namespace astrel

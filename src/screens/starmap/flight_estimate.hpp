@@ -1,0 +1,18 @@
+#pragma once
+// How far a fleet has to fly and how many turns it takes.
+#include <optional>
+
+namespace astrel {
+
+struct Game;
+struct Fleet;
+
+// Distance in light years (ten map pixels each) from the fleet to planet p.
+double FlightDistance(const Game& g, const Fleet& fleet, int p);
+
+// Whole turns to cover `distance` at `speed` light years a turn, a part of a
+// turn counting as a whole one. A fleet that cannot move (speed 0 or less)
+// never arrives: no value.
+std::optional<int> FlightTurns(double distance, int speed);
+
+}  // namespace astrel

@@ -1,0 +1,135 @@
+#include "screens/starmap/planet_panel.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "basic/str.hpp"
+#include "data/loaders.hpp"
+#include "draw/percent_bar.hpp"
+#include "draw/text.hpp"
+#include "rules/construction.hpp"
+#include "rules/fleet_orders.hpp"
+#include "screens/starmap/column_text.hpp"
+#include "screens/starmap/map_objects.hpp"
+#include "screens/starmap/name_tables.hpp"
+#include "state/game.hpp"
+
+namespace astrel {
+
+namespace {
+
+constexpr int kLeft = 493;
+constexpr int kRight = 620;
+constexpr int kBarX = 504;
+constexpr int kRubble = 13;
+
+std::string RaceName(const Game& g, int r) {
+  if (r == 0) return "None";
+  return IsRace(r) ? g.Races[r].Name.Trimmed() : "";
+}
+
+std::string EnvironmentName(Game& g, int environment) {
+  if (environment < 1) return "";
+  LoadEnvironment(g, environment);
+  return g.EnvironmentRow.Name.Trimmed();
+}
+
+void DrawConstruction(Game& g, int p, int c) {
+  const PlanetBuilding& slot = g.PlanetBuildings[c];
+  const char* label = slot.BuildingId == kRubble ? "Clearing"
+                      : slot.Building            ? "Building"
+                                                 : "Upgradings";
+  LoadBuilding(g, slot.BuildingId);
+  PrintLabelLine(g, kLeft, kRight, label, g.BuildingRow.Name.Trimmed());
+  const TaskEstimate estimate = TaskProgress(g, p, c);
+  DrawPercentBar(g, kBarX, GetTextPos(g.Screen).Y, estimate.Percent, estimate.TurnsLeft);
+}
+
+// The first order waiting at one of planet p's yards, 0 when there is none.
+int FirstYardOrder(const Game& g, int p) {
+  const int count = static_cast<int>(g.ShipyardQueue.size());
+  for (int i = 1; i < count; ++i) {
+    const ShipyardOrder& order = g.ShipyardQueue[static_cast<std::size_t>(i)];
+    if (!order.InUse || order.Shipyard < 1 || order.Shipyard > kMaxBuildingSlots) continue;
+    const PlanetBuilding& yard = g.PlanetBuildings[order.Shipyard];
+    if (yard.InUse && yard.PlanetId == p) return i;
+  }
+  return 0;
+}
+
+// The yard line: which design the yard is busy with, and how far the first
+// order of its queue has come.
+void DrawYard(Game& g, int p, int v) {
+  const Planet& planet = g.Planets[p];
+  const int task = planet.YardTask[v];
+  std::string value = "Empty";
+  if (task < 0) {
+    value = "Repairing Ship";
+  } else if (task > 0) {
+    const int owner = planet.Owner[v];
+    const bool known = IsRace(owner) && task <= kDesignSlots;
+    value = "Building " + (known ? g.ShipDesigns[owner][task].Name.Trimmed() : std::string());
+  }
+  Surface& s = g.Screen;
+  PrintEmptyLine(g);
+  SetTextPos(s, kLeft, GetTextPos(s).Y);
+  PrintTextNoNewline(g, s, "Yard");
+  const int labelEnd = GetTextPos(s).X;
+  SetTextPos(s, std::max(kRight - TextWidth(g, s, value), labelEnd + 2), GetTextPos(s).Y);
+  PrintText(g, s, value);
+  int percent = 0;
+  int turns = kNoExtra;
+  if (task > 0) {
+    const int order = FirstYardOrder(g, p);
+    if (order > 0) {
+      const YardOrderEstimate estimate = YardOrderProgress(g, order);
+      percent = estimate.Percent;
+      turns = estimate.TurnsLeft;
+    }
+  }
+  DrawPercentBar(g, kBarX, GetTextPos(s).Y, percent, turns);
+}
+
+}  // namespace
+
+void DrawPlanetPanel(Game& g, int p) {
+  if (!IsMapPlanet(g, p)) return;
+  const Planet& planet = g.Planets[p];
+  Surface& s = g.Screen;
+  const bool own = planet.Owner[0] == 1;
+  const int v = own ? 0 : 1;
+
+  SetBold(s, true);
+  SetForeColor(s, 15);
+  PrintCentred(g, planet.Name.Trimmed(), 555, 50);
+  PrintEmptyLine(g);
+  SetBold(s, false);
+  SetTextPos(s, kLeft, GetTextPos(s).Y);
+
+  if (planet.LastSurvey[1] == 0) {
+    PrintText(g, s, "Unknown");
+    return;
+  }
+  if (!own) PrintLabelLine(g, kLeft, kRight, "Last Survey", std::to_string(planet.LastSurvey[1] + 2100));
+  const int owner = planet.Owner[v];
+  PrintLabelLine(g, kLeft, kRight, "Owner", RaceName(g, owner));
+  PrintLabelLine(g, kLeft, kRight, "Size", SizeName(planet.Size[v]));
+  PrintLabelLine(g, kLeft, kRight, "Environment", EnvironmentName(g, planet.Environment[v]));
+  PrintLabelLine(g, kLeft, kRight, "Population",
+                 Str(planet.Population[v]) + " /" + Str(planet.MaxPopulation[v]));
+  PrintLabelLine(g, kLeft, kRight, "Growth", Str(planet.GrowthRate[v]));
+  if (owner <= 0) return;
+
+  PrintLabelLine(g, kLeft, kRight, "Power",
+                 Str(planet.PowerUsed[v]) + " /" + Str(planet.PowerProduced[v]));
+  PrintLabelLine(g, kLeft, kRight, "Production", Str(planet.Production[v]));
+  PrintLabelLine(g, kLeft, kRight, "Research", Str(planet.ResearchOutput[v]));
+  PrintLabelLine(g, kLeft, kRight, "Intelligence", Str(planet.IntelligenceOutput[v]));
+  PrintEmptyLine(g);
+
+  const int c = planet.Construction[v];
+  if (c >= 1 && c <= kMaxBuildingSlots) DrawConstruction(g, p, c);
+  if (planet.YardSize[v] > 0) DrawYard(g, p, v);
+}
+
+}  // namespace astrel

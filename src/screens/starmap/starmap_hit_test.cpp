@@ -1,0 +1,83 @@
+#include "screens/starmap/starmap_hit_test.hpp"
+
+#include "input/hot_areas.hpp"
+#include "screens/starmap/map_objects.hpp"
+#include "state/game.hpp"
+
+namespace astrel {
+
+namespace {
+
+// The map's left edge and top in canvas pixels.
+constexpr int kMapLeft = 8;
+constexpr int kMapTop = 18;
+// Left of this map x a press counts as a press on empty map.
+constexpr int kEmptyMapRight = 486;
+
+bool Inside(long x, long low, long high) { return low <= x && x <= high; }
+
+int ColumnButtonHit(Game& g, long x, long y) {
+  if (g.MapPlanet >= 1 || g.MapFleet >= 1) {
+    if (Inside(x, 491, 505) && Inside(y, 49, 63)) return kHotMapPrevious;
+    if (Inside(x, 609, 623) && Inside(y, 49, 63)) return kHotMapNext;
+  }
+  if (IsMapPlanet(g, g.MapPlanet)) {
+    const Planet& planet = g.Planets[g.MapPlanet];
+    if (planet.Owner[0] == 1 && planet.Construction[1] >= 1 && Inside(x, 505, 604) &&
+        Inside(y, 207, 219)) {
+      return kHotMapConstruction;
+    }
+  }
+  return kHotNone;
+}
+
+}  // namespace
+
+int StarMapHitTest(Game& g, bool deselect) {
+  const long x = static_cast<long>(g.MouseX) - kMapLeft;
+  const long y = static_cast<long>(g.MouseY) - kMapTop;
+  g.HitList.fill(0);
+  g.HitCount = 0;
+  int result = kHotNone;
+
+  // Overlapping planets: the highest index wins.
+  for (int p = 1; p <= MapPlanetCount(g); ++p) {
+    const Planet& planet = g.Planets[p];
+    if (planet.PosX < x && x < planet.PosX + 12 && planet.PosY < y && y < planet.PosY + 12) {
+      g.HitList[0] = static_cast<Integer>(p);
+      g.HotIndex = static_cast<Integer>(p);
+      result = kHotMapPlanet;
+    }
+  }
+
+  for (int f = 1; f <= kMaxFleets; ++f) {
+    const Fleet& fleet = g.Fleets[f];
+    if (!fleet.InUse) continue;
+    // Fleets in orbit share the spot beside their planet.
+    const bool hit = fleet.Status != 0
+                         ? fleet.PosX < x && x < fleet.PosX + 10 && fleet.PosY < y &&
+                               y < fleet.PosY + 5
+                         : fleet.PosX + 14 < x && x < fleet.PosX + 24 && fleet.PosY - 6 < y &&
+                               y < fleet.PosY - 1;
+    if (!hit) continue;
+    // The list holds 99 fleets; any further fleets on the spot are left out,
+    // so the last fleet found is always the last one listed.
+    if (g.HitCount >= kHitListSize) break;
+    g.HitCount = static_cast<Integer>(g.HitCount + 1);
+    g.HitList[g.HitCount] = static_cast<Integer>(f);
+    g.HotIndex = static_cast<Integer>(f);
+    result = result == kHotNone ? kHotMapFleet : kHotMapSeveral;
+  }
+  if (result != kHotNone) return result;
+
+  const int button = ColumnButtonHit(g, x, y);
+  if (button != kHotNone) return button;
+
+  if (deselect && x < kEmptyMapRight) {
+    g.MapPlanet = 0;
+    g.MapFleet = 0;
+  }
+  return kHotNone;
+}
+
+}  // namespace astrel
