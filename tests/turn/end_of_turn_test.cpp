@@ -1,0 +1,65 @@
+#include "turn/end_of_turn.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "state/game.hpp"
+#include "support/d_shipped_game.hpp"
+
+namespace astrel {
+namespace {
+
+// The records of the shipped new game, with no screen to re-enter.
+class EndOfTurnOnShippedGame : public ::testing::Test {
+ protected:
+  void SetUp() override { game = testing::NewShippedGameRecords(); }
+  std::unique_ptr<Game> game;
+};
+
+TEST_F(EndOfTurnOnShippedGame, ShowsElevenStepsWithAPauseAfterEach) {
+  Game& g = *game;
+  std::vector<int> turnAtPresent;
+  std::vector<int> waits;
+  g.Machine.Present = [&] { turnAtPresent.push_back(g.Turn); };
+  g.Machine.Wait = [&](int ms) { waits.push_back(ms); };
+  EndOfTurn(g);
+  EXPECT_EQ(g.Turn, 2);
+  ASSERT_EQ(turnAtPresent.size(), 11u);
+  EXPECT_EQ(turnAtPresent.front(), 1) << "the first step is shown before the year changes";
+  for (std::size_t i = 1; i < turnAtPresent.size(); ++i) EXPECT_EQ(turnAtPresent[i], 2) << "step " << i + 1;
+  EXPECT_EQ(waits, std::vector<int>(11, 100));
+}
+
+TEST_F(EndOfTurnOnShippedGame, CretanShipMovesOnlyInTheYearTwentyOneTen) {
+  Game& g = *game;
+  for (int turn = 2; turn <= 12; ++turn) {
+    EndOfTurn(g);
+    ASSERT_EQ(g.Turn, turn);
+    EXPECT_EQ(g.Ships[16].Planet, turn >= 10 ? 2 : 4) << "Turn " << turn;
+  }
+}
+
+TEST_F(EndOfTurnOnShippedGame, ShipSixteenStaysPutWhenItIsNotTheCretansShip) {
+  Game& g = *game;
+  g.Ships[16].Owner = 1;
+  g.Turn = 9;
+  EndOfTurn(g);
+  EXPECT_EQ(g.Turn, 10);
+  EXPECT_EQ(g.Ships[16].Planet, 4);
+}
+
+TEST_F(EndOfTurnOnShippedGame, UnownedPlanetsBuildNothingAndEarnNothing) {
+  Game& g = *game;
+  for (int turn = 0; turn < 3; ++turn) EndOfTurn(g);
+  for (int p = 1; p <= g.PlanetCount; ++p) {
+    const Planet& planet = g.Planets[p];
+    if (planet.Owner[0] != 0) continue;
+    EXPECT_EQ(planet.Income[0], 0) << "planet " << p;
+    EXPECT_EQ(planet.Construction[0], 0) << "planet " << p;
+  }
+}
+
+}  // namespace
+}  // namespace astrel
