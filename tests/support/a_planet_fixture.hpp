@@ -1,0 +1,129 @@
+#pragma once
+// A small game for the planet rules: the shipped data set plus a few test
+// buildings, three empty Barren planets of medium size and the Terrans'
+// figures set by hand, so each test states only what it changes.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "data/data_file.hpp"
+#include "data/loaders.hpp"
+#include "state/game.hpp"
+
+namespace astrel::testing {
+
+// Extra building types: a hut of cost 10, a damaged-power test generator
+// making 5 power, and a power-hungry tower.
+inline constexpr int kHut = 20;
+inline constexpr int kSmallGenerator = 21;
+inline constexpr int kTower = 22;
+
+inline constexpr int kCapitol = 1, kHousing = 2, kFactory = 3, kPowerPlant = 4;
+inline constexpr int kResearchLab = 7, kGarrison = 8, kInstitute = 9;
+inline constexpr int kBureau = 12, kRubble = 13, kFusionReactor = 15, kStockExchange = 19;
+inline constexpr int kBarren = 6;
+
+inline std::string ExtraBuildingRows() {
+  const char* columns =
+      "INSERT INTO Buildings (ID, Name, Type, Cost, Maintenance, Pop, BuildSlot, Growth, Gold, "
+      "GoldPer, Research, ResearchPop, Intelligence, IntelligencePop, Prod, ProdPop, Graphic, "
+      "Description1, Description2, Description3, Description4, Description5, CanBuild, "
+      "CanUpgrade, UniqueAstrel, \"Unique\", DefType, DefSubType, DefSize, DefHits, ShipLimit, "
+      "Orbital, Power, PowerProd, Colony, Pollution, MaxTasks) VALUES ";
+  std::string sql;
+  sql += columns;
+  sql += "(20, 'Hut', 2, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '.', '.', '.', '.', '.', "
+         "1, 0, 0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0);\n";
+  sql += columns;
+  sql += "(21, 'Small Generator', 7, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, '.', '.', '.', "
+         "'.', '.', 1, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 5, 0, 0, 0);\n";
+  sql += columns;
+  sql += "(22, 'Tower', 2, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '.', '.', '.', '.', '.', "
+         "1, 0, 0, 0, 0, 0, 0, 100, 0, 0, 6, 0, 0, 0, 0);\n";
+  return sql;
+}
+
+// Writes the data set into a folder of its own and returns the folder.
+inline std::string BuildFixtureData() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = "astrel_a_";
+  if (info != nullptr) name += std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+
+  std::ifstream shipped(ASTREL_SOURCE_DIR "/assets/astrel2.sql");
+  std::stringstream sql;
+  sql << shipped.rdbuf() << "\n" << ExtraBuildingRows();
+  const auto script = dir / "fixture.sql";
+  std::ofstream(script) << sql.str();
+  const std::string command = "sqlite3 -bail '" + (dir / "Astrel2.db").string() + "' < '" +
+                              script.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return dir.string();
+}
+
+inline std::unique_ptr<Game> MakePlanetGame() {
+  auto g = std::make_unique<Game>();
+  DimensionArrays(*g);
+  OpenDataFile(*g, BuildFixtureData());
+
+  g->PlanetCount = 3;
+  g->Planets.assign(4, Planet{});
+  for (int p = 1; p <= 3; ++p) {
+    Planet& planet = g->Planets[p];
+    planet.ID = static_cast<Integer>(p);
+    planet.Name = "Planet " + std::to_string(p);
+    planet.Environment[0] = kBarren;  // PopMod 1.0, PopMax 5000, tolerance 30
+    planet.Size[0] = 1;
+  }
+  g->Planets[1].Owner[0] = 1;
+  g->Planets[1].Name = "New Terra";
+  g->CurrentPlanet = 1;
+  g->Turn = 1;
+
+  Race& terrans = g->Races[1];
+  terrans.Name = "Terrans";
+  terrans.RaceId = 1;  // Recycle 3 in the data set
+  terrans.Growth = 1.0f;
+  terrans.Production = 100;
+  terrans.Research = 110;
+  terrans.Intelligence = 1000;
+  terrans.Population = 1.0f;
+  terrans.Gold = 10;
+  terrans.Repair = 2;
+  terrans.MaxTasks = 1;
+  terrans.ShipUpkeepRate = 1.0f;
+  terrans.MaintenanceRate = 1.0f;
+
+  g->BuildingAvailable.assign(5, std::vector<bool>(23, false));
+  for (int k = 1; k <= 22; ++k) g->BuildingAvailable[1][k] = true;
+  for (int n = 1; n <= 121; ++n) LoadBuildOrder(*g, n);
+  return g;
+}
+
+// Puts a finished, powered building of type `type` into slot b at (x, y).
+inline PlanetBuilding& PutBuilding(Game& g, int b, int p, int type, int x, int y) {
+  PlanetBuilding& slot = g.PlanetBuildings[b];
+  slot = PlanetBuilding{};
+  slot.InUse = true;
+  slot.PlanetId = static_cast<Integer>(p);
+  slot.BuildingId = static_cast<Integer>(type);
+  slot.GridX = static_cast<Integer>(x);
+  slot.GridY = static_cast<Integer>(y);
+  slot.Powered = true;
+  LoadBuilding(g, type);
+  slot.HitPoints = g.BuildingRow.DefHits;
+  g.Planets[p].BuildingGrid[x][y] = static_cast<Integer>(b);
+  return slot;
+}
+
+}  // namespace astrel::testing
