@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <utility>
 
 #include "basic/numbers.hpp"
@@ -55,6 +54,7 @@ void CopyDesignFigures(const Ship& from, Ship& to) {
 bool HasDesignKey(int owner, int design) {
   return IsRace(owner) && design >= 0 && design <= kDesignSlots;
 }
+
 
 }  // namespace
 
@@ -131,30 +131,18 @@ void RefreshShips(Game& g) {
     }
   }
 
-  // 2. Every ship slot takes the current figures of its design. The designs
-  // do not change during the pass, so each design is worked out once and
-  // its figures reused for the other ships of the same design.
-  std::array<std::array<std::optional<Ship>, kDesignSlots + 1>, kMaxRaces + 1> worked{};
+  // 2. Every ship slot takes the current figures of its design. Working a
+  // design out twice in a row gives the same figures, so a run of ships of
+  // one design is worked out once.
   int lastOwner = -1, lastDesign = -1;
   for (int s = 1; s <= kMaxShips; ++s) {
     Ship& ship = g.Ships[s];
-    if (!HasDesignKey(ship.Owner, ship.Design)) continue;
-    std::optional<Ship>& figures = worked[ship.Owner][ship.Design];
-    if (!figures) {
+    if (ship.Owner != lastOwner || ship.Design != lastDesign) {
       RefreshDesignFigures(g, ship.Owner, ship.Design);
-      figures = g.Ships[0];
       lastOwner = ship.Owner;
       lastDesign = ship.Design;
     }
-    CopyDesignFigures(*figures, ship);
-  }
-  // Leave the scratch slot holding the design of the last ship slot, as a
-  // ship-by-ship pass would.
-  for (int s = kMaxShips; s >= 1; --s) {
-    const Ship& ship = g.Ships[s];
-    if (!HasDesignKey(ship.Owner, ship.Design)) continue;
-    if (ship.Owner != lastOwner || ship.Design != lastDesign) RefreshDesignFigures(g, ship.Owner, ship.Design);
-    break;
+    CopyDesignFigures(g.Ships[0], ship);
   }
 
   // 3. Ships see themselves; a ship at a planet surveys it and sees every

@@ -1,0 +1,149 @@
+#pragma once
+// A small game for the shipyard and colony rules: the shipped data set plus
+// two test yards with fractional production, three planets, the Terrans'
+// figures set by hand and a design or two built in place.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "data/data_file.hpp"
+#include "data/loaders.hpp"
+#include "state/game.hpp"
+
+namespace astrel::testing {
+
+inline constexpr int kYardSevenAndHalf = 20;  // Prod 7.5
+inline constexpr int kYardSixAndHalf = 21;    // Prod 6.5
+inline constexpr int kColonyBase = 5;          // Colony 1000, Prod 8, DefHits 250
+inline constexpr int kDefencePlatform = 14;    // orbital, no ship limit
+inline constexpr int kShippedShipyard = 6;     // Prod 40, ShipLimit 2
+inline constexpr int kRubbleType = 13;
+inline constexpr int kSteelHull = 1, kIonThruster = 11, kColonyPod = 4, kAdvancedColonyPod = 15;
+
+inline std::string TestYardRows() {
+  const char* columns =
+      "INSERT INTO Buildings (ID, Name, Type, Cost, Maintenance, Pop, BuildSlot, Growth, Gold, "
+      "GoldPer, Research, ResearchPop, Intelligence, IntelligencePop, Prod, ProdPop, Graphic, "
+      "Description1, Description2, Description3, Description4, Description5, CanBuild, "
+      "CanUpgrade, UniqueAstrel, \"Unique\", DefType, DefSubType, DefSize, DefHits, ShipLimit, "
+      "Orbital, Power, PowerProd, Colony, Pollution, MaxTasks) VALUES ";
+  std::string sql;
+  sql += columns;
+  sql += "(20, 'Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7.5, 0, 6, '.', '.', '.', '.', '.', "
+         "1, 0, 0, 0, 0, 0, 0, 100, 2, 0, 0, 0, 0, 0, 2);\n";
+  sql += columns;
+  sql += "(21, 'Small Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6.5, 0, 6, '.', '.', '.', '.', "
+         "'.', 1, 0, 0, 0, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0, 1);\n";
+  return sql;
+}
+
+inline std::string BuildShipFixtureData() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = "astrel_b_";
+  if (info != nullptr) name += std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+
+  std::ifstream shipped(ASTREL_SOURCE_DIR "/assets/astrel2.sql");
+  std::stringstream sql;
+  sql << shipped.rdbuf() << "\n" << TestYardRows();
+  const auto script = dir / "fixture.sql";
+  std::ofstream(script) << sql.str();
+  const std::string command =
+      "sqlite3 -bail '" + (dir / "Astrel2.db").string() + "' < '" + script.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return dir.string();
+}
+
+// Planet 1 "New Terra" belongs to the Terrans; planets 2 and 3 are free.
+inline std::unique_ptr<Game> MakeShipGame() {
+  auto g = std::make_unique<Game>();
+  DimensionArrays(*g);
+  OpenDataFile(*g, BuildShipFixtureData());
+  g->Turn = 4;
+  g->PlanetCount = 3;
+  g->Planets.assign(4, Planet{});
+  for (int p = 1; p <= 3; ++p) {
+    Planet& planet = g->Planets[p];
+    planet.ID = static_cast<Integer>(p);
+    planet.Name = "Planet " + std::to_string(p);
+    planet.Environment[0] = 1;
+    planet.Size[0] = 1;
+    planet.PosX = static_cast<Integer>(100 * p);
+    planet.PosY = 100;
+  }
+  g->Planets[1].Name = "New Terra";
+  g->Planets[1].Owner[0] = 1;
+  g->CurrentPlanet = 1;
+  for (int size = 1; size <= kShipSizeCount; ++size) LoadShipSize(*g, size);
+  for (int n = 1; n <= kBuildOrderCells; ++n) LoadBuildOrder(*g, n);
+
+  Race& terrans = g->Races[1];
+  terrans.Name = "Terrans";
+  terrans.RaceId = 1;
+  terrans.Growth = 1.0f;
+  terrans.Production = 100;
+  terrans.Research = 110;
+  terrans.Intelligence = 1000;
+  terrans.Population = 1.0f;
+  terrans.Gold = 10;
+  terrans.Repair = 2;
+  terrans.MaxTasks = 1;
+  terrans.Components = 4;
+  terrans.ShipUpkeepRate = 1.0f;
+  terrans.MaintenanceRate = 1.0f;
+  terrans.PrototypeCostFactor = 1.5f;
+  g->Races[2] = terrans;
+  g->Races[2].Name = "Cretans";
+  return g;
+}
+
+// A design of the given hull size with a steel hull and one ion thruster.
+inline ShipDesign& MakeDesign(Game& g, int race, int slot, int size, const std::string& name) {
+  ShipDesign& d = g.ShipDesigns[race][slot];
+  d = ShipDesign{};
+  d.Active = true;
+  d.Name = name;
+  d.Size = static_cast<Integer>(size);
+  d.Type = 2;
+  d.Material = kSteelHull;
+  d.Slots[1] = 2;
+  d.SlotComponents[1][0] = kIonThruster;
+  return d;
+}
+
+inline PlanetBuilding& PutBuilding(Game& g, int b, int p, int type, int x, int y) {
+  PlanetBuilding& slot = g.PlanetBuildings[b];
+  slot = PlanetBuilding{};
+  slot.InUse = true;
+  slot.PlanetId = static_cast<Integer>(p);
+  slot.BuildingId = static_cast<Integer>(type);
+  slot.GridX = static_cast<Integer>(x);
+  slot.GridY = static_cast<Integer>(y);
+  slot.Powered = true;
+  g.Planets[p].BuildingGrid[x][y] = static_cast<Integer>(b);
+  return slot;
+}
+
+inline Ship& PutShip(Game& g, int s, int owner, int design, int fleet, int planet) {
+  Ship& ship = g.Ships[s];
+  ship = Ship{};
+  ship.InUse = true;
+  ship.Owner = static_cast<Integer>(owner);
+  ship.Design = static_cast<Integer>(design);
+  ship.Fleet = static_cast<Integer>(fleet);
+  ship.Planet = static_cast<Integer>(planet);
+  ship.SeenTurn[1] = g.Turn;
+  return ship;
+}
+
+}  // namespace astrel::testing
