@@ -218,7 +218,13 @@ TEST_F(ShippedNewGame, RubbleFollowsTheTableBuildingsAndTheTaskFollowsTheRubble)
   Game& g = *game;
   const int n = g.PlanConCount;
   ASSERT_GT(n, 0);
-  for (int b = 1; b <= n; ++b) EXPECT_NE(g.PlanetBuildings[b].BuildingId, kRubbleBuilding) << "slot " << b;
+  for (int b = 1; b <= n; ++b) {
+    LoadPlanCon(g, b);
+    EXPECT_EQ(g.PlanetBuildings[b].PlanetId, g.PlanConRow.PlanetId) << "slot " << b;
+    EXPECT_EQ(g.PlanetBuildings[b].BuildingId, g.PlanConRow.BuildingId) << "slot " << b;
+    EXPECT_EQ(g.PlanetBuildings[b].GridX, g.PlanConRow.GridX) << "slot " << b;
+    EXPECT_EQ(g.PlanetBuildings[b].GridY, g.PlanConRow.GridY) << "slot " << b;
+  }
   int b = n + 1;
   std::vector<int> rubbleOn(g.PlanetCount + 1, 0);
   while (b <= kMaxBuildingSlots && g.PlanetBuildings[b].InUse && g.PlanetBuildings[b].BuildingId == kRubbleBuilding &&

@@ -47,7 +47,9 @@ TEST(ShowTurnProgress, BarFillsTwoPixelsPerCentLeftHalvesFirst) {
       // is checked away from the centred percentage.
       EXPECT_EQ(w.Get(234 + i, 150), i < c.left ? kFilled : kEmpty) << c.percent << "% left x " << i;
       EXPECT_EQ(w.Get(334 + i, 150), i < c.right ? kFilled : kEmpty) << c.percent << "% right x " << i;
-      if (i < 50) EXPECT_EQ(w.Get(234 + i, 169), i < c.left ? kFilled : kEmpty) << c.percent << "% lower x " << i;
+      if (i < 50) {
+        EXPECT_EQ(w.Get(234 + i, 169), i < c.left ? kFilled : kEmpty) << c.percent << "% lower x " << i;
+      }
     }
     EXPECT_NE(w.Get(434, 150), kFilled) << "the bar never runs past its 200 pixels";
   }
