@@ -116,11 +116,12 @@ void DemolishSelected(Game& g) {
   const int b = SelectedBuilding(g);
   if (!SlotOnPlanet(g, b, g.CurrentPlanet)) return;
   PlanetBuilding& slot = g.PlanetBuildings[b];
+  // Asking again to clear rubble already being cleared keeps the work done.
+  if (!IsRubble(slot)) slot.Progress = 0;
   // The rubble keeps the building's hit points: that is the work of clearing it.
   slot.NeedsWork = true;
   slot.UpgradeTo = 0;
   slot.BuildingId = kRubbleBuilding;
-  slot.Progress = 0;
   RenumberQueue(g, g.CurrentPlanet);
 }
 

@@ -264,9 +264,22 @@ TEST(PlanetOrders, DemolishingLeavesRubbleWithTheBuildingsHitPoints) {
   EXPECT_EQ(factory.QueuePos, 1);
   EXPECT_EQ(g->Planets[1].Construction[0], 7);
 
+  factory.Progress = 60;
+  DemolishSelected(*g);  // clearing again keeps the clearing done so far
+  EXPECT_FLOAT_EQ(factory.Progress, 60.0f);
+  EXPECT_EQ(g->Planets[1].TaskCount, 1);
+
+  PlanetBuilding& rubble = PutBuilding(*g, 8, 1, kRubble, 6, 5);  // rubble not yet queued
+  rubble.Progress = 9;
+  g->SelectedCell = Cell(6, 5);
+  DemolishSelected(*g);
+  EXPECT_TRUE(rubble.NeedsWork);
+  EXPECT_FLOAT_EQ(rubble.Progress, 0.0f);
+  EXPECT_EQ(rubble.QueuePos, 2);
+
   g->SelectedCell = Cell(9, 9);  // an empty cell: nothing to demolish
   DemolishSelected(*g);
-  EXPECT_EQ(g->Planets[1].TaskCount, 1);
+  EXPECT_EQ(g->Planets[1].TaskCount, 2);
 }
 
 TEST(PlanetOrders, OpeningTheWorkPanelPicksTheListAndSellsTheIdleStock) {
