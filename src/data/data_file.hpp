@@ -20,4 +20,8 @@ class DataError : public std::runtime_error {
 void OpenDataFile(Game& g, const std::string& dataDir);
 void CloseDataFile(Game& g);
 
+// Rows fetched from the data file since it was opened; a load served from
+// its one-row cache fetches none.
+long DataReadCount(const Game& g);
+
 }  // namespace astrel

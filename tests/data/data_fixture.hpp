@@ -1,0 +1,50 @@
+#pragma once
+// Data files for the tests: the shipped data set's SQL, optionally followed by
+// a few statements that break it, written into a fresh folder of its own.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace astrel::testing {
+
+inline std::string ShippedSql() {
+  std::ifstream in(ASTREL_SOURCE_DIR "/assets/astrel2.sql");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A folder named after the running test; emptied first.
+inline std::filesystem::path FreshFolder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("astrel_data_" + std::to_string(::getpid()) + "_" + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// Writes dir/Astrel2.db from the shipped SQL followed by `change`; returns dir.
+inline std::string DataFolder(const std::string& change = "") {
+  const auto dir = FreshFolder();
+  const std::string file = (dir / "Astrel2.db").string();
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const std::string sql = ShippedSql() + "\n" + change;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+  return dir.string();
+}
+
+}  // namespace astrel::testing

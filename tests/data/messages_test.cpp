@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "data/data_file.hpp"
+#include "data/data_fixture.hpp"
+#include "data/loaders.hpp"
+#include "state/game.hpp"
+
+namespace astrel {
+namespace {
+
+std::string OpenError(const std::string& folder) {
+  Game g;
+  try {
+    OpenDataFile(g, folder);
+  } catch (const DataError& e) {
+    EXPECT_EQ(g.Data, nullptr);
+    return e.what();
+  }
+  return "(opened)";
+}
+
+struct BrokenFile {
+  const char* Name;
+  const char* Change;
+  const char* Message;  // after "<folder>/Astrel2.db: "
+};
+
+class BrokenFileTest : public ::testing::TestWithParam<BrokenFile> {};
+
+TEST_P(BrokenFileTest, IsRefusedAtOpeningWithItsPlace) {
+  const std::string folder = testing::DataFolder(GetParam().Change);
+  EXPECT_EQ(OpenError(folder), folder + "/Astrel2.db: " + GetParam().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenFileTest,
+    ::testing::Values(
+        BrokenFile{"MissingTable", "DROP TABLE Buildings;", "table Buildings is missing"},
+        BrokenFile{"MissingField", "ALTER TABLE Buildings DROP COLUMN DefHits;", "table Buildings has no field DefHits"},
+        BrokenFile{"MissingFieldWithBlank", "ALTER TABLE Research RENAME COLUMN \"Level Biology\" TO LevelBiology;",
+                   "table Research has no field Level Biology"},
+        BrokenFile{"GridCell", "UPDATE PlanCon SET GridX = 12 WHERE ID = 2;",
+                   "table PlanCon, row 2, field GridX: 12 lies outside the grid cells 1..11"},
+        BrokenFile{"BuildOrderCell", "UPDATE BuildOrder SET GridY = 0 WHERE ID = 7;",
+                   "table BuildOrder, row 7, field GridY: 0 lies outside the grid cells 1..11"},
+        BrokenFile{"DefenceSubType", "UPDATE Buildings SET DefSubType = 11 WHERE ID = 8;",
+                   "table Buildings, row 8, field DefSubType: 11 lies outside the defence sub-types 1..10"},
+        BrokenFile{"PlanetId", "UPDATE PlanCon SET PlanetId = 25 WHERE ID = 1;",
+                   "table PlanCon, row 1, field PlanetId: 25 lies outside the planets 1..24"},
+        BrokenFile{"UnknownBuilding", "UPDATE PlanCon SET BuildingId = 40 WHERE ID = 3;",
+                   "table PlanCon, row 3, field BuildingId: 40 names no building type"},
+        BrokenFile{"ColonyBuilding", "UPDATE Component SET Values2 = 99 WHERE ID = 4;",
+                   "table Component, row 4, field Values2: 99 names no building type"},
+        BrokenFile{"ResearchComponent", "UPDATE Research SET Component = 17 WHERE ID = 2;",
+                   "table Research, row 2, field Component: 17 names no component"},
+        BrokenFile{"Environment", "UPDATE Planets SET Environment = 9 WHERE ID = 5;",
+                   "table Planets, row 5, field Environment: 9 lies outside the environments 1..8"},
+        BrokenFile{"HullSize", "UPDATE ShipTemplates SET Size = 6 WHERE ID = 5;",
+                   "table ShipTemplates, row 5, field Size: 6 lies outside the hull sizes 1..5"},
+        BrokenFile{"SlotCells", "UPDATE ShipTemplates SET Slots8 = 21 WHERE ID = 4;",
+                   "table ShipTemplates, row 4, field Slots8: 21 lies outside the cells of a slot row 0..20"},
+        BrokenFile{"RowOrder", "UPDATE Environments SET ID = 9 WHERE ID = 8;",
+                   "table Environments, row 8, field ID: row 8 must hold ID 8, not 9"},
+        BrokenFile{"Divisor", "UPDATE Races SET Gold = 0;", "table Races, row 1, field Gold: 0 must be at least 1"},
+        BrokenFile{"TooFewRows", "DELETE FROM BuildOrder WHERE ID = 121;",
+                   "table BuildOrder has 120 rows; the game needs at least 121"},
+        BrokenFile{"GapInIds", "UPDATE Buildings SET ID = 30 WHERE ID = 19;",
+                   "table Buildings, row 19, field ID: 30 lies outside the IDs 1..19"},
+        BrokenFile{"NotANumber", "UPDATE Buildings SET Cost = 'abc' WHERE ID = 3;",
+                   "table Buildings, row 3, field Cost: 'abc' is not a number"},
+        BrokenFile{"NoValue",
+                   "ALTER TABLE Component RENAME COLUMN Values5 TO Unused5;"
+                   "ALTER TABLE Component ADD COLUMN Values5 INTEGER;",
+                   "table Component, row 1, field Values5: holds no value"},
+        BrokenFile{"TooWide", "UPDATE Buildings SET Maintenance = 40000 WHERE ID = 2;",
+                   "table Buildings, row 2, field Maintenance: 40000 does not fit a 16-bit Integer"},
+        BrokenFile{"MissingHullSize", "DELETE FROM ShipSizes WHERE ID = 3;",
+                   "table ShipSizes has no row with ID 3"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(DataMessages, MissingFileNamesTheFile) {
+  const std::string folder = testing::FreshFolder().string();
+  EXPECT_EQ(OpenError(folder), folder + "/Astrel2.db: the data file is missing");
+}
+
+TEST(DataMessages, AFileThatIsNoDatabaseIsRefused) {
+  const std::string folder = testing::FreshFolder().string();
+  std::ofstream(folder + "/Astrel2.db") << "not a data set at all, just some words in a file";
+  EXPECT_EQ(OpenError(folder).rfind(folder + "/Astrel2.db: cannot be", 0), 0u);
+}
+
+TEST(DataMessages, KeyWithNoRow) {
+  const std::string folder = testing::DataFolder();
+  Game g;
+  OpenDataFile(g, folder);
+  try {
+    LoadBuilding(g, 42);
+    FAIL() << "no error";
+  } catch (const DataError& e) {
+    EXPECT_EQ(std::string(e.what()), folder + "/Astrel2.db: table Buildings has no row with ID 42");
+  }
+}
+
+TEST(DataMessages, PositionPastTheLastRow) {
+  const std::string folder = testing::DataFolder();
+  Game g;
+  OpenDataFile(g, folder);
+  try {
+    LoadWeaponOffset(g, 8);
+    FAIL() << "no error";
+  } catch (const DataError& e) {
+    EXPECT_EQ(std::string(e.what()), folder + "/Astrel2.db: table WeaponOffsets has no row 9");
+  }
+}
+
+TEST(DataMessages, PlanetSizeOutsideTheUsualRangeIsAccepted) {
+  Game g;
+  EXPECT_NO_THROW(OpenDataFile(g, testing::DataFolder("UPDATE Planets SET Size = 7 WHERE ID = 9;")));
+}
+
+TEST(DataMessages, FleetAndShipTablesMayBeAbsent) {
+  Game g;
+  EXPECT_NO_THROW(OpenDataFile(g, testing::DataFolder("DROP TABLE Fleet; DROP TABLE Ship;")));
+}
+
+}  // namespace
+}  // namespace astrel
