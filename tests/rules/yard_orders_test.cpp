@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "rules/fleet_orders.hpp"
+#include "rules/shipyards.hpp"
+#include "support/b_ship_fixture.hpp"
+
+namespace astrel {
+namespace {
+
+using namespace astrel::testing;
+
+void QueueOrder(Game& g, int yard, int design, int progress) {
+  ShipyardOrder o;
+  o.InUse = true;
+  o.Owner = 1;
+  o.Kind = 1;
+  o.Shipyard = static_cast<Integer>(yard);
+  o.Design = static_cast<Integer>(design);
+  o.Progress = static_cast<Integer>(progress);
+  g.ShipyardQueue.push_back(o);
+  g.ShipyardQueue[0].Kind = static_cast<Integer>(g.ShipyardQueue.size() - 1);
+}
+
+TEST(BuildOrders, OrderGoesToTheChosenYardAndTheQueueStaysSorted) {
+  auto g = MakeShipGame();
+  MakeDesign(*g, 1, 2, 2, "Scout");
+  PutBuilding(*g, 4, 1, kShippedShipyard, 6, 6);
+  PutBuilding(*g, 9, 1, kYardSevenAndHalf, 6, 5);
+  PutBuilding(*g, 2, 2, kShippedShipyard, 6, 6);  // planet 2's yard, queued first
+  QueueOrder(*g, 2, 2, 0);
+  ShipyardOrder done;  // a finished order still waiting to be tidied away
+  done.Shipyard = 4;
+  g->ShipyardQueue.push_back(done);
+  g->ShipyardQueue[0].Kind = 2;
+
+  g->ShipRow = 2;  // the second yard of New Terra: slot 9
+  AddBuildOrder(*g, 2);
+  EXPECT_EQ(g->Planets[1].YardTask[0], 2);
+  EXPECT_EQ(g->Planets[1].ShipyardOutput[0], 0);
+  ASSERT_EQ(g->ShipyardQueue[0].Kind, 2);
+  ASSERT_EQ(g->ShipyardQueue.size(), 3u);
+  const ShipyardOrder& placed = g->ShipyardQueue[1];  // New Terra sorts before planet 2
+  EXPECT_TRUE(placed.InUse);
+  EXPECT_EQ(placed.Owner, 1);
+  EXPECT_EQ(placed.Kind, 1);
+  EXPECT_EQ(placed.Shipyard, 9);
+  EXPECT_EQ(placed.Design, 2);
+  EXPECT_EQ(placed.Progress, 0);
+  EXPECT_EQ(g->ShipyardQueue[2].Shipyard, 2);
+
+  g->ShipRow = 1;
+  AddBuildOrder(*g, 2);
+  EXPECT_EQ(g->Planets[1].YardTask[0], 2);
+  ASSERT_EQ(g->ShipyardQueue[0].Kind, 3);
+  // One sorting pass brings the new order up to its planet's group; the
+  // end of turn's pass puts the yards of the planet in order.
+  EXPECT_EQ(g->ShipyardQueue[1].Shipyard, 9);
+  EXPECT_EQ(g->ShipyardQueue[2].Shipyard, 4);
+  EXPECT_EQ(g->ShipyardQueue[3].Shipyard, 2);
+  TidyShipyardQueue(*g);
+  EXPECT_EQ(g->ShipyardQueue[1].Shipyard, 4);
+  EXPECT_EQ(g->ShipyardQueue[2].Shipyard, 9);
+
+  g->ShipRow = 3;  // no third yard: nothing is ordered
+  AddBuildOrder(*g, 2);
+  EXPECT_EQ(g->ShipyardQueue[0].Kind, 3);
+}
+
+TEST(BuildOrders, ProgressIsPercentDoneAndTurnsLeft) {
+  struct Case {
+    const char* what;
+    int yardType, progress;
+    int wantPercent, wantTurns;
+  };
+  // The Scout costs 40; with the prototype mark 60.
+  const Case cases[] = {
+      {"40 a turn, nothing done", kShippedShipyard, 0, 0, 2},
+      {"40 a turn, 10 done", kShippedShipyard, 10, 17, 2},
+      {"7.5 a turn, 30 done", kYardSevenAndHalf, 30, 50, 4},
+      {"exactly paid", kShippedShipyard, 60, 100, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto g = MakeShipGame();
+    MakeDesign(*g, 1, 2, 2, "Scout").Prototype = true;
+    PutBuilding(*g, 4, 1, c.yardType, 6, 6);
+    QueueOrder(*g, 4, 2, c.progress);
+    const YardOrderEstimate e = YardOrderProgress(*g, 1);
+    EXPECT_EQ(e.Percent, c.wantPercent);
+    EXPECT_EQ(e.TurnsLeft, c.wantTurns);
+  }
+}
+
+TEST(BuildOrders, YardWithoutProductionCountsNoTurns) {
+  auto g = MakeShipGame();
+  MakeDesign(*g, 1, 2, 2, "Scout");
+  PutBuilding(*g, 4, 1, kRubbleType, 6, 6);
+  QueueOrder(*g, 4, 2, 20);
+  const YardOrderEstimate e = YardOrderProgress(*g, 1);
+  EXPECT_EQ(e.Percent, 50);
+  EXPECT_EQ(e.TurnsLeft, 0);
+  EXPECT_EQ(YardOrderProgress(*g, 7).Percent, 0);
+}
+
+}  // namespace
+}  // namespace astrel
