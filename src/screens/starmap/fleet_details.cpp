@@ -17,15 +17,6 @@ std::string PlanetName(const Game& g, int p) {
   return IsMapPlanet(g, p) ? g.Planets[p].Name.Trimmed() : "";
 }
 
-// The year of arrival; a fleet already there arrives next year. A fleet
-// that cannot move never arrives.
-std::string ArrivalYear(const Game& g, const Fleet& fleet) {
-  const auto turns = FlightTurns(FlightDistance(g, fleet, fleet.Destination), fleet.MaxSpeed);
-  if (!turns) return "Never";
-  const int n = *turns == 0 ? 1 : *turns;
-  return std::to_string(g.Turn + n + 2100);
-}
-
 }  // namespace
 
 void DrawFleetDetails(Game& g, int f, int left, int right, bool centred, int top) {
@@ -52,7 +43,7 @@ void DrawFleetDetails(Game& g, int f, int left, int right, bool centred, int top
     PrintLabelLine(g, left, right, "Task", FleetTaskName(fleet->Status));
     if (fleet->Status > 0) {
       PrintLabelLine(g, left, right, "Destination", PlanetName(g, fleet->Destination));
-      PrintLabelLine(g, left, right, "ETA", ArrivalYear(g, *fleet));
+      PrintLabelLine(g, left, right, "ETA", ArrivalYearText(g, *fleet));
     }
   }
   PrintEmptyLine(g);

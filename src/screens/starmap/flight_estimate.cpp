@@ -22,4 +22,11 @@ std::optional<int> FlightTurns(double distance, int speed) {
   return n;
 }
 
+std::string ArrivalYearText(const Game& g, const Fleet& fleet) {
+  const auto turns = FlightTurns(FlightDistance(g, fleet, fleet.Destination), fleet.MaxSpeed);
+  if (!turns) return "Never";
+  const int n = *turns == 0 ? 1 : *turns;
+  return std::to_string(g.Turn + n + 2100);
+}
+
 }  // namespace astrel
