@@ -1,0 +1,131 @@
+#include "draw/blit.hpp"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "draw/draw_fixtures.hpp"
+
+namespace astrel {
+namespace {
+
+using testing_draw::FilledSurface;
+using testing_draw::PatternSurface;
+
+constexpr std::uint32_t kUntouched = 0xABCDEF;
+
+// What a copy must give, pixel by pixel: a destination pixel changes only
+// when it lies in the rectangle and its source pixel lies in the source.
+Surface ExpectedCopy(const Surface& dst, int x, int y, int w, int h, const Surface& src, int sx,
+                     int sy) {
+  Surface out = dst;
+  for (int dy = 0; dy < dst.Height; ++dy)
+    for (int dx = 0; dx < dst.Width; ++dx) {
+      const long long ox = static_cast<long long>(dx) - x, oy = static_cast<long long>(dy) - y;
+      if (ox < 0 || oy < 0 || ox >= w || oy >= h) continue;
+      const long long fx = sx + ox, fy = sy + oy;
+      if (fx < 0 || fy < 0 || fx >= src.Width || fy >= src.Height) continue;
+      out.Set(dx, dy, src.Get(static_cast<int>(fx), static_cast<int>(fy)));
+    }
+  return out;
+}
+
+struct ClipCase {
+  const char* what;
+  int x, y, w, h, sx, sy;
+};
+
+TEST(BlitTest, CopyIsClippedAtEveryEdgeOfBothSurfaces) {
+  const ClipCase cases[] = {
+      {"inside", 1, 1, 3, 2, 1, 1},
+      {"past the destination's left", -2, 1, 4, 2, 0, 0},
+      {"past the destination's top", 1, -2, 3, 4, 0, 0},
+      {"past the destination's right", 6, 1, 5, 2, 0, 0},
+      {"past the destination's bottom", 1, 4, 3, 5, 0, 0},
+      {"past the source's left", 2, 1, 4, 2, -3, 0},
+      {"past the source's top", 2, 2, 2, 4, 0, -2},
+      {"past the source's right", 0, 0, 6, 2, 2, 0},
+      {"past the source's bottom", 0, 0, 2, 6, 0, 2},
+      {"past everything", -5, -5, 40, 40, -7, -3},
+      {"both clipped left", -1, 0, 4, 2, -1, 0},
+      {"entirely off the destination", 8, 0, 3, 3, 0, 0},
+      {"entirely off the source", 0, 0, 3, 3, 5, 0},
+      {"zero width", 1, 1, 0, 2, 0, 0},
+      {"negative height", 1, 1, 2, -3, 0, 0},
+      {"extreme values", INT_MIN, INT_MAX, INT_MAX, INT_MAX, INT_MIN, INT_MIN},
+      {"extreme sizes", 0, 0, INT_MAX, INT_MAX, 0, 0},
+      {"extreme source", 2, 2, 3, 3, INT_MAX, INT_MAX},
+  };
+  const Surface src = PatternSurface(5, 4, 0x77);
+  for (const ClipCase& c : cases) {
+    Surface dst = FilledSurface(8, 6, kUntouched);
+    const Surface expected = ExpectedCopy(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy);
+    Blit(dst, c.x, c.y, c.w, c.h, src, c.sx, c.sy, BlitMode::Copy);
+    EXPECT_EQ(dst.Pixels, expected.Pixels) << c.what;
+  }
+}
+
+TEST(BlitTest, TheFramesStripPastTheWindowEdgeIsClippedNotRejected) {
+  Surface window = FilledSurface(640, 400, kUntouched);
+  const Surface sheet = FilledSurface(400, 20, 0x00FF00);
+  Blit(window, 462, 0, 290, 18, sheet, 0, 0, BlitMode::Copy);
+  EXPECT_EQ(window.Get(462, 0), 0x00FF00u);
+  EXPECT_EQ(window.Get(639, 17), 0x00FF00u);
+  EXPECT_EQ(window.Get(461, 0), kUntouched);
+  EXPECT_EQ(window.Get(639, 18), kUntouched);
+}
+
+TEST(BlitTest, AndAndOrCombineEachChannel) {
+  struct Case {
+    BlitMode mode;
+    std::uint32_t dst, src, result;
+  } cases[] = {
+      {BlitMode::And, 0xF0F0F0, 0xFF0F00, 0xF00000},
+      {BlitMode::Or, 0xF0F0F0, 0x0F0F00, 0xFFFFF0},
+      {BlitMode::And, 0x123456, 0xFFFFFF, 0x123456},  // white mask keeps the picture
+      {BlitMode::And, 0x123456, 0x000000, 0x000000},  // black mask cuts it out
+      {BlitMode::Or, 0x000000, 0x804020, 0x804020},   // sprite onto a cut-out
+      {BlitMode::Copy, 0x123456, 0x654321, 0x654321},
+  };
+  for (const Case& c : cases) {
+    Surface dst = FilledSurface(3, 3, c.dst);
+    const Surface src = FilledSurface(2, 2, c.src);
+    Blit(dst, 1, 1, 2, 2, src, 0, 0, c.mode);
+    EXPECT_EQ(dst.Get(2, 2), c.result) << static_cast<int>(c.mode);
+    EXPECT_EQ(dst.Get(0, 0), c.dst);
+  }
+}
+
+TEST(BlitTest, MaskedSpriteShowsTheSpriteWhereTheMaskIsBlack) {
+  // Sheet: sprite (red on black) in column 0, its mask in column 1.
+  Surface sheet = FilledSurface(4, 1, 0);
+  sheet.Set(0, 0, 0xFF0000);  // opaque sprite pixel
+  sheet.Set(1, 0, 0x000000);  // transparent sprite pixel
+  sheet.Set(2, 0, 0x000000);  // mask: opaque
+  sheet.Set(3, 0, 0xFFFFFF);  // mask: see-through
+  Surface dst = FilledSurface(2, 1, 0x00FF00);
+  BlitMasked(dst, 0, 0, 2, 1, sheet, 2, 0, 0, 0);
+  EXPECT_EQ(dst.Get(0, 0), 0xFF0000u);
+  EXPECT_EQ(dst.Get(1, 0), 0x00FF00u);
+}
+
+TEST(BlitTest, OverlappingCopyWithinOneSurfaceUsesTheOldPixels) {
+  Surface s = PatternSurface(6, 3, 0x01);
+  const Surface before = s;
+  Blit(s, 1, 1, 5, 2, s, 0, 0, BlitMode::Copy);
+  EXPECT_EQ(s.Pixels, ExpectedCopy(before, 1, 1, 5, 2, before, 0, 0).Pixels);
+}
+
+TEST(BlitTest, EmptyOrInconsistentSurfacesAreLeftAlone) {
+  Surface empty;
+  Surface dst = FilledSurface(3, 3, kUntouched);
+  Blit(dst, 0, 0, 3, 3, empty, 0, 0, BlitMode::Copy);
+  Blit(empty, 0, 0, 3, 3, dst, 0, 0, BlitMode::Or);
+  Surface lying = FilledSurface(2, 2, 1);
+  lying.Width = 50;  // claims more pixels than it holds
+  Blit(dst, 0, 0, 3, 3, lying, 0, 0, BlitMode::Copy);
+  EXPECT_EQ(dst.Pixels, FilledSurface(3, 3, kUntouched).Pixels);
+}
+
+}  // namespace
+}  // namespace astrel
