@@ -32,6 +32,10 @@ std::string ImmutableUri(const std::string& path) {
   return uri + "?immutable=1";
 }
 
+std::string RowLabel(bool byKey, long long place) {
+  return (byKey ? "row with ID " : "row ") + std::to_string(place);
+}
+
 std::string NumberText(double v) {
   if (v == std::floor(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
   return std::to_string(v);
@@ -44,7 +48,7 @@ std::string NumberText(double v) {
 DataFile::DataFile(std::string path) : path_(std::move(path)) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path_, ec)) Fail("the data file is missing");
-  const int rc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const int rc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close(db_);
@@ -137,47 +141,46 @@ int DataFile::RowCount(data::TableId table) const {
   return static_cast<int>(cursors_[static_cast<int>(table)].RowIds.size());
 }
 
-data::RowReader DataFile::Fetch(const data::TableSpec& table, sqlite3_stmt* stmt, std::string rowLabel) {
+data::RowReader DataFile::Fetch(const data::TableSpec& table, sqlite3_stmt* stmt, bool byKey, long long place) {
   ++reads_;
   const int rc = sqlite3_step(stmt);
   if (rc != SQLITE_ROW) {
-    if (rc == SQLITE_DONE) Fail("table " + table.Name + " has no " + rowLabel);
+    if (rc == SQLITE_DONE) Fail("table " + table.Name + " has no " + RowLabel(byKey, place));
     Fail("table " + table.Name + " cannot be read (" + sqlite3_errmsg(db_) + ")");
   }
-  return data::RowReader(*this, table, stmt, std::move(rowLabel));
+  return data::RowReader(*this, table, stmt, byKey, place);
 }
 
 data::RowReader DataFile::ReadPosition(data::TableId id, int k) {
   const data::TableSpec& table = data::Table(id);
   Cursor& c = cursors_[static_cast<int>(id)];
-  const std::string label = "row " + std::to_string(static_cast<long long>(k) + 1);
+  const long long row = static_cast<long long>(k) + 1;
   if (!c.ByRowId || k < 0 || static_cast<std::size_t>(k) >= c.RowIds.size()) {
-    Fail("table " + table.Name + " has no " + label);
+    Fail("table " + table.Name + " has no " + RowLabel(false, row));
   }
   sqlite3_reset(c.ByRowId);
   sqlite3_bind_int64(c.ByRowId, 1, c.RowIds[static_cast<std::size_t>(k)]);
-  return Fetch(table, c.ByRowId, label);
+  return Fetch(table, c.ByRowId, false, row);
 }
 
 data::RowReader DataFile::ReadKey(data::TableId id, int key) {
   const data::TableSpec& table = data::Table(id);
   Cursor& c = cursors_[static_cast<int>(id)];
-  const std::string label = "row with ID " + std::to_string(key);
-  if (!c.ByKey) Fail("table " + table.Name + " has no " + label);
+  if (!c.ByKey) Fail("table " + table.Name + " has no " + RowLabel(true, key));
   sqlite3_reset(c.ByKey);
   sqlite3_bind_int(c.ByKey, 1, key);
-  return Fetch(table, c.ByKey, label);
+  return Fetch(table, c.ByKey, true, key);
 }
 
 // ---- RowReader --------------------------------------------------------------
 
 namespace data {
 
-RowReader::RowReader(const DataFile& file, const TableSpec& table, sqlite3_stmt* row, std::string rowLabel)
-    : file_(file), table_(table), row_(row), rowLabel_(std::move(rowLabel)) {}
+RowReader::RowReader(const DataFile& file, const TableSpec& table, sqlite3_stmt* row, bool byKey, long long place)
+    : file_(file), table_(table), row_(row), byKey_(byKey), place_(place) {}
 
 void RowReader::Fail(int column, const std::string& what) const {
-  file_.Fail("table " + table_.Name + ", " + rowLabel_ + ", field " + table_.Fields[column].Name + ": " + what);
+  file_.Fail("table " + table_.Name + ", " + RowLabel(byKey_, place_) + ", field " + table_.Fields[column].Name + ": " + what);
 }
 
 void RowReader::Refuse(const std::string& field, const std::string& what) const { Fail(IndexOf(field), what); }
@@ -239,23 +242,25 @@ bool FitsWhole(double v, double lo, double hi) {
 
 }  // namespace
 
-Integer RowReader::IntegerOf(const std::string& field) const {
-  const int column = IndexOf(field);
+Integer RowReader::IntegerOf(const std::string& field) const { return IntegerAt(IndexOf(field)); }
+
+Long RowReader::LongOf(const std::string& field) const { return LongAt(IndexOf(field)); }
+
+Integer RowReader::IntegerAt(int column) const {
   const double v = Number(column);
   if (!FitsWhole(v, -32768.0, 32767.0)) Fail(column, NumberText(v) + " does not fit a 16-bit Integer");
   return CInt(v);
 }
 
-Long RowReader::LongOf(const std::string& field) const {
-  const int column = IndexOf(field);
+Long RowReader::LongAt(int column) const {
   const double v = Number(column);
   if (!FitsWhole(v, -2147483648.0, 2147483647.0)) Fail(column, NumberText(v) + " does not fit a 32-bit Long");
   return CLng(v);
 }
 
-Integer RowReader::NextInteger() { return IntegerOf(table_.Fields[Claim(FieldKind::Integer)].Name); }
+Integer RowReader::NextInteger() { return IntegerAt(Claim(FieldKind::Integer)); }
 
-Long RowReader::NextLong() { return LongOf(table_.Fields[Claim(FieldKind::Long)].Name); }
+Long RowReader::NextLong() { return LongAt(Claim(FieldKind::Long)); }
 
 Single RowReader::NextSingle() {
   const int column = Claim(FieldKind::Single);
@@ -266,11 +271,12 @@ Single RowReader::NextSingle() {
 
 bool RowReader::NextBoolean() { return Number(Claim(FieldKind::Boolean)) != 0.0; }
 
-std::string RowReader::NextText() {
+std::string_view RowReader::NextText() {
   const int column = Claim(FieldKind::Text);
   if (sqlite3_column_type(row_, column) == SQLITE_NULL) return {};
   const unsigned char* text = sqlite3_column_text(row_, column);
-  return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+  if (!text) return {};
+  return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(row_, column))};
 }
 
 }  // namespace data

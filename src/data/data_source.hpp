@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "basic/types.hpp"
@@ -23,13 +24,16 @@ namespace data {
 // table, row and field.
 class RowReader {
  public:
-  RowReader(const DataFile& file, const TableSpec& table, sqlite3_stmt* row, std::string rowLabel);
+  // The row is position + 1 (byKey false) or the row with ID key (byKey true).
+  RowReader(const DataFile& file, const TableSpec& table, sqlite3_stmt* row, bool byKey, long long place);
 
   Integer NextInteger();
   Long NextLong();
   Single NextSingle();
   bool NextBoolean();
-  std::string NextText();  // as stored; the record's width cuts and pads it
+  // As stored; valid until the next fetch from the same table. The record's
+  // width cuts and pads it.
+  std::string_view NextText();
 
   Integer IntegerOf(const std::string& field) const;
   Long LongOf(const std::string& field) const;
@@ -42,13 +46,16 @@ class RowReader {
  private:
   int Claim(FieldKind kind);
   int IndexOf(const std::string& field) const;
+  Integer IntegerAt(int column) const;
+  Long LongAt(int column) const;
   double Number(int column) const;
   [[noreturn]] void Fail(int column, const std::string& what) const;
 
   const DataFile& file_;
   const TableSpec& table_;
   sqlite3_stmt* row_;
-  std::string rowLabel_;
+  bool byKey_;
+  long long place_;
   int next_ = 0;
 };
 
@@ -90,7 +97,7 @@ class DataFile {
   void OpenCursor(const data::TableSpec& table);
   std::vector<std::string> ColumnsOf(const std::string& table) const;
   sqlite3_stmt* Prepare(const std::string& sql) const;
-  data::RowReader Fetch(const data::TableSpec& table, sqlite3_stmt* stmt, std::string rowLabel);
+  data::RowReader Fetch(const data::TableSpec& table, sqlite3_stmt* stmt, bool byKey, long long place);
 
   std::string path_;
   sqlite3* db_ = nullptr;
