@@ -104,3 +104,24 @@ TEST(BuildOrders, YardWithoutProductionCountsNoTurns) {
 
 }  // namespace
 }  // namespace astrel
+
+namespace astrel {
+namespace {
+
+using namespace astrel::testing;
+
+TEST(ShipRowsAtAPlanet, EveryYardAndOrbitalComesBeforeTheLooseShips) {
+  auto g = MakeShipGame();
+  PutBuilding(*g, 3, 2, kShippedShipyard, 6, 6);
+  PutBuilding(*g, 5, 2, kDefencePlatform, 6, 5);
+  PutBuilding(*g, 8, 2, kYardSixAndHalf, 5, 6);
+  PutBuilding(*g, 9, 2, kColonyBase, 7, 6);  // neither yard nor orbital: no row
+  PutShip(*g, 11, 1, 1, 0, 2);
+  PutShip(*g, 12, 1, 1, 0, 2);
+  g->MapFleet = -2;
+  const int want[] = {0, 0, 0, 0, 11, 12, 0};
+  for (int row = 0; row <= 6; ++row) EXPECT_EQ(ShipOfRow(*g, row), want[row]) << row;
+}
+
+}  // namespace
+}  // namespace astrel
