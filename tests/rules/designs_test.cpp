@@ -61,20 +61,22 @@ std::string ComponentRows() {
          MoreBeams();
 }
 
+// Each test writes its own data set, so tests may run side by side.
 std::string FixtureDataDir() {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "astrel_c_designs";
-  if (std::filesystem::exists(dir / "Astrel2.db")) return dir.string();
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = "astrel_c_designs";
+  if (info != nullptr) name += std::string("_") + info->name();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
+  std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::ifstream shipped(ASTREL_SOURCE_DIR "/assets/astrel2.sql");
   std::stringstream sql;
   sql << shipped.rdbuf() << "\n" << ComponentRows();
   const auto script = dir / "fixture.sql";
   std::ofstream(script) << sql.str();
-  const auto tmp = dir / "Astrel2.db.tmp";
-  std::filesystem::remove(tmp);
-  const std::string command = "sqlite3 -bail '" + tmp.string() + "' < '" + script.string() + "'";
+  const std::string command =
+      "sqlite3 -bail '" + (dir / "Astrel2.db").string() + "' < '" + script.string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  std::filesystem::rename(tmp, dir / "Astrel2.db");
   return dir.string();
 }
 
