@@ -8,7 +8,7 @@
 namespace astrel {
 namespace {
 
-using namespace astrel::testing;
+using namespace astrel::planet_fixture;
 
 PlanetBuilding& PutSite(Game& g, int b, int type, int x, int y, Integer queuePos) {
   PlanetBuilding& slot = PutBuilding(g, b, 1, type, x, y);

@@ -7,9 +7,7 @@
 namespace astrel {
 namespace {
 
-using testing::MakePlanetGame;
-using testing::PutBuilding;
-using namespace astrel::testing;
+using namespace astrel::planet_fixture;
 
 TEST(PlanetGrowth, GrowthAboveOneIsHalvedOnlyWhenMoreThanTwoThirdsFull) {
   // Barren, medium: cap 5000, more than two thirds full above 3333.3.

@@ -11,7 +11,7 @@
 namespace astrel {
 namespace {
 
-using namespace astrel::testing;
+using namespace astrel::planet_fixture;
 
 // Cell number of grid column x, row y.
 int Cell(int x, int y) { return x + 11 * (y - 1); }

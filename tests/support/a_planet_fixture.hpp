@@ -15,7 +15,7 @@
 #include "data/loaders.hpp"
 #include "state/game.hpp"
 
-namespace astrel::testing {
+namespace astrel::planet_fixture {
 
 // Extra building types: a hut of cost 10, a damaged-power test generator
 // making 5 power, and a power-hungry tower.
@@ -126,4 +126,4 @@ inline PlanetBuilding& PutBuilding(Game& g, int b, int p, int type, int x, int y
   return slot;
 }
 
-}  // namespace astrel::testing
+}  // namespace astrel::planet_fixture
