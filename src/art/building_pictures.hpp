@@ -1,0 +1,11 @@
+#pragma once
+// The 32-pixel pictures of the building types, chosen by what the building
+// is called: a farm looks like a farm, a shipyard like a shipyard.
+#include "art/art_catalog.hpp"
+#include "art/painter.hpp"
+
+namespace astrel::art {
+
+void DrawBuildingPicture(Surface& s, int x, int y, const NamedCell& building);
+
+}  // namespace astrel::art
