@@ -1,0 +1,37 @@
+#pragma once
+// Every figure is also given as a ratio to copying the 640 by 400 canvas
+// once, measured in the same run, so figures from different machines compare.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace astrel::bench {
+
+inline double CanvasCopySeconds() {
+  std::vector<std::uint32_t> from(640 * 400, 0x123456), to(640 * 400);
+  constexpr int kCopies = 2000;
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < kCopies; ++i) {
+    to = from;
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kCopies;
+}
+
+// Runs body once per iteration and reports its time in canvas copies.
+template <typename Body>
+void TimeInCanvasCopies(benchmark::State& state, Body&& body) {
+  const double copy = CanvasCopySeconds();
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  if (state.iterations() > 0) state.counters["canvas_copies"] = total / static_cast<double>(state.iterations()) / copy;
+}
+
+}  // namespace astrel::bench

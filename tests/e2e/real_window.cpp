@@ -1,0 +1,137 @@
+#include "e2e/real_window.hpp"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+#include <vector>
+
+namespace astrel::testing {
+namespace {
+
+int Spawn(const std::vector<std::string>& argv, const std::string& display) {
+  const pid_t pid = fork();
+  if (pid != 0) return pid;
+  setenv("DISPLAY", display.c_str(), 1);
+  std::vector<char*> args;
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  freopen("/dev/null", "w", stdout);
+  execvp(args[0], args.data());
+  _exit(127);
+}
+
+void Stop(int pid) {
+  if (pid <= 0) return;
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 50; ++i) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
+void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace
+
+RealWindow::RealWindow(int screenWidth, int screenHeight) {
+  // A display number of our own, so parallel test runs do not meet.
+  const int number = 100 + static_cast<int>(getpid() % 800);
+  display_ = ":" + std::to_string(number);
+  xvfbPid_ = Spawn({"Xvfb", display_, "-screen", "0",
+                    std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24", "-nolisten", "tcp"},
+                   display_);
+  Display* x = nullptr;
+  for (int i = 0; i < 100 && !x; ++i) {
+    Sleep(50);
+    x = XOpenDisplay(display_.c_str());
+  }
+  if (!x) {
+    problem_ = "Xvfb did not start on " + display_;
+    return;
+  }
+  XCloseDisplay(x);
+  gamePid_ = Spawn({ASTREL_BINARY_DIR "/astrel"}, display_);
+  std::string found;
+  for (int i = 0; i < 150 && found.empty(); ++i) {
+    Sleep(100);
+    Xdotool("search --onlyvisible --name '^Astrel v2.0$'", &found);
+  }
+  if (found.empty()) {
+    problem_ = "the window \"Astrel v2.0\" did not appear";
+    return;
+  }
+  window_ = std::stoul(found);
+  std::string geometry;
+  Xdotool("getwindowgeometry --shell " + std::to_string(window_), &geometry);
+  auto value = [&](const std::string& key) {
+    const auto at = geometry.find(key + "=");
+    return at == std::string::npos ? 0 : std::atoi(geometry.c_str() + at + key.size() + 1);
+  };
+  width_ = value("WIDTH");
+  height_ = value("HEIGHT");
+  scale_ = width_ > 0 ? width_ / 640 : 1;
+  Settle(500);
+}
+
+RealWindow::~RealWindow() {
+  Stop(gamePid_);
+  Stop(xvfbPid_);
+}
+
+bool RealWindow::Xdotool(const std::string& args, std::string* output) {
+  const std::string command = "DISPLAY=" + display_ + " xdotool " + args + " 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return false;
+  std::string text;
+  std::array<char, 256> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
+  const int status = pclose(pipe);
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  if (output) *output = text.substr(0, text.find('\n'));
+  return status == 0;
+}
+
+void RealWindow::MoveTo(int canvasX, int canvasY) {
+  const int half = scale_ / 2;
+  Xdotool("mousemove --window " + std::to_string(window_) + " " + std::to_string(canvasX * scale_ + half) + " " +
+          std::to_string(canvasY * scale_ + half));
+}
+
+void RealWindow::Click(int canvasX, int canvasY) {
+  MoveTo(canvasX, canvasY);
+  Sleep(60);
+  Xdotool("click 1");
+}
+
+void RealWindow::Keys(const std::string& keys) { Xdotool("key --delay 30 " + keys); }
+
+void RealWindow::Settle(int milliseconds) { Sleep(milliseconds); }
+
+Surface RealWindow::Canvas() {
+  Surface canvas(640, 400);
+  Display* x = XOpenDisplay(display_.c_str());
+  if (!x) return canvas;
+  XImage* image = XGetImage(x, window_, 0, 0, static_cast<unsigned>(width_), static_cast<unsigned>(height_),
+                            AllPlanes, ZPixmap);
+  if (image) {
+    for (int y = 0; y < 400 && y * scale_ < height_; ++y)
+      for (int cx = 0; cx < 640 && cx * scale_ < width_; ++cx)
+        canvas.Set(cx, y, static_cast<std::uint32_t>(XGetPixel(image, cx * scale_, y * scale_)) & 0xFFFFFFu);
+    XDestroyImage(image);
+  }
+  XCloseDisplay(x);
+  return canvas;
+}
+
+}  // namespace astrel::testing

@@ -1,0 +1,48 @@
+#pragma once
+// The game in a real window: a private Xvfb display, the astrel executable
+// started on it, input through xdotool and the window's pixels read back
+// with Xlib, scaled down to canvas pixels.
+#include <string>
+
+#include "draw/surface.hpp"
+
+namespace astrel::testing {
+
+class RealWindow {
+ public:
+  // Starts Xvfb with a screen of the given size and the game on it; waits
+  // until the window titled "Astrel v2.0" is mapped. Check Ready().
+  RealWindow(int screenWidth, int screenHeight);
+  ~RealWindow();
+  RealWindow(const RealWindow&) = delete;
+  RealWindow& operator=(const RealWindow&) = delete;
+
+  bool Ready() const { return window_ != 0; }
+  const std::string& Problem() const { return problem_; }
+
+  int Scale() const { return scale_; }
+  int ClientWidth() const { return width_; }
+  int ClientHeight() const { return height_; }
+
+  // Input in canvas pixels; the pointer goes to the middle of the scaled pixel.
+  void Click(int canvasX, int canvasY);
+  void MoveTo(int canvasX, int canvasY);
+  void Keys(const std::string& xdotoolKeys);  // e.g. "q u i r k"
+  // Waits until the window has drawn a few more frames.
+  void Settle(int milliseconds = 300);
+
+  // The window's client area in canvas pixels (one pixel of each scale block).
+  Surface Canvas();
+
+ private:
+  bool Xdotool(const std::string& args, std::string* output = nullptr);
+
+  std::string display_;
+  int xvfbPid_ = 0;
+  int gamePid_ = 0;
+  unsigned long window_ = 0;
+  int width_ = 0, height_ = 0, scale_ = 1;
+  std::string problem_;
+};
+
+}  // namespace astrel::testing

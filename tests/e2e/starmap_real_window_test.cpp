@@ -1,0 +1,68 @@
+// A first turn played in a real window: select a planet, then the scout,
+// send it to a planet in range and end the turn a few times. After every
+// step the window shows exactly what the replay tool draws for the same
+// input.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "e2e/real_window.hpp"
+#include "replay/replay.hpp"
+#include "state/game.hpp"
+
+namespace astrel {
+namespace {
+
+struct Step {
+  const char* what;
+  int x, y;     // canvas pixels of the click
+  int settleMs; // how long the window needs to finish the click's work
+};
+
+// The shipped map: Bellis, the scout beside New Terra, Aldara (within the
+// scout's range of 12 light years) and "END OF TURN".
+const std::vector<Step> kSteps = {
+    {"select Bellis", 54, 214, 300},
+    {"select the scout", 87, 305, 300},
+    {"send the scout to Aldara", 164, 344, 300},
+    {"end of turn 1", 600, 8, 3000},
+    {"end of turn 2", 600, 8, 3000},
+    {"end of turn 3", 600, 8, 3000},
+};
+
+std::string ClickScript(const Step& s) {
+  const std::string at = std::to_string(s.x) + " " + std::to_string(s.y);
+  return "move " + at + "\ntick\ndown " + at + " 1\nup " + at + " 1\ntick 2\n";
+}
+
+Surface ReplayCanvas(const std::string& script) {
+  Replay replay(ASTREL_BINARY_DIR "/Data");
+  std::istringstream in(script);
+  replay.Run(in);
+  return replay.GameState().Window;
+}
+
+int DifferentPixels(const Surface& a, const Surface& b) {
+  int n = 0;
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 640; ++x) n += a.Get(x, y) != b.Get(x, y);
+  return n;
+}
+
+TEST(StarMapRealWindow, AFirstTurnLooksTheSameAsInTheReplay) {
+  testing::RealWindow window(800, 600);
+  ASSERT_TRUE(window.Ready()) << window.Problem();
+  ASSERT_EQ(window.Scale(), 1);
+  std::string script;
+  for (const Step& step : kSteps) {
+    window.Click(step.x, step.y);
+    window.Settle(step.settleMs);
+    script += ClickScript(step);
+    EXPECT_EQ(DifferentPixels(window.Canvas(), ReplayCanvas(script)), 0) << step.what;
+  }
+}
+
+}  // namespace
+}  // namespace astrel
