@@ -189,7 +189,7 @@ TEST_F(ShippedData, ResearchUnlocksBuildingNineAndComponentTwo) {
 }
 
 // A new game on the shipped data set.
-class ShippedNewGame : public ::testing::Test {
+class NewGameOnShippedData : public ::testing::Test {
  protected:
   void SetUp() override {
     DimensionArrays(g);
@@ -201,7 +201,7 @@ class ShippedNewGame : public ::testing::Test {
   Game g;
 };
 
-TEST_F(ShippedNewGame, TheLongDistanceScoutComputesToItsStartingFigures) {
+TEST_F(NewGameOnShippedData, TheLongDistanceScoutComputesToItsStartingFigures) {
   RefreshDesignFigures(g, 1, 1);
   EXPECT_TRUE(g.ShipDesigns[1][1].Valid);
   EXPECT_EQ(g.Ships[0].Speed, 2);
@@ -212,7 +212,7 @@ TEST_F(ShippedNewGame, TheLongDistanceScoutComputesToItsStartingFigures) {
   EXPECT_EQ(g.Ships[0].DefenceBonus, 25);
 }
 
-TEST_F(ShippedNewGame, HomeWorldEconomyMatchesTheOpeningFigures) {
+TEST_F(NewGameOnShippedData, HomeWorldEconomyMatchesTheOpeningFigures) {
   UpdatePlanetEconomy(g, 1);
   EXPECT_EQ(g.Planets[1].Production[0], 120);
   EXPECT_EQ(g.Planets[1].ResearchOutput[0], 121);
