@@ -5,6 +5,7 @@
 #include "data/loaders.hpp"
 #include "rules/economy.hpp"
 #include "rules/fleets.hpp"
+#include "rules/fleet_access.hpp"
 #include "state/game.hpp"
 #include "windows/window_state.hpp"
 
@@ -12,12 +13,6 @@ namespace astrel {
 namespace {
 
 constexpr int kColonyRow = 5;
-
-bool IsPlanet(const Game& g, int p) {
-  return p >= 1 && p <= g.PlanetCount && p < static_cast<int>(g.Planets.size());
-}
-
-bool IsShipSlot(int s) { return s >= 1 && s <= kMaxShips; }
 
 // The planet a ship is at: where it lies, or else where its fleet orbits.
 int PlanetOfShip(const Game& g, int s) {
@@ -87,7 +82,7 @@ void ColonisePlanet(Game& g, int r) {
   const int p = g.ColonyPlanet;
   // Only a ship still in service can found a colony, and only on a planet
   // nobody holds.
-  if (!IsShipSlot(s) || !g.Ships[s].InUse || !IsPlanet(g, p) || g.Planets[p].Owner[0] != 0) return;
+  if (!IsShipSlot(s) || !g.Ships[s].InUse || !IsMapPlanet(g, p) || g.Planets[p].Owner[0] != 0) return;
   const int design = g.Ships[s].Design;
   if (design < 0 || design > kDesignSlots) return;
   const ShipDesign& d = g.ShipDesigns[r][design];

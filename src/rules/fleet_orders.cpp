@@ -10,6 +10,7 @@
 #include "rules/designs.hpp"
 #include "rules/fleets.hpp"
 #include "rules/shipyards.hpp"
+#include "rules/fleet_access.hpp"
 #include "state/game.hpp"
 #include "windows/window_state.hpp"
 
@@ -17,12 +18,6 @@ namespace astrel {
 namespace {
 
 constexpr int kColoniseWindow = 9;
-
-bool IsPlanet(const Game& g, int p) {
-  return p >= 1 && p <= g.PlanetCount && p < static_cast<int>(g.Planets.size());
-}
-
-bool IsFleet(int f) { return f >= 1 && f <= kMaxFleets; }
 
 // Orbital buildings are listed after the yards: no ship limit, in orbit.
 bool IsOrbitalBuilding(Game& g, int b) {
@@ -51,7 +46,7 @@ void ClearUsedSelection(Game& g) {
 }  // namespace
 
 void SendFleetOrder(Game& g, int f, int p) {
-  if (g.OpenWindow != 0 || !IsFleet(f) || !IsPlanet(g, p)) return;
+  if (g.OpenWindow != 0 || !IsFleetSlot(f) || !IsMapPlanet(g, p)) return;
   Fleet& fleet = g.Fleets[f];
   if (fleet.Status == 0 && p != fleet.Position) {
     const double dx = static_cast<double>(fleet.PosX) - g.Planets[p].PosX;
@@ -70,7 +65,7 @@ void SendFleetOrder(Game& g, int f, int p) {
 }
 
 void NewFleet(Game& g, int o, int p) {
-  if (!IsPlanet(g, p)) return;
+  if (!IsMapPlanet(g, p)) return;
   for (int f = 1; f <= kMaxFleets; ++f) {
     Fleet& fleet = g.Fleets[f];
     if (fleet.InUse) continue;
@@ -100,7 +95,7 @@ int ShipOfRow(Game& g, int r) {
     return 0;
   }
   const int p = -g.MapFleet;
-  if (!IsPlanet(g, p)) return 0;
+  if (!IsMapPlanet(g, p)) return 0;
   // The rows of the planet list: each yard, each orbital building, then the
   // loose ships the player has seen this turn.
   int row = 0;
@@ -119,7 +114,7 @@ int ShipOfRow(Game& g, int r) {
 }
 
 void MoveShipsToPlanet(Game& g, int q) {
-  if (!IsPlanet(g, q)) return;
+  if (!IsMapPlanet(g, q)) return;
   int first = 0;
   const std::vector<int> ships = DraggedShips(g, first);
   for (const int s : ships) {
@@ -137,7 +132,7 @@ void MoveShipsToPlanet(Game& g, int q) {
 }
 
 void MoveShipsToFleet(Game& g, int fleet) {
-  if (!IsFleet(fleet) || !g.Fleets[fleet].InUse) return;
+  if (!IsFleetSlot(fleet) || !g.Fleets[fleet].InUse) return;
   int first = 0;
   const std::vector<int> ships = DraggedShips(g, first);
   for (const int s : ships) {
@@ -152,7 +147,7 @@ void MoveShipsToFleet(Game& g, int fleet) {
 
 void AddBuildOrder(Game& g, int d) {
   const int p = g.CurrentPlanet;
-  if (d < 1 || d > kDesignSlots || !IsPlanet(g, p)) return;
+  if (d < 1 || d > kDesignSlots || !IsMapPlanet(g, p)) return;
   // An order needs a yard to work it; without one it would sit in the
   // queue for ever.
   const int yard = NthShipyard(g, p, g.ShipRow);

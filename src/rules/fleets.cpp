@@ -7,16 +7,13 @@
 #include "basic/numbers.hpp"
 #include "rules/journal.hpp"
 #include "rules/sightings.hpp"
+#include "rules/fleet_access.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
 namespace {
 
 constexpr double kPi = 3.14159265359;
-
-bool IsPlanet(const Game& g, int p) {
-  return p >= 1 && p <= g.PlanetCount && p < static_cast<int>(g.Planets.size());
-}
 
 }  // namespace
 
@@ -38,7 +35,7 @@ void ProcessFleet(Game& g, int f) {
     case 0:
       // In orbit the fleet sits on its planet's very coordinates; a fleet
       // idling in deep space has nothing beneath it to survey.
-      for (int i = 1; IsPlanet(g, i); ++i) {
+      for (int i = 1; IsMapPlanet(g, i); ++i) {
         if (g.Planets[i].PosX == g.Fleets[f].PosX && g.Planets[i].PosY == g.Fleets[f].PosY) {
           SurveyPlanet(g, i, r);
         }
@@ -58,15 +55,17 @@ void ProcessFleet(Game& g, int f) {
 
   const int at = g.Fleets[f].Position;
   if (at <= 0) return;
-  for (int s = 1; s <= kMaxShips; ++s) {
-    if (g.Ships[s].InUse && g.Ships[s].Planet == at) SeeShip(g, s, r);
-  }
+  // Everything at the planet is seen: the fleets in orbit, the ships lying
+  // there and the ships of those fleets. One pass over the ships suffices.
   for (int other = 1; other <= kMaxFleets; ++other) {
-    if (!g.Fleets[other].InUse || g.Fleets[other].Position != at) continue;
-    g.Fleets[other].SeenTurn[r] = g.Turn;
-    for (int s = 1; s <= kMaxShips; ++s) {
-      if (g.Ships[s].InUse && g.Ships[s].Fleet == other) SeeShip(g, s, r);
-    }
+    if (g.Fleets[other].InUse && g.Fleets[other].Position == at) g.Fleets[other].SeenTurn[r] = g.Turn;
+  }
+  for (int s = 1; s <= kMaxShips; ++s) {
+    const Ship& ship = g.Ships[s];
+    if (!ship.InUse) continue;
+    const bool inOrbitingFleet = ship.Fleet >= 1 && ship.Fleet <= kMaxFleets && g.Fleets[ship.Fleet].InUse &&
+                                 g.Fleets[ship.Fleet].Position == at;
+    if (ship.Planet == at || inOrbitingFleet) SeeShip(g, s, r);
   }
 }
 
@@ -81,7 +80,7 @@ void MoveFleet(Game& g, int f) {
   if (f < 1 || f > kMaxFleets) return;
   Fleet& fleet = g.Fleets[f];
   const int d = fleet.Destination;
-  if (!IsPlanet(g, d)) {
+  if (!IsMapPlanet(g, d)) {
     // Nowhere to go: the fleet stops where it is and can take new orders.
     fleet.Status = 0;
     fleet.Destination = 0;
@@ -119,7 +118,7 @@ double HeadingAngle(double dx, double dy) {
 }
 
 void SurveyPlanet(Game& g, int p, int r) {
-  if (!IsPlanet(g, p) || r < 0 || r > kMaxRaces) return;
+  if (!IsMapPlanet(g, p) || r < 0 || r > kMaxRaces) return;
   Planet& planet = g.Planets[p];
   if (planet.LastSurvey[r] == 0) AddJournalEntry(g, r, kJournalSurvey, planet.Name.Trimmed());
   planet.LastSurvey[r] = g.Turn;

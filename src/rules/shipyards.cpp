@@ -10,16 +10,11 @@
 #include "rules/fleets.hpp"
 #include "rules/journal.hpp"
 #include "rules/sightings.hpp"
+#include "rules/fleet_access.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
 namespace {
-
-bool IsPlanet(const Game& g, int p) {
-  return p >= 1 && p <= g.PlanetCount && p < static_cast<int>(g.Planets.size());
-}
-
-bool IsDesignSlot(int d) { return d >= 1 && d <= kDesignSlots; }
 
 // The queue always keeps its header, and the header's count never claims
 // more orders than the queue holds.
@@ -82,7 +77,7 @@ int YardProduction(Game& g, int b) {
 }
 
 void AdvanceShipyards(Game& g, int p) {
-  if (!IsPlanet(g, p)) return;
+  if (!IsMapPlanet(g, p)) return;
   if (g.Planets[p].YardSize[0] == 0 || g.Planets[p].YardTask[0] == 0) return;
   const int o = g.Planets[p].Owner[0];
   if (o < 1 || o > kMaxRaces) return;
@@ -198,7 +193,7 @@ void CheckColonyShips(Game& g) {
     if (ship.Fleet >= 1 && ship.Fleet <= kMaxFleets && g.Fleets[ship.Fleet].Position > 0) {
       target = g.Fleets[ship.Fleet].Position;
     }
-    if (!IsPlanet(g, target)) continue;
+    if (!IsMapPlanet(g, target)) continue;
     Planet& planet = g.Planets[target];
     if (planet.Owner[0] == 0 && reach >= planet.Environment[0]) {
       planet.Colonisable = true;
