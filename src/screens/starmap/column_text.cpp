@@ -1,15 +1,28 @@
 #include "screens/starmap/column_text.hpp"
 
+#include <algorithm>
+
 #include "draw/text.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
 
+namespace {
+
+// A value too wide for the line starts just after its label instead of
+// running over it.
+int ValueX(Game& g, int right, std::string_view value) {
+  const Surface& s = g.Screen;
+  return std::max(right - TextWidth(g, s, value), GetTextPos(s).X + 2);
+}
+
+}  // namespace
+
 void PrintLabelLine(Game& g, int left, int right, std::string_view label, std::string_view value) {
   Surface& s = g.Screen;
   SetTextPos(s, left, GetTextPos(s).Y);
   PrintTextNoNewline(g, s, label);
-  SetTextPos(s, right - TextWidth(g, s, value), GetTextPos(s).Y);
+  SetTextPos(s, ValueX(g, right, value), GetTextPos(s).Y);
   PrintText(g, s, value);
 }
 
@@ -19,7 +32,7 @@ void PrintLabelLine(Game& g, int left, int right, std::string_view label, int la
   SetTextPos(s, left, GetTextPos(s).Y);
   SetForeColor(s, labelColour);
   PrintTextNoNewline(g, s, label);
-  SetTextPos(s, right - TextWidth(g, s, value), GetTextPos(s).Y);
+  SetTextPos(s, ValueX(g, right, value), GetTextPos(s).Y);
   SetForeColor(s, valueColour);
   PrintText(g, s, value);
 }

@@ -1,6 +1,5 @@
 #include "screens/starmap/planet_panel.hpp"
 
-#include <algorithm>
 #include <string>
 
 #include "basic/str.hpp"
@@ -70,13 +69,8 @@ void DrawYard(Game& g, int p, int v) {
     const bool known = IsRace(owner) && task <= kDesignSlots;
     value = "Building " + (known ? g.ShipDesigns[owner][task].Name.Trimmed() : std::string());
   }
-  Surface& s = g.Screen;
   PrintEmptyLine(g);
-  SetTextPos(s, kLeft, GetTextPos(s).Y);
-  PrintTextNoNewline(g, s, "Yard");
-  const int labelEnd = GetTextPos(s).X;
-  SetTextPos(s, std::max(kRight - TextWidth(g, s, value), labelEnd + 2), GetTextPos(s).Y);
-  PrintText(g, s, value);
+  PrintLabelLine(g, kLeft, kRight, "Yard", value);
   int percent = 0;
   int turns = kNoExtra;
   if (task > 0) {
@@ -87,7 +81,7 @@ void DrawYard(Game& g, int p, int v) {
       turns = estimate.TurnsLeft;
     }
   }
-  DrawPercentBar(g, kBarX, GetTextPos(s).Y, percent, turns);
+  DrawPercentBar(g, kBarX, GetTextPos(g.Screen).Y, percent, turns);
 }
 
 }  // namespace
