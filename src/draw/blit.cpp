@@ -32,17 +32,30 @@ Span ClipSpan(long long dst, long long src, long long length, long long dstSize,
   return {dst, src, std::max(length, 0LL)};
 }
 
-void CombineRow(std::uint32_t* to, const std::uint32_t* from, std::size_t n, BlitMode mode) {
+template <BlitMode Mode>
+void CombineRows(Surface& dst, long long dstX, long long dstY, const std::uint32_t* from,
+                 std::size_t fromStride, std::size_t n, long long rows) {
+  for (long long r = 0; r < rows; ++r, from += fromStride) {
+    std::uint32_t* to = dst.Row(static_cast<int>(dstY + r)) + dstX;
+    if constexpr (Mode == BlitMode::Copy) {
+      std::memmove(to, from, n * sizeof(std::uint32_t));
+    } else if constexpr (Mode == BlitMode::And) {
+      for (std::size_t i = 0; i < n; ++i) to[i] &= from[i];
+    } else {
+      for (std::size_t i = 0; i < n; ++i) to[i] |= from[i];
+    }
+  }
+}
+
+void CombineRows(BlitMode mode, Surface& dst, long long dstX, long long dstY,
+                 const std::uint32_t* from, std::size_t fromStride, std::size_t n, long long rows) {
   switch (mode) {
     case BlitMode::Copy:
-      std::memmove(to, from, n * sizeof(std::uint32_t));
-      break;
+      return CombineRows<BlitMode::Copy>(dst, dstX, dstY, from, fromStride, n, rows);
     case BlitMode::And:
-      for (std::size_t i = 0; i < n; ++i) to[i] &= from[i];
-      break;
+      return CombineRows<BlitMode::And>(dst, dstX, dstY, from, fromStride, n, rows);
     case BlitMode::Or:
-      for (std::size_t i = 0; i < n; ++i) to[i] |= from[i];
-      break;
+      return CombineRows<BlitMode::Or>(dst, dstX, dstY, from, fromStride, n, rows);
   }
 }
 
@@ -62,13 +75,11 @@ void Blit(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, 
     for (long long r = 0; r < rows.Length; ++r)
       std::memcpy(copy.data() + r * n, src.Row(static_cast<int>(rows.Src + r)) + cols.Src,
                   n * sizeof(std::uint32_t));
-    for (long long r = 0; r < rows.Length; ++r)
-      CombineRow(dst.Row(static_cast<int>(rows.Dst + r)) + cols.Dst, copy.data() + r * n, n, mode);
+    CombineRows(mode, dst, cols.Dst, rows.Dst, copy.data(), n, n, rows.Length);
     return;
   }
-  for (long long r = 0; r < rows.Length; ++r)
-    CombineRow(dst.Row(static_cast<int>(rows.Dst + r)) + cols.Dst,
-               src.Row(static_cast<int>(rows.Src + r)) + cols.Src, n, mode);
+  CombineRows(mode, dst, cols.Dst, rows.Dst, src.Row(static_cast<int>(rows.Src)) + cols.Src,
+              static_cast<std::size_t>(src.Width), n, rows.Length);
 }
 
 void BlitMasked(Surface& dst, int x, int y, int w, int h, const Surface& src, int maskX,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <unordered_map>
 
 #include "draw/resource_error.hpp"
@@ -27,6 +28,8 @@ struct GlyphRun {
 struct Glyph {
   int Advance = 0;
   std::vector<GlyphRun> Runs;
+  // The box around the runs, to skip clipping for glyphs wholly inside.
+  int Left = 0, Right = 0, Top = 0, Bottom = 0;  // Right and Bottom exclusive
 };
 
 // The next character of UTF-8 text; a byte that does not start a valid
@@ -109,6 +112,16 @@ struct TextRenderer::Face {
       }
       SDL_UnlockSurface(mask);
     }
+    if (!glyph.Runs.empty()) {
+      glyph.Left = glyph.Top = INT_MAX;
+      glyph.Right = glyph.Bottom = INT_MIN;
+      for (const GlyphRun& run : glyph.Runs) {
+        glyph.Left = std::min<int>(glyph.Left, run.X);
+        glyph.Right = std::max<int>(glyph.Right, run.X + run.Length);
+        glyph.Top = std::min<int>(glyph.Top, run.Y);
+        glyph.Bottom = std::max<int>(glyph.Bottom, run.Y + 1);
+      }
+    }
     SDL_FreeSurface(mask);
     return glyph;
   }
@@ -190,15 +203,27 @@ int TextRenderer::Draw(Surface& surface, int x, int y, std::string_view text,
   long long pen = x;
   for (std::size_t i = 0; i < text.size();) {
     const Glyph& glyph = face.Get(NextCharacter(text, i));
-    if (drawable && pen < width && pen + 2 * kLargestPixels > 0) {
-      for (const GlyphRun& run : glyph.Runs) {
-        const long long row = static_cast<long long>(y) + run.Y;
-        if (row < 0 || row >= height) continue;
-        const long long from = std::max(pen + run.X, 0LL);
-        const long long to = std::min(pen + run.X + run.Length, width);
-        if (from >= to) continue;
-        std::fill(surface.Row(static_cast<int>(row)) + from, surface.Row(static_cast<int>(row)) + to,
-                  colour);
+    if (drawable && !glyph.Runs.empty()) {
+      const long long left = pen + glyph.Left, right = pen + glyph.Right;
+      const long long top = static_cast<long long>(y) + glyph.Top;
+      const long long bottom = static_cast<long long>(y) + glyph.Bottom;
+      if (left >= 0 && right <= width && top >= 0 && bottom <= height) {
+        // Offsets from the pen (which may lie outside while the ink does not).
+        const long long origin = static_cast<long long>(y) * width + pen;
+        for (const GlyphRun& run : glyph.Runs) {
+          std::uint32_t* p = surface.Pixels.data() + (origin + run.Y * width + run.X);
+          for (int k = 0; k < run.Length; ++k) p[k] = colour;
+        }
+      } else if (right > 0 && left < width && bottom > 0 && top < height) {
+        for (const GlyphRun& run : glyph.Runs) {
+          const long long row = static_cast<long long>(y) + run.Y;
+          if (row < 0 || row >= height) continue;
+          const long long from = std::max(pen + run.X, 0LL);
+          const long long to = std::min(pen + run.X + run.Length, width);
+          if (from >= to) continue;
+          std::uint32_t* line = surface.Row(static_cast<int>(row));
+          std::fill(line + from, line + to, colour);
+        }
       }
     }
     pen += glyph.Advance;
