@@ -8,7 +8,7 @@
 namespace astrel {
 namespace {
 
-using namespace astrel::testing;
+using namespace astrel::ship_fixture;
 
 // A settler design carrying a colony pod and an advanced colony pod, both of
 // which set down a colony base, and the free planet 2 with rubble on the

@@ -11,7 +11,7 @@
 namespace astrel {
 namespace {
 
-using namespace astrel::testing;
+using namespace astrel::ship_fixture;
 
 void QueueOrder(Game& g, int yard, int design, int progress) {
   ShipyardOrder o;

@@ -7,7 +7,7 @@
 namespace astrel {
 namespace {
 
-using namespace astrel::testing;
+using namespace astrel::ship_fixture;
 
 void QueueOrder(Game& g, int yard, int design, int progress) {
   ShipyardOrder o;
@@ -108,7 +108,7 @@ TEST(BuildOrders, YardWithoutProductionCountsNoTurns) {
 namespace astrel {
 namespace {
 
-using namespace astrel::testing;
+using namespace astrel::ship_fixture;
 
 TEST(ShipRowsAtAPlanet, EveryYardAndOrbitalComesBeforeTheLooseShips) {
   auto g = MakeShipGame();

@@ -15,7 +15,7 @@
 #include "data/loaders.hpp"
 #include "state/game.hpp"
 
-namespace astrel::testing {
+namespace astrel::ship_fixture {
 
 inline constexpr int kYardSevenAndHalf = 20;  // Prod 7.5
 inline constexpr int kYardSixAndHalf = 21;    // Prod 6.5
@@ -146,4 +146,4 @@ inline Ship& PutShip(Game& g, int s, int owner, int design, int fleet, int plane
   return ship;
 }
 
-}  // namespace astrel::testing
+}  // namespace astrel::ship_fixture
