@@ -71,7 +71,7 @@ RealWindow::RealWindow(int screenWidth, int screenHeight) {
     problem_ = "the window \"Astrel v2.0\" did not appear";
     return;
   }
-  window_ = std::stoul(found);
+  window_ = std::stoul(found.substr(0, found.find('\n')));
   std::string geometry;
   Xdotool("getwindowgeometry --shell " + std::to_string(window_), &geometry);
   auto value = [&](const std::string& key) {
@@ -98,7 +98,7 @@ bool RealWindow::Xdotool(const std::string& args, std::string* output) {
   while (fgets(buffer.data(), buffer.size(), pipe)) text += buffer.data();
   const int status = pclose(pipe);
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
-  if (output) *output = text.substr(0, text.find('\n'));
+  if (output) *output = text;
   return status == 0;
 }
 
