@@ -74,8 +74,8 @@ void GrowTheMap(Game& g) {
   g.PlanetCount = kStressPlanets;
 }
 
-// Ten buildings on every planet, every planet owned by one of the four
-// races; one building in four is still being built.
+// Ten buildings on every planet, the planets shared between the two races
+// that play; one building in four is still being built.
 void FillBuildingSlots(Game& g) {
   for (int b = 1; b <= kMaxBuildingSlots; ++b) {
     const int p = 1 + (b - 1) / kSlotsPerPlanet;
@@ -94,7 +94,7 @@ void FillBuildingSlots(Game& g) {
   }
   for (int p = 1; p <= g.PlanetCount; ++p) {
     Planet& planet = g.Planets[p];
-    planet.Owner[0] = static_cast<Integer>(1 + p % kMaxRaces);
+    planet.Owner[0] = static_cast<Integer>(1 + p % 2);
     planet.MaxTasks = 2;
     planet.YardSize[0] = 50;
     planet.YardTask[0] = 1;
