@@ -1,6 +1,9 @@
 #include "rules/new_game.hpp"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <vector>
 
 #include "basic/numbers.hpp"
 #include "basic/str.hpp"
