@@ -44,10 +44,6 @@ void SortUnique(std::vector<int>& v) {
   v.erase(std::unique(v.begin(), v.end()), v.end());
 }
 
-void DefaultOffsets(Offset (&offsets)[8]) {
-  for (int n = 0; n < 8; ++n) offsets[n] = {32 * n, 0};
-}
-
 void ReadEnvironments(sqlite3* db, ArtCatalog& c) {
   std::vector<EnvironmentArt> found;
   if (Query(db, "SELECT ID, Name, Graphic32, MapTile32 FROM Environments ORDER BY rowid",
@@ -119,15 +115,6 @@ void ReadHulls(sqlite3* db, ArtCatalog& c) {
   c.Hulls = hulls;
 }
 
-void ReadOffsets(sqlite3* db, const char* table, Offset (&offsets)[8], ArtCatalog& c) {
-  int n = 0;
-  Query(db, std::string("SELECT XOffset, YOffset FROM ") + table + " ORDER BY rowid",
-        [&](const Rows& r) {
-          if (n < 8) offsets[n++] = {std::clamp(r.Int(0), 0, 4096), std::clamp(r.Int(1), 0, 4096)};
-        });
-  if (n < 8) c.Notes.push_back(std::string(table) + ": fewer than 8 rows, the rest at 32-pixel steps");
-}
-
 void ReadResearchIcons(sqlite3* db, ArtCatalog& c) {
   Query(db, "SELECT Icon32, IconComp FROM Research", [&](const Rows& r) {
     if (r.Int(0) > 0) c.ResearchIcon32.push_back(r.Int(0));
@@ -153,8 +140,6 @@ ArtCatalog DefaultArtCatalog() {
     else c.Buildings.push_back({col, "", 0});
   }
   for (int col = 0; col <= 40; ++col) c.Components.push_back({col, "", col % 13});
-  DefaultOffsets(c.WeaponOffsets);
-  DefaultOffsets(c.Ship1Offsets);
   return c;
 }
 
@@ -174,8 +159,6 @@ ArtCatalog ReadArtCatalog(const std::string& dbPath) {
   ReadCells(db, "SELECT Graphic, Name, Type FROM Component ORDER BY rowid", c.Components, c, "Component");
   ReadResearchIcons(db, c);
   ReadHulls(db, c);
-  ReadOffsets(db, "WeaponOffsets", c.WeaponOffsets, c);
-  ReadOffsets(db, "Ship1Offsets", c.Ship1Offsets, c);
   sqlite3_close(db);
   return c;
 }

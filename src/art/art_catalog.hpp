@@ -1,7 +1,7 @@
 #pragma once
 // What the data set asks to be drawn: which Icon32, Components and Icon64
 // cells hold which kind of picture, the hull pictures by name with their
-// slot rows, and the combat sprite offsets. Read from the data file, so new
+// slot rows. Read from the data file, so new
 // rows get pictures without touching the generator.
 #include <string>
 #include <vector>
@@ -32,10 +32,6 @@ struct HullArt {
   bool HasRows = false;         // false: no template gave its slot rows
 };
 
-struct Offset {
-  int X = 0, Y = 0;
-};
-
 struct ArtCatalog {
   std::vector<EnvironmentArt> Environments;
   std::vector<int> PlanetSizes;        // 0 Small .. 3 Huge
@@ -45,14 +41,14 @@ struct ArtCatalog {
   std::vector<int> ResearchIcon32;     // extra Icon32 columns named by research projects
   std::vector<int> ResearchIconComp;   // extra Components columns
   std::vector<HullArt> Hulls;
-  Offset WeaponOffsets[8];
-  Offset Ship1Offsets[8];
   std::vector<std::string> Notes;      // what could not be read, for the build log
 };
 
 // The catalogue of the data file at `dbPath`; tables or fields that are
 // missing leave generous defaults (environments 1..8, sizes 0..3, picture
 // columns 0..40), so the pictures exist before the data set is finished.
+// (The combat offsets of the data set place sprites around a ship; they
+// name no cells, so they are not read here.)
 ArtCatalog ReadArtCatalog(const std::string& dbPath);
 
 // The defaults alone, as used when there is no data file.

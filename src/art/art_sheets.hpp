@@ -4,6 +4,8 @@
 #include "art/art_table.hpp"
 #include "art/lettering.hpp"
 
+#include <vector>
+
 namespace astrel::art {
 
 struct ArtContext {
@@ -34,7 +36,8 @@ Surface DrawResearchBackground();
 Surface DrawFullBackground();
 Surface DrawSplash(const Lettering& letters);
 Surface DrawUnknownPlanetSurface();
-Surface DrawPlanetSurface(const EnvironmentArt& environment, int size);
+// One picture per size, in the order of `sizes`.
+std::vector<Surface> DrawPlanetSurfaces(const EnvironmentArt& environment, const std::vector<int>& sizes);
 Surface DrawHullPicture(const HullArt& hull);
 
 constexpr int kScreenW = 640;

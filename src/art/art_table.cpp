@@ -221,16 +221,8 @@ SheetSize SizeOfSheet(Sheet sheet, const ArtCatalog& c) {
     }
     case Sheet::Components:
       return {32 * columns(1, {&c.Components}, {&c.ResearchIconComp}), 32};
-    case Sheet::Weapon:
-    case Sheet::Ship1: {
-      const Offset* o = sheet == Sheet::Weapon ? c.WeaponOffsets : c.Ship1Offsets;
-      int w = kCombatFrame, h = kCombatFrame;
-      for (int n = 0; n < 8; ++n) {
-        w = std::max(w, o[n].X + kCombatFrame);
-        h = std::max(h, o[n].Y + kCombatFrame);
-      }
-      return {w, h};
-    }
+    case Sheet::Weapon: return {8 * kWeaponFrame, kWeaponFrame};
+    case Sheet::Ship1: return {8 * kShipFrame, kShipFrame};
   }
   return {};
 }
@@ -277,10 +269,10 @@ std::vector<ArtRect> ArtTable(const ArtCatalog& c) {
       table.push_back({Sheet::Components, 32 * col, 0, 32, 32, -1, -1, "research component"});
 
   for (int n = 0; n < 8; ++n) {
-    table.push_back({Sheet::Weapon, c.WeaponOffsets[n].X, c.WeaponOffsets[n].Y, kCombatFrame,
-                     kCombatFrame, -1, -1, "weapon frame " + std::to_string(n)});
-    table.push_back({Sheet::Ship1, c.Ship1Offsets[n].X, c.Ship1Offsets[n].Y, kCombatFrame,
-                     kCombatFrame, -1, -1, "hull frame " + std::to_string(n)});
+    table.push_back({Sheet::Weapon, kWeaponFrame * n, 0, kWeaponFrame, kWeaponFrame, -1, -1,
+                     "weapon sprite, heading " + std::to_string(n)});
+    table.push_back({Sheet::Ship1, kShipFrame * n, 0, kShipFrame, kShipFrame, -1, -1,
+                     "hull, heading " + std::to_string(n)});
   }
   return table;
 }

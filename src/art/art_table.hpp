@@ -39,8 +39,12 @@ extern const char* const kMenuLabels[7];
 constexpr int kDigitWidths[10] = {7, 4, 6, 7, 7, 7, 7, 6, 7, 7};
 constexpr int kDigitHeight = 10;
 
-// The combat sprites are frames of this size at the data set's offsets.
-constexpr int kCombatFrame = 32;
+// The combat sprites: eight headings each (north, then clockwise by an
+// eighth of a turn), side by side: 4 by 4 weapon sprites in Weapon.bmp,
+// 32 by 32 hull frames in Ship1.bmp. The data set's offsets say where
+// around a ship they are drawn.
+constexpr int kWeaponFrame = 4;
+constexpr int kShipFrame = 32;
 
 // Where the five research fields' panels stand on the research screen.
 struct FieldPanel {

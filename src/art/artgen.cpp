@@ -30,11 +30,16 @@ std::vector<Picture> DrawPictures(const ArtCatalog& catalog, TextRenderer& text)
   out.push_back({"background full.bmp", DrawFullBackground()});
   out.push_back({"planet00.bmp", DrawUnknownPlanetSurface()});
   std::set<std::string> names;
-  for (const EnvironmentArt& e : catalog.Environments)
+  for (const EnvironmentArt& e : catalog.Environments) {
+    std::vector<int> sizes;
     for (int size : catalog.PlanetSizes) {
       const std::string file = PlanetSurfaceFile(e.Id, size);
-      if (file != "planet00.bmp" && names.insert(file).second) out.push_back({file, DrawPlanetSurface(e, size)});
+      if (file != "planet00.bmp" && names.insert(file).second) sizes.push_back(size);
     }
+    std::vector<Surface> surfaces = DrawPlanetSurfaces(e, sizes);
+    for (std::size_t i = 0; i < sizes.size(); ++i)
+      out.push_back({PlanetSurfaceFile(e.Id, sizes[i]), std::move(surfaces[i])});
+  }
   for (const HullArt& h : catalog.Hulls) {
     const std::string file = h.Picture + ".bmp";
     if (names.insert(file).second) out.push_back({file, DrawHullPicture(h)});

@@ -95,10 +95,11 @@ Colour GroundAt(const EnvironmentLook& look, double x, double y, double scale) {
   return t < 0.6 ? Mix(look.Low, look.High, t / 0.6) : Mix(look.High, look.Peak, (t - 0.6) / 0.4);
 }
 
-Colour GlobeAt(const EnvironmentLook& look, double u, double v) {
-  // Spread the map over the sphere so features shrink toward the limb.
-  const double z = std::sqrt(std::max(0.0, 1 - u * u - v * v));
-  const double mx = std::atan2(u, z) * 40, my = std::asin(std::clamp(v, -1.0, 1.0)) * 40;
+namespace {
+
+// The world's map at map coordinates (mx, my), about -63..63 each way.
+Colour MapAt(const EnvironmentLook& look, double mx, double my) {
+  const double v = std::sin(my / 40);
   Colour c = GroundAt(look, mx + 100, my + 100, 0.6);
   if (look.IceCaps && std::abs(v) > 0.78 - 0.1 * (FractalNoise(mx, my, 8, 3, look.Seed + 5) - 0.5))
     c = Mix(c, Rgb(245, 250, 255), 0.85);
@@ -107,6 +108,40 @@ Colour GlobeAt(const EnvironmentLook& look, double u, double v) {
     c = Mix(c, look.Cloud, std::clamp((cl - 0.55) * 3, 0.0, 0.85));
   }
   return c;
+}
+
+void ToMap(double u, double v, double& mx, double& my) {
+  // Spread the map over the sphere so features shrink toward the limb.
+  const double z = std::sqrt(std::max(0.0, 1 - u * u - v * v));
+  mx = std::atan2(u, z) * 40;
+  my = std::asin(std::clamp(v, -1.0, 1.0)) * 40;
+}
+
+}  // namespace
+
+Colour GlobeAt(const EnvironmentLook& look, double u, double v) {
+  double mx = 0, my = 0;
+  ToMap(u, v, mx, my);
+  return MapAt(look, mx, my);
+}
+
+Globe::Globe(const EnvironmentLook& look) : map_(static_cast<std::size_t>(kSide) * kSide) {
+  for (int j = 0; j < kSide; ++j)
+    for (int i = 0; i < kSide; ++i)
+      map_[static_cast<std::size_t>(j) * kSide + i] =
+          MapAt(look, (i + 0.5) / kSide * 2 * kExtent - kExtent, (j + 0.5) / kSide * 2 * kExtent - kExtent);
+}
+
+Colour Globe::At(double u, double v) const {
+  double mx = 0, my = 0;
+  ToMap(u, v, mx, my);
+  const double fx = std::clamp((mx + kExtent) / (2 * kExtent) * kSide - 0.5, 0.0, kSide - 1.001);
+  const double fy = std::clamp((my + kExtent) / (2 * kExtent) * kSide - 0.5, 0.0, kSide - 1.001);
+  const int i = static_cast<int>(fx), j = static_cast<int>(fy);
+  const int i1 = std::min(i + 1, kSide - 1), j1 = std::min(j + 1, kSide - 1);
+  auto m = [&](int a, int b) { return map_[static_cast<std::size_t>(b) * kSide + a]; };
+  const Colour top = Mix(m(i, j), m(i1, j), fx - i), bottom = Mix(m(i, j1), m(i1, j1), fx - i);
+  return Mix(top, bottom, fy - j);
 }
 
 }  // namespace astrel::art

@@ -3,6 +3,7 @@
 // air. Chosen from the environment's name, so new environments of the data
 // set look like what they are called; unknown names get a look by number.
 #include <cstdint>
+#include <vector>
 
 #include "art/art_catalog.hpp"
 #include "art/colour.hpp"
@@ -28,5 +29,17 @@ Colour GroundAt(const EnvironmentLook& look, double x, double y, double scale);
 
 // The colour of the sphere at (u, v) of its disc, for Sphere().
 Colour GlobeAt(const EnvironmentLook& look, double u, double v);
+
+// The same, read from a map of the world made once, for the big globes.
+class Globe {
+ public:
+  explicit Globe(const EnvironmentLook& look);
+  Colour At(double u, double v) const;
+
+ private:
+  static constexpr int kSide = 160;        // samples across the map
+  static constexpr double kExtent = 64.0;  // map units from the centre to an edge
+  std::vector<Colour> map_;
+};
 
 }  // namespace astrel::art

@@ -61,7 +61,16 @@ bool InHull(const std::vector<SlotBlock>& blocks, Rect spine, double x, double y
 }
 
 void DrawHull(Surface& s, const std::vector<SlotBlock>& blocks, Rect spine, std::uint32_t seed) {
-  auto inside = [&](int x, int y) { return InHull(blocks, spine, x + 0.5, y + 0.5); };
+  // Which pixels the hull covers, worked out once; the shading looks at
+  // neighbours a few pixels away.
+  std::vector<char> covered(static_cast<std::size_t>(kShipArea.W) * kShipArea.H);
+  for (int y = 0; y < kShipArea.H; ++y)
+    for (int x = 0; x < kShipArea.W; ++x)
+      covered[static_cast<std::size_t>(y) * kShipArea.W + x] = InHull(blocks, spine, x + 0.5, y + 0.5);
+  auto inside = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < kShipArea.W && y < kShipArea.H &&
+           covered[static_cast<std::size_t>(y) * kShipArea.W + x] != 0;
+  };
   for (int y = kShipArea.Y; y < kShipArea.Bottom(); ++y)
     for (int x = kShipArea.X; x < kShipArea.Right(); ++x) {
       if (!inside(x, y)) continue;

@@ -37,8 +37,8 @@ void DrawPopUpBody(Surface& s) {
   HLine(s, 332, track.Y, 16, SteelEdge);
   HLine(s, 332, track.Bottom() - 1, 16, SteelEdge);
   // A faint centre rail down the track.
-  VLine(s, 339, 81, 92, Rgb(30, 44, 70));
-  VLine(s, 340, 81, 92, Rgb(40, 58, 90));
+  VLine(s, 339, 80, 94, Rgb(30, 44, 70));
+  VLine(s, 340, 80, 94, Rgb(40, 58, 90));
 }
 
 void DrawRowHighlight(Surface& s) {

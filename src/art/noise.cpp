@@ -81,3 +81,29 @@ double TileNoise(double x, double y, int cell, int period, int octaves, std::uin
 }
 
 }  // namespace astrel::art
+
+namespace astrel::art {
+
+SampledField::SampledField(int x0, int y0, int w, int h, int step,
+                           const std::function<double(double, double)>& f)
+    : x0_(x0), y0_(y0), step_(std::max(1, step)) {
+  columns_ = std::max(1, w) / step_ + 2;
+  rows_ = std::max(1, h) / step_ + 2;
+  samples_.resize(static_cast<std::size_t>(columns_) * rows_);
+  for (int j = 0; j < rows_; ++j)
+    for (int i = 0; i < columns_; ++i)
+      samples_[static_cast<std::size_t>(j) * columns_ + i] = f(x0_ + i * step_, y0_ + j * step_);
+}
+
+double SampledField::At(int x, int y) const {
+  const int dx = std::clamp(x - x0_, 0, (columns_ - 1) * step_ - 1);
+  const int dy = std::clamp(y - y0_, 0, (rows_ - 1) * step_ - 1);
+  const int i = dx / step_, j = dy / step_;
+  const double tx = double(dx % step_) / step_, ty = double(dy % step_) / step_;
+  auto s = [&](int a, int b) { return samples_[static_cast<std::size_t>(b) * columns_ + a]; };
+  const double top = s(i, j) + (s(i + 1, j) - s(i, j)) * tx;
+  const double bottom = s(i, j + 1) + (s(i + 1, j + 1) - s(i, j + 1)) * tx;
+  return top + (bottom - top) * ty;
+}
+
+}  // namespace astrel::art

@@ -25,3 +25,23 @@ namespace astrel::art {
 double TileNoise(double x, double y, int cell, int period, int octaves, std::uint32_t seed);
 
 }  // namespace astrel::art
+
+#include <functional>
+#include <vector>
+
+namespace astrel::art {
+
+// A smooth field sampled every `step` pixels over a w by h area from
+// (x0, y0) and read back with linear interpolation: the big, soft noises
+// (nebulae, ground colours) cost a fraction of evaluating them per pixel.
+class SampledField {
+ public:
+  SampledField(int x0, int y0, int w, int h, int step, const std::function<double(double, double)>& f);
+  double At(int x, int y) const;
+
+ private:
+  int x0_, y0_, step_, columns_, rows_;
+  std::vector<double> samples_;
+};
+
+}  // namespace astrel::art

@@ -7,6 +7,14 @@
 
 namespace astrel::art {
 
+namespace {
+
+// The rows or columns lo..hi that lie on a surface of the given extent.
+int ClampLow(double v) { return std::max(0, static_cast<int>(std::floor(v))); }
+int ClampHigh(double v, int extent) { return std::min(extent - 1, static_cast<int>(std::ceil(v))); }
+
+}  // namespace
+
 void Plot(Surface& s, int x, int y, Colour c, double a) {
   if (!s.Contains(x, y) || a <= 0) return;
   std::uint32_t& p = s.Row(y)[x];
@@ -92,9 +100,8 @@ void ThickLine(Surface& s, double x0, double y0, double x1, double y1, double wi
 
 void Ellipse(Surface& s, double cx, double cy, double rx, double ry, Colour c, double a) {
   if (rx <= 0 || ry <= 0) return;
-  for (int y = static_cast<int>(std::floor(cy - ry - 1)); y <= static_cast<int>(cy + ry + 1); ++y)
-    for (int x = static_cast<int>(std::floor(cx - rx - 1)); x <= static_cast<int>(cx + rx + 1);
-         ++x) {
+  for (int y = ClampLow(cy - ry - 1); y <= ClampHigh(cy + ry + 1, s.Height); ++y)
+    for (int x = ClampLow(cx - rx - 1); x <= ClampHigh(cx + rx + 1, s.Width); ++x) {
       const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
       const double d = (std::sqrt(u * u + v * v) - 1) * std::min(rx, ry);
       Plot(s, x, y, c, a * std::clamp(0.5 - d, 0.0, 1.0));
@@ -106,9 +113,9 @@ void Disc(Surface& s, double cx, double cy, double radius, Colour c, double a) {
 }
 
 void Ring(Surface& s, double cx, double cy, double radius, double width, Colour c, double a) {
-  const int r = static_cast<int>(radius + width + 2);
-  for (int y = static_cast<int>(cy) - r; y <= static_cast<int>(cy) + r; ++y)
-    for (int x = static_cast<int>(cx) - r; x <= static_cast<int>(cx) + r; ++x) {
+  const double r = radius + width + 2;
+  for (int y = ClampLow(cy - r); y <= ClampHigh(cy + r, s.Height); ++y)
+    for (int x = ClampLow(cx - r); x <= ClampHigh(cx + r, s.Width); ++x) {
       const double d = std::abs(std::hypot(x + 0.5 - cx, y + 0.5 - cy) - radius);
       Plot(s, x, y, c, a * std::clamp(width / 2 + 0.5 - d, 0.0, 1.0));
     }
@@ -116,10 +123,9 @@ void Ring(Surface& s, double cx, double cy, double radius, double width, Colour 
 
 void Glow(Surface& s, double cx, double cy, double radius, Colour c, double strength) {
   if (radius <= 0) return;
-  const int r = static_cast<int>(radius + 1);
-  for (int y = static_cast<int>(cy) - r; y <= static_cast<int>(cy) + r; ++y)
-    for (int x = static_cast<int>(cx) - r; x <= static_cast<int>(cx) + r; ++x) {
-      if (!s.Contains(x, y)) continue;
+  const double r = radius + 1;
+  for (int y = ClampLow(cy - r); y <= ClampHigh(cy + r, s.Height); ++y)
+    for (int x = ClampLow(cx - r); x <= ClampHigh(cx + r, s.Width); ++x) {
       const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy) / radius;
       if (d >= 1) continue;
       std::uint32_t& p = s.Row(y)[x];
@@ -134,23 +140,27 @@ void Sphere(Surface& s, double cx, double cy, double radius, const SurfaceColour
   if (radius <= 0) return;
   // Light from the upper left and a little in front.
   const double lx = -0.55, ly = -0.5, lz = 0.67;
-  const int r = static_cast<int>(radius + 2);
-  for (int y = static_cast<int>(cy) - r; y <= static_cast<int>(cy) + r; ++y)
-    for (int x = static_cast<int>(cx) - r; x <= static_cast<int>(cx) + r; ++x) {
+  const double r = radius + 2;
+  for (int y = ClampLow(cy - r); y <= ClampHigh(cy + r, s.Height); ++y)
+    for (int x = ClampLow(cx - r); x <= ClampHigh(cx + r, s.Width); ++x) {
       const double u = (x + 0.5 - cx) / radius, v = (y + 0.5 - cy) / radius;
       const double d2 = u * u + v * v;
       const double edge = std::clamp((1 - std::sqrt(d2)) * radius + 0.5, 0.0, 1.0);
       if (edge <= 0) continue;
       const double z = std::sqrt(std::max(0.0, 1 - d2));
       const double lambert = std::max(0.0, u * lx + v * ly + z * lz);
-      const double shade = std::clamp(0.08 + 1.05 * std::pow(lambert, 0.8) * light, 0.0, 1.25);
+      const double shade = std::clamp(0.08 + 1.05 * std::sqrt(lambert) * std::sqrt(std::sqrt(lambert)) *
+                                              std::sqrt(std::sqrt(std::sqrt(lambert))) * light,
+                                      0.0, 1.25);  // about lambert^0.875: a soft terminator
       Colour c = Scale(colourAt(u, v), shade);
       if (rim != 0) {
-        const double fres = std::pow(1 - z, 3.0) * (0.35 + 0.65 * std::clamp(lambert + 0.3, 0.0, 1.0));
+        const double edge3 = (1 - z) * (1 - z) * (1 - z);
+        const double fres = edge3 * (0.35 + 0.65 * std::clamp(lambert + 0.3, 0.0, 1.0));
         c = Add(c, rim, std::clamp(fres, 0.0, 1.0));
       }
-      const double spec = std::pow(std::max(0.0, lambert), 24) * 0.25 * light;
-      c = Add(c, Rgb(255, 255, 255), spec);
+      const double l2 = lambert * lambert, l4 = l2 * l2, l8 = l4 * l4, l16 = l8 * l8;
+      const double spec = l16 * l8 * 0.25 * light;
+      if (spec > 0.002) c = Add(c, Rgb(255, 255, 255), spec);
       Plot(s, x, y, c, edge);
     }
 }
@@ -176,10 +186,12 @@ void StarField(Surface& s, Rect r, double density, std::uint32_t seed) {
 }
 
 void Nebula(Surface& s, Rect r, Colour c, double cell, double strength, std::uint32_t seed) {
+  const SampledField field(r.X, r.Y, r.W, r.H, static_cast<int>(cell / 24),
+                           [&](double x, double y) { return FractalNoise(x, y, cell, 5, seed); });
   for (int y = r.Y; y < r.Bottom(); ++y)
     for (int x = r.X; x < r.Right(); ++x) {
       if (!s.Contains(x, y)) continue;
-      const double n = FractalNoise(x, y, cell, 5, seed);
+      const double n = field.At(x, y);
       const double f = std::clamp((n - 0.45) * 2.2, 0.0, 1.0);
       if (f <= 0) continue;
       std::uint32_t& p = s.Row(y)[x];
