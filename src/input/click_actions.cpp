@@ -3,6 +3,7 @@
 #include "basic/numbers.hpp"
 #include "draw/screen_switches.hpp"
 #include "input/hot_areas.hpp"
+#include "rules/designs.hpp"
 #include "screens/starmap/starmap_actions.hpp"
 #include "state/game.hpp"
 #include "turn/end_of_turn.hpp"
@@ -78,6 +79,29 @@ bool RunScrollRelease(Game& g, int id) {
   }
 }
 
+// Releases on the hot area where a drag began.
+bool RunDragRelease(Game& g, int id) {
+  switch (id) {
+    case kHotShipRow:
+      // Let go on the row the drag began on: that row becomes current.
+      if (g.HoverShipRow == g.DragRow) g.ShipRow = g.HoverShipRow;
+      return true;
+    case kHotPaletteCell:
+    case kHotMaterialBox:
+      g.DraggedComponent = 0;
+      return true;
+    case kHotSlotCell:
+      DropComponent(g, kHotSlotCell, g.HotIndex);
+      if (g.OpenWindow == kWindowMessage) g.DraggedComponent = 0;
+      return true;
+    case kHotResearchSlider:
+      if (!g.SavedAllocation.empty()) g.SavedAllocation[0] = BoolToInteger(true);
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool RunTabAction(Game& g, int id) {
   switch (id) {
     case kHotDesignTab0:
@@ -98,6 +122,7 @@ void RunReleaseAction(Game& g, int id, int earlierHotIndex) {
   if (RunStarMapAction(g, id, earlierHotIndex)) return;
   if (RunWindowAction(g, id)) return;
   if (RunScrollRelease(g, id)) return;
+  if (RunDragRelease(g, id)) return;
   RunTabAction(g, id);
 }
 

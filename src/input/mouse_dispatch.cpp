@@ -2,14 +2,15 @@
 
 #include "input/click_actions.hpp"
 #include "input/hit_test.hpp"
+#include "input/press_actions.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
 
 void HandleMouseDown(Game& g) {
-  // Drawing shows pressed looks by comparing its id with PressedArea; the
-  // drags that start on a press belong to the screens that have them.
+  // Drawing shows pressed looks by comparing its id with PressedArea.
   g.PressedArea = static_cast<Integer>(FindHotArea(g));
+  StartPressAction(g, g.PressedArea);
 }
 
 void HandleHeldButton(Game& g) {
@@ -24,7 +25,11 @@ void HandleHeldButton(Game& g) {
 void HandleMouseUp(Game& g) {
   const int earlierHotIndex = g.HotIndex;
   const int id = FindHotArea(g);
-  if (id == g.PressedArea) RunReleaseAction(g, id, earlierHotIndex);
+  if (id == g.PressedArea) {
+    RunReleaseAction(g, id, earlierHotIndex);
+  } else {
+    CompleteDrag(g, id);
+  }
   // Any ship drag ends with the release.
   g.DragRow = 0;
   g.DragLabel.clear();
