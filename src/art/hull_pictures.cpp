@@ -50,12 +50,19 @@ bool InHull(const std::vector<SlotBlock>& blocks, Rect spine, double x, double y
     const double dy = std::max({a.Y - 14 - y, 0.0, y - (a.Bottom() + 14)});
     if (dx * dx + dy * dy < 14 * 14) return true;
   }
-  const double cy = spine.Y + spine.H / 2.0;
-  const double half = spine.H / 2.0;
-  if (x >= spine.X && x <= spine.Right()) {
-    const double t = (x - spine.X) / std::max(1, spine.W);
-    const double taper = t > 0.75 ? 1 - (t - 0.75) / 0.25 * 0.8 : 1.0;
-    return std::abs(y - cy) < half * taper;
+  // The body: a long ellipse around the spine, sharpened toward the nose.
+  const double cx = spine.X + spine.W / 2.0, cy = spine.Y + spine.H / 2.0;
+  // Pylons join every module to the body.
+  for (const SlotBlock& b : blocks) {
+    const Rect a = b.Area;
+    const double mid = a.Y + a.H / 2.0;
+    if (x > a.X + 6 && x < a.Right() - 6 && y > std::min(mid, cy) && y < std::max(mid, cy)) return true;
+  }
+  const double t = (x - cx) / (spine.W / 2.0);
+  if (std::abs(t) < 1) {
+    double half = spine.H / 2.0 * std::sqrt(1 - t * t);
+    if (t > 0) half *= 1 - 0.45 * t;
+    if (std::abs(y - cy) < half) return true;
   }
   return false;
 }
@@ -97,8 +104,8 @@ void DrawModule(Surface& s, const SlotBlock& b) {
   const Rect bay{a.X - 3, a.Y - 3, a.W + 6, a.H + 6};
   Fill(s, bay, Rgb(22, 26, 36));
   Bevel(s, bay, Rgb(12, 14, 20), Rgb(120, 134, 160), 2);
-  for (int y = a.Y; y < a.Bottom(); y += 33)
-    for (int x = a.X; x < a.Right() - 1; x += 33) Fill(s, {x + 2, y + 2, 30, 30}, Rgb(30, 36, 50));
+  for (int y = a.Y; y + 33 <= a.Bottom(); y += 33)
+    for (int x = a.X; x + 33 <= a.Right(); x += 33) Fill(s, {x + 2, y + 2, 30, 30}, Rgb(30, 36, 50));
   const int cy = a.Y + a.H / 2;
   switch (b.Row) {
     case 1:  // engines: nozzles to the rear with their glow
@@ -160,8 +167,13 @@ Surface DrawHullPicture(const HullArt& hullIn) {
     top = std::min(top, b.Area.Y);
     bottom = std::max(bottom, b.Area.Bottom());
   }
-  const int mid = (top + bottom) / 2, half = std::max(24, (bottom - top) / 3);
-  const Rect spine{std::max(4, left - 20), mid - half, std::min(kShipArea.W - 4, right + 70) - std::max(4, left - 20), 2 * half};
+  // The body grows with the hull size (about 160 by 60 for the smallest,
+  // 380 by 200 for the largest) and always reaches past every module.
+  const int grow = std::clamp(hull.Size, 1, 5) - 1;
+  const int length = std::max(160 + 55 * grow, right - left + 60);
+  const int width = std::max(60 + 35 * grow, (bottom - top) / 2);
+  const int centreX = std::clamp((left + right) / 2 + 10, length / 2, kShipArea.W - length / 2);
+  const Rect spine{centreX - length / 2, (top + bottom) / 2 - width / 2, length, width};
   DrawHull(s, blocks, spine, seed + 2);
   for (const SlotBlock& b : blocks) DrawModule(s, b);
   return s;
