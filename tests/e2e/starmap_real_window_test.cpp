@@ -62,6 +62,17 @@ TEST(StarMapRealWindow, AFirstTurnLooksTheSameAsInTheReplay) {
     script += ClickScript(step);
     EXPECT_EQ(DifferentPixels(window.Canvas(), ReplayCanvas(script)), 0) << step.what;
   }
+
+  // The same pixels, and the pictures show a game that has moved on: three
+  // years later the scout is on its way to Aldara.
+  Replay replay(ASTREL_BINARY_DIR "/Data");
+  std::istringstream in(script);
+  replay.Run(in);
+  const Game& g = replay.GameState();
+  EXPECT_EQ(g.Turn, 4);
+  EXPECT_EQ(g.Fleets[1].Destination, 3);
+  EXPECT_EQ(g.Fleets[1].Status, 2);
+  EXPECT_EQ(g.MapFleet, 1);
 }
 
 }  // namespace
