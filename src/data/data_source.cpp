@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -51,28 +52,23 @@ DataFile::DataFile(std::string path) : path_(std::move(path)) {
   const int rc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    sqlite3_close(db_);
-    db_ = nullptr;
+    CloseConnection();
     Fail("cannot be opened (" + why + ")");
   }
   try {
     cursors_.resize(data::kTableCount);
     for (const auto& table : data::Tables()) OpenCursor(table);
   } catch (...) {
-    Release();
+    CloseConnection();
     throw;
   }
+  // Every row the game can ask for is stored now; the file is not read again.
+  CloseConnection();
 }
 
-DataFile::~DataFile() { Release(); }
+DataFile::~DataFile() { CloseConnection(); }
 
-void DataFile::Release() {
-  for (auto& c : cursors_) {
-    sqlite3_finalize(c.ByRowId);
-    sqlite3_finalize(c.ByKey);
-    c.ByRowId = c.ByKey = nullptr;
-  }
-  cursors_.clear();
+void DataFile::CloseConnection() {
   sqlite3_close(db_);
   db_ = nullptr;
 }
@@ -81,7 +77,7 @@ void DataFile::Fail(const std::string& message) const { throw DataError(path_ + 
 
 sqlite3_stmt* DataFile::Prepare(const std::string& sql) const {
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) != SQLITE_OK) {
+  if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
     const std::string why = sqlite3_errmsg(db_);
     sqlite3_finalize(stmt);
     Fail("cannot be read (" + why + ")");
@@ -120,63 +116,102 @@ void DataFile::OpenCursor(const data::TableSpec& table) {
   }
   if (table.Keyed && !has("ID")) Fail("table " + table.Name + " has no field ID");
   c.Present = true;
+  c.Readable = !table.Fields.empty();
+  StoreRows(table, select.empty() ? "rowid" : select, c);
+  if (c.Readable && table.Keyed) StoreKeys(table, c);
+}
 
-  sqlite3_stmt* ids = Prepare("SELECT rowid FROM " + Quoted(table.Name) + " ORDER BY rowid");
+// Every row in rowid order, each value as SQLite gives it: the number, and
+// the text SQLite makes of it for a field read as text or a value that is
+// no number (the message quotes it).
+void DataFile::StoreRows(const data::TableSpec& table, const std::string& select, Cursor& c) {
+  sqlite3_stmt* rows = Prepare("SELECT " + select + " FROM " + Quoted(table.Name) + " ORDER BY rowid");
+  const std::size_t fields = table.Fields.size();
   int rc;
-  while ((rc = sqlite3_step(ids)) == SQLITE_ROW) c.RowIds.push_back(sqlite3_column_int64(ids, 0));
-  sqlite3_finalize(ids);
-  if (rc != SQLITE_DONE) Fail("table " + table.Name + " cannot be read (" + sqlite3_errmsg(db_) + ")");
-  if (c.RowIds.size() > static_cast<std::size_t>(std::numeric_limits<Integer>::max())) {
-    Fail("table " + table.Name + " has more rows than the game can count");
+  while ((rc = sqlite3_step(rows)) == SQLITE_ROW) {
+    if (c.Rows == std::numeric_limits<Integer>::max()) {
+      sqlite3_finalize(rows);
+      Fail("table " + table.Name + " has more rows than the game can count");
+    }
+    ++c.Rows;
+    if (!c.Readable) continue;
+    data::StoredRow& row = c.Stored.emplace_back(fields);
+    for (std::size_t i = 0; i < fields; ++i) {
+      const int column = static_cast<int>(i);
+      data::StoredValue& v = row[i];
+      v.Type = sqlite3_column_type(rows, column);
+      if (v.Type == SQLITE_INTEGER) v.Whole = sqlite3_column_int64(rows, column);
+      if (v.Type == SQLITE_FLOAT) v.Real = sqlite3_column_double(rows, column);
+      const bool textNeeded = table.Fields[i].Kind == data::FieldKind::Text || v.Type == SQLITE_TEXT || v.Type == SQLITE_BLOB;
+      if (textNeeded && v.Type != SQLITE_NULL) {
+        const unsigned char* text = sqlite3_column_text(rows, column);
+        if (text) v.Text.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(rows, column)));
+      }
+    }
   }
-  if (table.Fields.empty()) return;
-  const std::string from = "SELECT " + select + " FROM " + Quoted(table.Name);
-  c.ByRowId = Prepare(from + " WHERE rowid = ?1");
-  if (table.Keyed) c.ByKey = Prepare(from + " WHERE ID = ?1 ORDER BY rowid LIMIT 1");
+  if (rc != SQLITE_DONE) {
+    const std::string why = sqlite3_errmsg(db_);
+    sqlite3_finalize(rows);
+    Fail("table " + table.Name + " cannot be read (" + why + ")");
+  }
+  sqlite3_finalize(rows);
+}
+
+// The rows a key search finds: a row answers key k exactly when its ID equals
+// k as SQLite compares a stored ID with a bare whole number (the unary plus
+// strips the cast's affinity, as a bound number has none). The first such row
+// in stored order is the one found.
+void DataFile::StoreKeys(const data::TableSpec& table, Cursor& c) {
+  sqlite3_stmt* keys = Prepare("SELECT +CAST(ID AS INTEGER), ID = +CAST(ID AS INTEGER) FROM " + Quoted(table.Name) +
+                               " ORDER BY rowid");
+  int position = 0, rc;
+  while ((rc = sqlite3_step(keys)) == SQLITE_ROW) {
+    if (sqlite3_column_int(keys, 1) == 1) c.Keys.push_back({sqlite3_column_int64(keys, 0), position});
+    ++position;
+  }
+  if (rc != SQLITE_DONE || position != c.Rows) {
+    const std::string why = rc != SQLITE_DONE ? sqlite3_errmsg(db_) : "the rows changed while being read";
+    sqlite3_finalize(keys);
+    Fail("table " + table.Name + " cannot be read (" + why + ")");
+  }
+  sqlite3_finalize(keys);
+  std::stable_sort(c.Keys.begin(), c.Keys.end(), [](const Key& a, const Key& b) { return a.Id < b.Id; });
+  // Of rows sharing an ID only the first is ever found.
+  c.Keys.erase(std::unique(c.Keys.begin(), c.Keys.end(), [](const Key& a, const Key& b) { return a.Id == b.Id; }),
+               c.Keys.end());
 }
 
 bool DataFile::HasTable(data::TableId table) const { return cursors_[static_cast<int>(table)].Present; }
 
-int DataFile::RowCount(data::TableId table) const {
-  return static_cast<int>(cursors_[static_cast<int>(table)].RowIds.size());
-}
-
-data::RowReader DataFile::Fetch(const data::TableSpec& table, sqlite3_stmt* stmt, bool byKey, long long place) {
-  ++reads_;
-  const int rc = sqlite3_step(stmt);
-  if (rc != SQLITE_ROW) {
-    if (rc == SQLITE_DONE) Fail("table " + table.Name + " has no " + RowLabel(byKey, place));
-    Fail("table " + table.Name + " cannot be read (" + sqlite3_errmsg(db_) + ")");
-  }
-  return data::RowReader(*this, table, stmt, byKey, place);
-}
+int DataFile::RowCount(data::TableId table) const { return cursors_[static_cast<int>(table)].Rows; }
 
 data::RowReader DataFile::ReadPosition(data::TableId id, int k) {
   const data::TableSpec& table = data::Table(id);
-  Cursor& c = cursors_[static_cast<int>(id)];
+  const Cursor& c = cursors_[static_cast<int>(id)];
   const long long row = static_cast<long long>(k) + 1;
-  if (!c.ByRowId || k < 0 || static_cast<std::size_t>(k) >= c.RowIds.size()) {
+  if (!c.Readable || k < 0 || static_cast<std::size_t>(k) >= c.Stored.size()) {
     Fail("table " + table.Name + " has no " + RowLabel(false, row));
   }
-  sqlite3_reset(c.ByRowId);
-  sqlite3_bind_int64(c.ByRowId, 1, c.RowIds[static_cast<std::size_t>(k)]);
-  return Fetch(table, c.ByRowId, false, row);
+  ++reads_;
+  return data::RowReader(*this, table, c.Stored[static_cast<std::size_t>(k)], false, row);
 }
 
 data::RowReader DataFile::ReadKey(data::TableId id, int key) {
   const data::TableSpec& table = data::Table(id);
-  Cursor& c = cursors_[static_cast<int>(id)];
-  if (!c.ByKey) Fail("table " + table.Name + " has no " + RowLabel(true, key));
-  sqlite3_reset(c.ByKey);
-  sqlite3_bind_int(c.ByKey, 1, key);
-  return Fetch(table, c.ByKey, true, key);
+  const Cursor& c = cursors_[static_cast<int>(id)];
+  if (!c.Readable || !table.Keyed) Fail("table " + table.Name + " has no " + RowLabel(true, key));
+  ++reads_;
+  const auto found = std::lower_bound(c.Keys.begin(), c.Keys.end(), static_cast<std::int64_t>(key),
+                                      [](const Key& k, std::int64_t id) { return k.Id < id; });
+  if (found == c.Keys.end() || found->Id != key) Fail("table " + table.Name + " has no " + RowLabel(true, key));
+  return data::RowReader(*this, table, c.Stored[static_cast<std::size_t>(found->Position)], true, key);
 }
 
 // ---- RowReader --------------------------------------------------------------
 
 namespace data {
 
-RowReader::RowReader(const DataFile& file, const TableSpec& table, sqlite3_stmt* row, bool byKey, long long place)
+RowReader::RowReader(const DataFile& file, const TableSpec& table, const StoredRow& row, bool byKey, long long place)
     : file_(file), table_(table), row_(row), byKey_(byKey), place_(place) {}
 
 void RowReader::Fail(int column, const std::string& what) const {
@@ -215,19 +250,21 @@ int RowReader::IndexOf(const std::string& field) const {
 }
 
 double RowReader::Number(int column) const {
-  switch (sqlite3_column_type(row_, column)) {
+  const StoredValue& value = row_[static_cast<std::size_t>(column)];
+  switch (value.Type) {
     case SQLITE_INTEGER:
-      return static_cast<double>(sqlite3_column_int64(row_, column));
-    case SQLITE_FLOAT: {
-      const double v = sqlite3_column_double(row_, column);
-      if (!std::isfinite(v)) Fail(column, "holds no usable number");
-      return v;
-    }
+      return static_cast<double>(value.Whole);
+    case SQLITE_FLOAT:
+      if (!std::isfinite(value.Real)) Fail(column, "holds no usable number");
+      return value.Real;
     case SQLITE_NULL:
       Fail(column, "holds no value");
     default: {
-      const unsigned char* text = sqlite3_column_text(row_, column);
-      Fail(column, "'" + std::string(text ? reinterpret_cast<const char*>(text) : "") + "' is not a number");
+      // Quoted up to a first zero byte, as a C string shows it.
+      std::string quoted(1, '\'');
+      quoted.append(value.Text.c_str());
+      quoted.append("' is not a number");
+      Fail(column, quoted);
     }
   }
 }
@@ -272,11 +309,8 @@ Single RowReader::NextSingle() {
 bool RowReader::NextBoolean() { return Number(Claim(FieldKind::Boolean)) != 0.0; }
 
 std::string_view RowReader::NextText() {
-  const int column = Claim(FieldKind::Text);
-  if (sqlite3_column_type(row_, column) == SQLITE_NULL) return {};
-  const unsigned char* text = sqlite3_column_text(row_, column);
-  if (!text) return {};
-  return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(row_, column))};
+  const StoredValue& value = row_[static_cast<std::size_t>(Claim(FieldKind::Text))];
+  return value.Text;
 }
 
 }  // namespace data

@@ -1,6 +1,8 @@
 #pragma once
-// The open data file: one SQLite connection, read-only and immutable, with
-// one cursor per table whose statements are prepared once at opening.
+// The open data file. SQLite reads it once, read-only and immutable, when it
+// is opened: every table's rows are kept in memory as SQLite gave them, so a
+// row fetched later is found by position or key without stepping SQLite.
+// Values are still converted (and refused) field by field as they are read.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,20 +21,30 @@ class DataFile;
 
 namespace data {
 
+// One field of a stored row as SQLite held it: its storage class, the number,
+// and the text where the field is read as text or holds no number.
+struct StoredValue {
+  int Type = 0;  // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
+  std::int64_t Whole = 0;
+  double Real = 0;
+  std::string Text;
+};
+using StoredRow = std::vector<StoredValue>;  // the table's fields in order
+
 // The fields of one fetched row, read in the table's field order (Next*)
 // or by name (*Of). Conversion failures throw DataError naming the file,
 // table, row and field.
 class RowReader {
  public:
   // The row is position + 1 (byKey false) or the row with ID key (byKey true).
-  RowReader(const DataFile& file, const TableSpec& table, sqlite3_stmt* row, bool byKey, long long place);
+  RowReader(const DataFile& file, const TableSpec& table, const StoredRow& row, bool byKey, long long place);
 
   Integer NextInteger();
   Long NextLong();
   Single NextSingle();
   bool NextBoolean();
-  // As stored; valid until the next fetch from the same table. The record's
-  // width cuts and pads it.
+  // As stored; valid while the file is open. The record's width cuts and
+  // pads it.
   std::string_view NextText();
 
   Integer IntegerOf(const std::string& field) const;
@@ -53,7 +65,7 @@ class RowReader {
 
   const DataFile& file_;
   const TableSpec& table_;
-  sqlite3_stmt* row_;
+  const StoredRow& row_;
   bool byKey_;
   long long place_;
   int next_ = 0;
@@ -79,28 +91,34 @@ class DataFile {
   // The first row whose ID equals id.
   data::RowReader ReadKey(data::TableId table, int id);
 
-  // Rows fetched from the database since opening (or the last reset).
+  // Rows fetched from the table store since opening (or the last reset).
   long Reads() const { return reads_; }
   void ResetReads() { reads_ = 0; }
 
   [[noreturn]] void Fail(const std::string& message) const;
 
  private:
+  struct Key {
+    std::int64_t Id;
+    int Position;  // the first row, in stored order, whose ID matches
+  };
   struct Cursor {
     bool Present = false;
-    std::vector<std::int64_t> RowIds;  // stored order
-    sqlite3_stmt* ByRowId = nullptr;
-    sqlite3_stmt* ByKey = nullptr;
+    bool Readable = false;  // the game reads fields of this table
+    int Rows = 0;
+    std::vector<data::StoredRow> Stored;  // rowid order
+    std::vector<Key> Keys;                // by Id
   };
 
-  void Release();
+  void CloseConnection();
   void OpenCursor(const data::TableSpec& table);
+  void StoreRows(const data::TableSpec& table, const std::string& select, Cursor& c);
+  void StoreKeys(const data::TableSpec& table, Cursor& c);
   std::vector<std::string> ColumnsOf(const std::string& table) const;
   sqlite3_stmt* Prepare(const std::string& sql) const;
-  data::RowReader Fetch(const data::TableSpec& table, sqlite3_stmt* stmt, bool byKey, long long place);
 
   std::string path_;
-  sqlite3* db_ = nullptr;
+  sqlite3* db_ = nullptr;  // open only while the tables are being stored
   std::vector<Cursor> cursors_;
   long reads_ = 0;
 };
