@@ -16,7 +16,8 @@ int ScreenHitTest(Game& g) {
     case kStarMapScreen:
       return StarMapHitTest(g, true);
     default:
-      // Screens without hot areas yet.
+      // Each screen answers here with its own hit test once it has hot
+      // areas; the combat screen never has any.
       return kHotNone;
   }
 }

@@ -8,6 +8,8 @@
 
 namespace astrel {
 
+// Every window kind has one case in each switch: its drawing and its hit
+// test. Kinds without a case draw nothing and take no clicks.
 void DrawWindowLayer(Game& g) {
   switch (g.OpenWindow) {
     case kWindowPick:
