@@ -25,10 +25,10 @@ struct WorkShare {
   int Repair = 0;  // the race's divisor for repairs and clearing
 };
 
-// Clearing and repairs go slower by the race's repair divisor; a race without
-// one puts no production into them.
+// Clearing and repairs go slower by the race's repair divisor; a race whose
+// divisor is 0 puts no production into them.
 double RepairWork(const WorkShare& share) {
-  return share.Repair > 0 ? share.PerTask / share.Repair : 0;
+  return share.Repair != 0 ? share.PerTask / share.Repair : 0;
 }
 
 void WorkOnTask(Game& g, int p, int b, const WorkShare& share) {

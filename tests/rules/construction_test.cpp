@@ -76,6 +76,36 @@ TEST(Construction, RubbleClearsOnTheSecondTurn) {
   EXPECT_EQ(CountEntries(*g, 2), 1);
 }
 
+TEST(Construction, ClearingGoesByTheRaceRepairDivisor) {
+  struct Case {
+    Integer repair;
+    float progress;  // after one turn with production 8 and one task
+    Integer hitPoints;  // of a repaired factory, from 100
+  };
+  const Case cases[] = {
+      {2, 5.0f, 104},  // 8 / 2 + 1; 100 + 4
+      {0, 1.0f, 100},  // no divisor: only the bonus point, and no repair
+      {-2, -3.0f, 96},  // a negative divisor still divides
+  };
+  for (const Case& c : cases) {
+    auto g = MakePlanetGame();
+    g->Races[1].Repair = c.repair;
+    g->Races[1].MaxTasks = 2;
+    g->Planets[1].Population[0] = 1600;  // production 16: 8 for each of the two tasks
+    UpdatePlanetEconomy(*g, 1);
+    PlanetBuilding& rubble = PutBuilding(*g, 6, 1, kRubble, 3, 7);
+    rubble.NeedsWork = true;
+    rubble.HitPoints = 50;
+    PlanetBuilding& factory = PutBuilding(*g, 7, 1, kFactory, 4, 7);
+    factory.HitPoints = 100;
+    factory.NeedsWork = true;
+    RenumberQueue(*g, 1);
+    AdvanceConstruction(*g, 1);
+    EXPECT_FLOAT_EQ(rubble.Progress, c.progress) << c.repair;
+    EXPECT_EQ(factory.HitPoints, c.hitPoints) << c.repair;
+  }
+}
+
 TEST(Construction, FirstTasksShareTheProductionAndALowerSlotWaits) {
   struct Case {
     Integer pos5, pos9, pos3;  // queue places of the sites in slots 5, 9 and 3
