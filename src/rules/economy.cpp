@@ -308,7 +308,7 @@ void BalanceRace(Game& g, int r) {
   Race& race = g.Races[r];
   const double divisor = static_cast<double>(race.ShipUpkeepRate) * 10;
   Integer ships = 0;
-  if (divisor > 0) {
+  if (divisor != 0) {  // a rate of 0 leaves the fleet free of upkeep
     for (int s = 1; s <= kMaxShips; ++s) {
       const Ship& ship = g.Ships[s];
       if (ship.InUse && ship.Owner == r) ships = WrapInteger(ships + CInt(ship.Cost / divisor));

@@ -36,6 +36,30 @@ TEST(PlanetGrowth, GrowthAboveOneIsHalvedOnlyWhenMoreThanTwoThirdsFull) {
   }
 }
 
+TEST(PlanetGrowth, ExactlyTwoThirdsFullStillGrowsAtTheFullRate) {
+  // A race factor of 0.6 gives a cap of 3000, so two thirds is exactly 2000.
+  struct Case {
+    Long population;
+    Long expected;
+    float growthRate;
+  };
+  const Case cases[] = {
+      {2000, 2800, 1.4f},  // exactly two thirds: not more, the full 40 %
+      {2001, 2401, 1.2f},  // one more: 20 %
+  };
+  for (const Case& c : cases) {
+    auto g = MakePlanetGame();
+    g->Races[1].Growth = 1.4f;
+    g->Races[1].Population = 0.6f;
+    g->Planets[1].Population[0] = c.population;
+    UpdatePlanetEconomy(*g, 1);
+    EXPECT_EQ(g->Planets[1].MaxPopulation[0], 3000);
+    EXPECT_FLOAT_EQ(g->Planets[1].GrowthRate[0], c.growthRate) << c.population;
+    UpdatePlanetGrowth(*g, 1);
+    EXPECT_EQ(g->Planets[1].Population[0], c.expected) << c.population;
+  }
+}
+
 TEST(PlanetGrowth, UnownedPlanetGetsACapButNoGrowthOrOutput) {
   auto g = MakePlanetGame();
   Planet& planet = g->Planets[2];
@@ -232,6 +256,11 @@ TEST(RaceBalance, ShipUpkeepRoundsEachShipThenSettlesTheTreasury) {
   race.Upkeep = 0;
   BalanceRace(*g, 1);
   EXPECT_FLOAT_EQ(race.Upkeep, 0.0f);
+
+  race.ShipUpkeepRate = -1;  // a negative rate is still a divisor: -2.5 -> -2, -3.5 -> -4, -1
+  race.Upkeep = 0;
+  BalanceRace(*g, 1);
+  EXPECT_FLOAT_EQ(race.Upkeep, -7.0f);
 }
 
 }  // namespace
