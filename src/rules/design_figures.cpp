@@ -20,6 +20,8 @@ inline constexpr int kArmourRow = 8;
 inline constexpr int kSystemsRow = 4;
 inline constexpr int kColonyRow = 5;
 inline constexpr int kEngineRow = 1;
+inline constexpr int kDesignScreen = 5;
+inline constexpr int kEnemyDesignsTab = 2;
 
 // What the figures need of one filled cell, read from the data set once.
 struct CellPart {
@@ -87,6 +89,11 @@ void ComputeDesignFigures(Game& g, int race, int slot) {
   // only the hull's own figures are known.
   const bool enemyHull = g.HotDesign < 0 && g.HotDesignRace > 1 && race == g.HotDesignRace &&
                          slot == -g.HotDesign && -g.HotDesign <= kShipSizeCount;
+  // The player learns no more of an enemy design than its hull gives away, but
+  // only on the enemy-designs tab and only for the row pointed at there: the
+  // turn, run from any screen in any mode, works out every ship in full.
+  const bool enemyOnShow = g.CurrentScreen == kDesignScreen && g.ScreenMode == kEnemyDesignsTab && race != 1 &&
+                           race == g.HotDesignRace && slot == std::abs(static_cast<int>(g.HotDesign));
   int size = 0, hullType = 0, hitPercent = 0;
   Integer combat = 0, materialDefence = 0;
   if (enemyHull) {
@@ -121,8 +128,7 @@ void ComputeDesignFigures(Game& g, int race, int slot) {
   s.AttackBonus = Add16(owner.AttackBonus, hull.AttBonus);
   s.DefenceBonus = Add16(owner.DefenceBonus, hull.DefBonus);
 
-  // Enemy designs only show what their hull gives away.
-  if (g.ScreenMode == 2 && race != 1) return;
+  if (enemyOnShow) return;
 
   d.Valid = false;
   Messages messages(g);

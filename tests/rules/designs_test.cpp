@@ -244,7 +244,10 @@ TEST_F(Designs, EnemyDesignsShowOnlyTheirHull) {
   g->ShipDesigns[1][1] = ShipDesign{};
   g->Races[2].Name = "Cretans";
   g->Ships[0].Speed = 77;
+  g->CurrentScreen = 5;  // the enemy-designs tab, pointer on the Cretan design
   g->ScreenMode = 2;
+  g->HotDesign = 1;
+  g->HotDesignRace = 2;
   RefreshDesignFigures(*g, 2, 1);
   EXPECT_EQ(g->Ships[0].Hits, 50);
   EXPECT_EQ(g->Ships[0].Speed, 77);  // the component part is not worked out
@@ -266,6 +269,41 @@ TEST_F(Designs, EnemyDesignsShowOnlyTheirHull) {
   RefreshDesignFigures(*g, 2, 2);
   EXPECT_EQ(g->Ships[0].Design, 2);
   EXPECT_NE(g->Ships[0].Name.Trimmed(), "Cretans Raider");
+}
+
+TEST_F(Designs, OnlyTheEnemyDesignOnShowIsWorkedOutInPart) {
+  struct Case {
+    const char* what;
+    Integer screen, mode, hotDesign, hotRace;
+    int race;
+    bool partial;
+  };
+  const Case cases[] = {
+      {"hovered on the enemy tab", 5, 2, 1, 2, 2, true},
+      {"the turn run from the enemy tab", 5, 2, 0, 0, 2, false},
+      {"another row hovered", 5, 2, 2, 2, 2, false},
+      {"another race hovered", 5, 2, 1, 3, 2, false},
+      {"the designs tab", 5, 0, 1, 2, 2, false},
+      {"planet screen showing only its grid", 2, 2, 1, 2, 2, false},
+      {"the player's own design", 5, 2, 1, 1, 1, false},
+  };
+  g->Races[2].Components = 4;
+  for (const Case& c : cases) {
+    ShipDesign& d = g->ShipDesigns[c.race][1];
+    d = PutDesign(1, {{1, {kIonEngine, kIonEngine}}});
+    if (c.race != 1) g->ShipDesigns[1][1] = ShipDesign{};
+    g->CurrentScreen = c.screen;
+    g->ScreenMode = c.mode;
+    g->HotDesign = c.hotDesign;
+    g->HotDesignRace = c.hotRace;
+    g->Ships[0].Speed = 77;
+    g->ValidationMessages[1] = "left over";
+    RefreshDesignFigures(*g, c.race, 1);
+    EXPECT_EQ(g->Ships[0].Hits, 50) << c.what;
+    EXPECT_EQ(g->Ships[0].Speed, c.partial ? 77 : 3) << c.what;
+    EXPECT_EQ(g->ValidationMessages[1], c.partial ? "left over" : kNoSensors) << c.what;
+    EXPECT_EQ(d.Valid, !c.partial) << c.what;
+  }
 }
 
 TEST_F(Designs, ComponentSummaryGroupsByKindInKindOrder) {
