@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/journal.hpp"
 #include "state/game.hpp"
 #include "support/d_shipped_game.hpp"
 
@@ -48,6 +49,30 @@ TEST_F(EndOfTurnOnShippedGame, ShipSixteenStaysPutWhenItIsNotTheCretansShip) {
   EndOfTurn(g);
   EXPECT_EQ(g.Turn, 10);
   EXPECT_EQ(g.Ships[16].Planet, 4);
+}
+
+// Only the player's race starts at level 1; the others start at level 0,
+// which costs nothing, so the first year lifts every field of races 2 to 4
+// to level 1 and tells each of them so, field by field.
+TEST_F(EndOfTurnOnShippedGame, FirstYearLiftsTheOtherRacesToLevelOne) {
+  Game& g = *game;
+  for (int r = 2; r <= kMaxRaces; ++r)
+    for (int k = 1; k <= kResearchFields; ++k) ASSERT_EQ(g.Races[r].TechLevel[k], 0) << "race " << r;
+  EndOfTurn(g);
+  for (int r = 1; r <= kMaxRaces; ++r) {
+    std::vector<std::string> fields;
+    for (const JournalEntry& e : g.JournalEntries) {
+      if (e.Turn != 2 || e.Race != r || e.Kind != kJournalTechLevel) continue;
+      EXPECT_EQ(e.Text[2], " 1") << "race " << r;
+      fields.push_back(e.Text[1]);
+    }
+    if (r == 1) {
+      EXPECT_TRUE(fields.empty()) << "the player's first level costs 1000 points";
+      continue;
+    }
+    EXPECT_EQ(fields, (std::vector<std::string>{" 1", " 2", " 3", " 4", " 5"})) << "race " << r;
+    for (int k = 1; k <= kResearchFields; ++k) EXPECT_EQ(g.Races[r].TechLevel[k], 1) << "race " << r;
+  }
 }
 
 TEST_F(EndOfTurnOnShippedGame, UnownedPlanetsBuildNothingAndEarnNothing) {
