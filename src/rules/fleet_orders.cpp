@@ -46,9 +46,9 @@ void ClearUsedSelection(Game& g) {
 }  // namespace
 
 void SendFleetOrder(Game& g, int f, int p) {
-  if (g.OpenWindow != 0 || !IsFleetSlot(f) || !IsMapPlanet(g, p)) return;
+  if (!IsFleetSlot(f) || !IsMapPlanet(g, p)) return;
   Fleet& fleet = g.Fleets[f];
-  if (fleet.Status == 0 && p != fleet.Position) {
+  if (g.OpenWindow < 1 && fleet.Status == 0 && p != fleet.Position) {
     const double dx = static_cast<double>(fleet.PosX) - g.Planets[p].PosX;
     const double dy = static_cast<double>(fleet.PosY) - g.Planets[p].PosY;
     const double d = std::sqrt(dx * dx + dy * dy) / 10;
@@ -57,7 +57,8 @@ void SendFleetOrder(Game& g, int f, int p) {
       fleet.Destination = static_cast<Integer>(p);
     }
   }
-  // Clicking the planet a fleet is about to leave keeps it there.
+  // Clicking the planet a fleet is about to leave keeps it there, even
+  // while a window is open.
   if (fleet.Status == 1 && p == fleet.Position) {
     fleet.Status = 0;
     fleet.Destination = 0;

@@ -67,6 +67,7 @@ TEST(SendOrder, RangeDecidesAndOnlyFleetsInOrbitTakeOrders) {
       {"clicking its own planet cancels the departure", 1, 99, 0, 1, 0, 0},
       {"a fleet in flight cannot be recalled", 2, 99, 0, 1, 2, 2},
       {"no orders while a window is open", 0, 99, kWindowMessage, 2, 0, 0},
+      {"a departure is cancelled even while a window is open", 1, 99, kWindowMessage, 1, 0, 0},
       {"a planet beyond the map changes nothing", 0, 99, 0, 4, 0, 0},
   };
   for (const Case& c : cases) {
