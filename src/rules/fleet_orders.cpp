@@ -206,6 +206,8 @@ YardOrderEstimate YardOrderProgress(Game& g, int i) {
   if (production <= 0) return {percent, 0};
   double turns = Int((cost - progress) / production);
   if (progress + turns * production < cost) turns += 1;
+  // A yard that barely produces would need more turns than the count holds.
+  turns = std::min<double>(turns, std::numeric_limits<Integer>::max());
   return {percent, static_cast<int>(turns)};
 }
 

@@ -78,6 +78,7 @@ TEST(BuildOrders, ProgressIsPercentDoneAndTurnsLeft) {
       {"40 a turn, 10 done", kShippedShipyard, 10, 17, 2},
       {"7.5 a turn, 30 done", kYardSevenAndHalf, 30, 50, 4},
       {"exactly paid", kShippedShipyard, 60, 100, 0},
+      {"a trickle of production needs more turns than can be counted", kYardTrickle, 30, 50, 32767},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

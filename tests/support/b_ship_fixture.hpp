@@ -19,6 +19,7 @@ namespace astrel::ship_fixture {
 
 inline constexpr int kYardSevenAndHalf = 20;  // Prod 7.5
 inline constexpr int kYardSixAndHalf = 21;    // Prod 6.5
+inline constexpr int kYardTrickle = 22;       // Prod 0.0001
 inline constexpr int kColonyBase = 5;          // Colony 1000, Prod 8, DefHits 250
 inline constexpr int kDefencePlatform = 14;    // orbital, no ship limit
 inline constexpr int kShippedShipyard = 6;     // Prod 40, ShipLimit 2
@@ -39,6 +40,9 @@ inline std::string TestYardRows() {
   sql += columns;
   sql += "(21, 'Small Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6.5, 0, 6, '.', '.', '.', '.', "
          "'.', 1, 0, 0, 0, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0, 1);\n";
+  sql += columns;
+  sql += "(22, 'Trickle Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0001, 0, 6, '.', '.', '.', "
+         "'.', '.', 1, 0, 0, 0, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0, 1);\n";
   return sql;
 }
 
