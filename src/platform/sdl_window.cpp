@@ -108,20 +108,31 @@ Surface SplashPicture(Game& g) {
   return splash;
 }
 
-// Shows the splash until its first 150 ms tick or a key.
-void RunSplash(Game& g) {
+// A key that types a character (letters, digits, signs, the keypad, and
+// Enter, Backspace, Tab and Escape) cuts the splash short; Shift, Ctrl,
+// the arrows and the function keys do not.
+bool TypesCharacter(const SDL_Keysym& key) {
+  if (key.sym >= 1 && key.sym <= 127) return true;
+  return key.sym >= SDLK_KP_DIVIDE && key.sym <= SDLK_KP_PERIOD;
+}
+
+// Shows the splash until its first 150 ms tick or a typed key, then sets the
+// game up with the splash still on screen. The caller discards the splash
+// once the main window shows.
+std::unique_ptr<SurfaceWindow> RunSplash(Game& g) {
   Surface picture = SplashPicture(g);
-  SurfaceWindow splash("", picture.Width, picture.Height, 1, SDL_WINDOW_BORDERLESS);
-  splash.Present(picture);
+  auto splash = std::make_unique<SurfaceWindow>("", picture.Width, picture.Height, 1, SDL_WINDOW_BORDERLESS);
+  splash->Present(picture);
   const Uint64 end = SDL_GetTicks64() + kSplashMs;
   SDL_Event e;
   while (SDL_GetTicks64() < end) {
     const int wait = static_cast<int>(end - SDL_GetTicks64());
-    if (SDL_WaitEventTimeout(&e, std::max(wait, 1)) && e.type == SDL_KEYDOWN) break;
+    if (SDL_WaitEventTimeout(&e, std::max(wait, 1)) && e.type == SDL_KEYDOWN && TypesCharacter(e.key.keysym))
+      break;
   }
-  // Set-up runs while the splash is still on screen.
   InitialiseGame(g);
   Redraw(g);
+  return splash;
 }
 
 bool HandleEvent(Game& g, const SDL_Event& e) {
@@ -173,13 +184,15 @@ int RunGameWindow(const std::string& dataDir) {
   g.DataDir = dataDir;
   g.Machine.SecondsSinceMidnight = SecondsSinceMidnight;
 
-  RunSplash(g);
+  auto splash = RunSplash(g);
   SurfaceWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, WindowScale(), SDL_WINDOW_HIDDEN);
   g.Machine.Present = [&] { window.Present(g.Window); };
   g.Machine.Wait = [](int ms) { SDL_Delay(static_cast<Uint32>(std::max(ms, 0))); };
   window.Present(g.Window);
   window.Show();
   window.Present(g.Window);
+  // The splash goes only once the game's window stands in its place.
+  splash.reset();
 
   Uint64 nextTick = SDL_GetTicks64() + kTickMs;
   SDL_Event e;
