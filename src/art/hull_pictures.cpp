@@ -172,7 +172,9 @@ Surface DrawHullPicture(const HullArt& hullIn) {
   const int grow = std::clamp(hull.Size, 1, 5) - 1;
   const int length = std::max(160 + 55 * grow, right - left + 60);
   const int width = std::max(60 + 35 * grow, (bottom - top) / 2);
-  const int centreX = std::clamp((left + right) / 2 + 10, length / 2, kShipArea.W - length / 2);
+  // A body longer than the picture is centred on it rather than clamped.
+  const int centreX = std::clamp((left + right) / 2 + 10, std::min(length / 2, kShipArea.W / 2),
+                                 std::max(kShipArea.W - length / 2, kShipArea.W / 2));
   const Rect spine{centreX - length / 2, (top + bottom) / 2 - width / 2, length, width};
   DrawHull(s, blocks, spine, seed + 2);
   for (const SlotBlock& b : blocks) DrawModule(s, b);
