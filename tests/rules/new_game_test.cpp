@@ -178,6 +178,25 @@ TEST_F(ShippedNewGame, RacesStartAsTheyShould) {
   EXPECT_EQ(g.Planets[4].Owner[0], 2);
 }
 
+// The home world's opening figures are set after every planet's economy
+// has been worked out, so they are what the first screens show.
+TEST_F(ShippedNewGame, HomeWorldStartsWithItsOpeningFigures) {
+  const Planet& home = game->Planets[1];
+  EXPECT_EQ(home.LastSurvey[1], 1);
+  EXPECT_EQ(home.Production[0], 120);
+  EXPECT_EQ(home.ResearchOutput[0], 121);
+  EXPECT_EQ(home.IntelligenceOutput[0], 10);
+  EXPECT_EQ(home.DefenceStock[0][1], 5);
+  EXPECT_EQ(home.YardTask[0], 0);
+  EXPECT_EQ(home.YardSize[0], 50);
+  EXPECT_EQ(home.ShipyardOutput[0], 0);
+  EXPECT_EQ(home.PowerUsed[0], 5);
+  EXPECT_EQ(home.PowerProduced[0], 5);
+  EXPECT_EQ(home.MaxTasks, 1);
+  EXPECT_EQ(home.TaskCount, 1);
+  EXPECT_EQ(home.Construction[0], home.BuildingGrid[7][7]);
+}
+
 TEST_F(ShippedNewGame, FirstFleetOrbitsTheHomeWorldAndTheCretanShipLiesAtItsOwn) {
   const Game& g = *game;
   const Fleet& fleet = g.Fleets[1];
