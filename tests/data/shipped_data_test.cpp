@@ -1,10 +1,16 @@
 // The shipped data set against what the game asks of it.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/data_file.hpp"
 #include "data/loaders.hpp"
@@ -12,6 +18,8 @@
 #include "rules/economy.hpp"
 #include "rules/new_game.hpp"
 #include "state/game.hpp"
+#include "support/d_shipped_game.hpp"
+#include "turn/end_of_turn.hpp"
 
 namespace astrel {
 namespace {
@@ -25,6 +33,45 @@ class ShippedData : public ::testing::Test {
 };
 
 double Distance(const Planet& a, const Planet& b) { return std::hypot(a.PosX - b.PosX, a.PosY - b.PosY); }
+
+// The ids of a table in stored order, read straight from the built file.
+std::vector<long long> StoredIds(const std::string& table) {
+  std::vector<long long> ids;
+  sqlite3* db = nullptr;
+  const std::string file = ASTREL_BINARY_DIR "/Data/Astrel2.db";
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    const std::string sql = "SELECT ID FROM \"" + table + "\" ORDER BY rowid";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &stmt, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(stmt) == SQLITE_ROW) ids.push_back(sqlite3_column_int64(stmt, 0));
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return ids;
+}
+
+TEST(ShippedDataFile, TablesHoldTheRowsTheGameCountsOn) {
+  struct Case {
+    const char* table;
+    std::size_t least, most;
+  };
+  // Every table runs 1, 2, 3 ... in stored order: the positional ones are
+  // fetched by position and remembered by ID, the keyed ones are sized by
+  // their row counts.
+  const Case cases[] = {
+      {"Races", 1, 4},          {"Planets", 20, 30},      {"Environments", 6, 8},   {"PlanCon", 1, 1000},
+      {"Buildings", 14, 1000},  {"BuildOrder", 121, 121}, {"Fleet", 0, 0},          {"Ship", 0, 0},
+      {"Component", 11, 1000},  {"WeaponOffsets", 8, 8},  {"Ship1Offsets", 8, 8},   {"ShipTemplates", 5, 5},
+      {"ShipSizes", 5, 5},      {"Research", 9, 9},
+  };
+  for (const Case& c : cases) {
+    const std::vector<long long> ids = StoredIds(c.table);
+    EXPECT_GE(ids.size(), c.least) << c.table;
+    EXPECT_LE(ids.size(), c.most) << c.table;
+    for (std::size_t n = 0; n < ids.size(); ++n) EXPECT_EQ(ids[n], static_cast<long long>(n + 1)) << c.table << " row " << n + 1;
+  }
+}
 
 TEST_F(ShippedData, RowCountsAndIds) {
   EXPECT_GE(g.PlanetCount, 20);
@@ -74,6 +121,20 @@ TEST_F(ShippedData, StarMap) {
   }
   EXPECT_EQ(environments.size(), 8u);
   EXPECT_EQ(sizes, (std::set<int>{0, 1, 2, 3}));
+  EXPECT_EQ(p[1].Name.Trimmed(), "New Terra");
+  EXPECT_EQ(p[4].Name.Trimmed(), "Kretos");
+  EXPECT_EQ(p[1].Environment[0], 1);
+
+  // Names of their own, and every quarter of the map has worlds to find.
+  std::set<std::string> names;
+  std::map<int, int> perQuarter;
+  for (int i = 1; i <= g.PlanetCount; ++i) {
+    EXPECT_FALSE(p[i].Name.Trimmed().empty()) << "planet " << i;
+    names.insert(p[i].Name.Trimmed());
+    ++perQuarter[(p[i].PosX > 232 ? 1 : 0) + (p[i].PosY > 180 ? 2 : 0)];
+  }
+  EXPECT_EQ(names.size(), static_cast<std::size_t>(g.PlanetCount));
+  for (int q = 0; q < 4; ++q) EXPECT_GE(perQuarter[q], 3) << "quarter " << q;
   EXPECT_LE(Distance(p[2], p[4]), kScoutRangePixels);
   EXPECT_GT(p[1].Population[0], 0);
   EXPECT_GT(p[4].Population[0], 0);
@@ -127,6 +188,18 @@ TEST_F(ShippedData, BuildingsCoverTheSubTypesAndTheRolesTheGameNeeds) {
     for (int k = 1; k <= 5; ++k) EXPECT_FALSE(b.Description[k].Trimmed().empty()) << id << " line " << k;
   }
   for (int t = 1; t <= 10; ++t) EXPECT_TRUE(types.count(t)) << "sub-type " << t;
+  // Every upgrade has something of its type to grow from.
+  for (int id = 1; id <= g.BuildingCount; ++id) {
+    LoadBuilding(g, id);
+    if (!g.BuildingRow.CanUpgrade) continue;
+    const int type = g.BuildingRow.Type;
+    bool source = false;
+    for (int other = 1; other <= g.BuildingCount; ++other) {
+      LoadBuilding(g, other);
+      source |= other != id && g.BuildingRow.Type == type && !g.BuildingRow.CanUpgrade;
+    }
+    EXPECT_TRUE(source) << "building " << id << " upgrades nothing";
+  }
   EXPECT_TRUE(upgrade && unique && empireUnique && producer && consumer && cleaner);
   EXPECT_TRUE(defence && shipyard && orbital && buildSlot && colony);
 }
@@ -139,6 +212,20 @@ TEST_F(ShippedData, ComponentsOfEveryTypeAndTheStartingOnes) {
     EXPECT_GT(g.ComponentRow.Graphic, 0);
   }
   for (int t = 0; t <= 12; ++t) EXPECT_TRUE(types.count(t)) << "type " << t;
+  for (int id = 1; id <= g.ComponentCount; ++id) {
+    LoadComponent(g, id);
+    EXPECT_FALSE(g.ComponentRow.Name.Trimmed().empty()) << "component " << id;
+    EXPECT_FALSE(g.ComponentRow.Plural.Trimmed().empty()) << "component " << id;
+    EXPECT_FALSE(g.ComponentRow.Desc[1].Trimmed().empty()) << "component " << id;
+    for (int k = 1; k <= 5; ++k) EXPECT_FALSE(g.ComponentRow.Desc[k].Trimmed().empty()) << id << " line " << k;
+    if (g.ComponentRow.Type == 4) {
+      const int founded = g.ComponentRow.Values[2];
+      ASSERT_GE(founded, 1) << "colony module " << id;
+      ASSERT_LE(founded, g.BuildingCount) << "colony module " << id;
+      LoadBuilding(g, founded);
+      EXPECT_GT(g.BuildingRow.Colony, 0) << "colony module " << id << " founds building " << founded;
+    }
+  }
   const std::pair<int, std::set<int>> fixed[] = {{1, {0}}, {2, {0}}, {3, {1, 2, 3}}, {10, {8}}, {11, {9}}};
   for (const auto& [id, allowed] : fixed) {
     LoadComponent(g, id);
@@ -156,6 +243,11 @@ TEST_F(ShippedData, HullsGrowWithTheirSize) {
       rows += t.Slots[k] > 0;
       cells += t.Slots[k];
       if (t.Slots[k] > 0) {
+        EXPECT_LE(t.Slots[k], 8) << "size " << s << " row " << k << ": only two lines of four are drawn";
+        EXPECT_GE(t.SlotLineX[k], 0) << "size " << s << " row " << k;
+        EXPECT_LT(t.SlotLineX[k], 416) << "size " << s << " row " << k;
+        EXPECT_GE(t.SlotLineY[k], 0) << "size " << s << " row " << k;
+        EXPECT_LT(t.SlotLineY[k], 330) << "size " << s << " row " << k;
         EXPECT_GE(t.SlotX[k], 0);
         EXPECT_LE(t.SlotX[k] + 33 * std::min<int>(t.Slots[k], 4) + 1, 416);
         EXPECT_GE(t.SlotY[k], 13);
@@ -220,6 +312,192 @@ TEST_F(NewGameOnShippedData, HomeWorldEconomyMatchesTheOpeningFigures) {
   // The first task stands within five turns at that production.
   LoadBuilding(g, 7);
   EXPECT_LT(g.BuildingRow.Cost, 5 * (120 + 1));
+}
+
+
+TEST_F(ShippedData, PlanConLaysTheHomeWorldsAndSomeRuins) {
+  struct HomeWorld {
+    int planet;
+    bool government = false, housing = false, power = false, shipyard = false;
+  };
+  HomeWorld homes[] = {{1}, {4}};
+  std::set<std::pair<int, std::pair<int, int>>> cells;
+  std::set<int> elsewhere;
+  const int rows = static_cast<int>(StoredIds("PlanCon").size());
+  for (int n = 1; n <= rows; ++n) {
+    LoadPlanCon(g, n);
+    const PlanetBuilding c = g.PlanConRow;
+    ASSERT_GE(c.PlanetId, 1);
+    ASSERT_LE(c.PlanetId, g.PlanetCount);
+    LoadPlanet(g, c.PlanetId);
+    const int size = g.PlanetRow.Size[0];
+    // Inside the planet's usable square, and one building to a cell.
+    EXPECT_LE(std::abs(c.GridX - 6), size + 1) << "PlanCon row " << n;
+    EXPECT_LE(std::abs(c.GridY - 6), size + 1) << "PlanCon row " << n;
+    EXPECT_TRUE(cells.insert({c.PlanetId, {c.GridX, c.GridY}}).second) << "PlanCon row " << n;
+    LoadBuilding(g, c.BuildingId);
+    const BuildingRecord& b = g.BuildingRow;
+    bool home = false;
+    for (HomeWorld& h : homes) {
+      if (h.planet != c.PlanetId) continue;
+      home = true;
+      h.government |= b.Type == 1;
+      h.housing |= b.Pop > 0 && b.Type != 1;
+      h.power |= b.PowerProd > 0;
+      h.shipyard |= b.ShipLimit > 0 && b.Prod > 0;
+    }
+    if (!home) elsewhere.insert(c.PlanetId);
+  }
+  for (const HomeWorld& h : homes) {
+    EXPECT_TRUE(h.government && h.housing && h.power && h.shipyard) << "home world " << h.planet;
+  }
+  EXPECT_GE(elsewhere.size(), 2u);
+  // The new game lays its first building on (7, 7) of the home world.
+  EXPECT_FALSE(cells.count({1, {7, 7}}));
+}
+
+// A new game on the shipped data set.
+class ShippedOpening : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game = testing::NewShippedGameRecords();
+    g = game.get();
+  }
+  std::unique_ptr<Game> game;
+  Game* g = nullptr;
+};
+
+TEST_F(ShippedOpening, ResearchUnlocksWhatTheStartLacks) {
+  std::set<int> buildings, components;
+  std::array<bool, kResearchFields + 1> earlyField{};
+  for (int n = 1; n <= 9; ++n) {
+    const ResearchProject& r = g->ResearchProjects[n];
+    EXPECT_FALSE(r.Name.Trimmed().empty()) << "project " << n;
+    EXPECT_FALSE(r.Description[1].Trimmed().empty()) << "project " << n;
+    int highest = 0;
+    for (int k = 1; k <= kResearchFields; ++k) highest = std::max<int>(highest, r.Level[k]);
+    for (int k = 1; k <= kResearchFields; ++k) earlyField[k] = earlyField[k] || (r.Level[k] == 2 && highest == 2);
+    EXPECT_LE(highest, 4) << "project " << n << " is out of reach";
+    if (r.Building > 0) {
+      EXPECT_FALSE(g->BuildingAvailable[1][r.Building]) << "project " << n << " unlocks a building the start has";
+      buildings.insert(r.Building);
+      LoadBuilding(*g, r.Building);
+      EXPECT_EQ(r.Icon32, g->BuildingRow.Graphic) << "project " << n << " shows the picture of its building";
+    }
+    if (r.Component > 0) {
+      EXPECT_FALSE(g->ComponentAvailable[1][r.Component]) << "project " << n << " unlocks a component the start has";
+      components.insert(r.Component);
+      LoadComponent(*g, r.Component);
+      if (r.Building == 0) {
+        EXPECT_EQ(r.IconComp, g->ComponentRow.Graphic) << "project " << n;
+      }
+    }
+  }
+  // Every field leads to a project at its first level.
+  for (int k = 1; k <= kResearchFields; ++k) EXPECT_TRUE(earlyField[k]) << "field " << k;
+  // Whatever the start lacks and a player could build comes from research.
+  EXPECT_FALSE(g->BuildingAvailable[1][9]);
+  EXPECT_TRUE(buildings.count(9));
+  for (int id = 1; id <= g->BuildingCount; ++id) {
+    LoadBuilding(*g, id);
+    if (g->BuildingRow.CanBuild && !g->BuildingAvailable[1][id]) {
+      EXPECT_TRUE(buildings.count(id)) << "building " << id;
+    }
+  }
+  for (int id = 1; id <= g->ComponentCount; ++id) {
+    if (!g->ComponentAvailable[1][id]) {
+      EXPECT_TRUE(components.count(id)) << "component " << id;
+    }
+  }
+}
+
+TEST_F(ShippedOpening, AColonyShipCanBeDesignedFromTheStartingComponents) {
+  // A new Corvette design, as "Create New Design" makes it.
+  ShipDesign& d = g->ShipDesigns[1][6];
+  d = g->ShipTemplates[1][2];
+  d.Active = true;
+  d.Prototype = true;
+  d.Material = 1;
+  d.Name = "Colony Ship";
+  d.SlotComponents[1][0] = 11;
+  d.SlotComponents[1][1] = 11;
+  d.SlotComponents[5][0] = 4;
+  for (int id : {1, 4, 11}) EXPECT_TRUE(g->ComponentAvailable[1][id]) << "component " << id;
+  RefreshDesignFigures(*g, 1, 6);
+  EXPECT_TRUE(d.Valid);
+  EXPECT_GE(g->Ships[0].Speed, 2);
+  EXPECT_GE(g->Ships[0].Range, 10);
+  // The home shipyard launches the prototype within the first fifteen turns.
+  LoadBuilding(*g, 6);
+  const int perTurn = static_cast<int>(std::lround(g->BuildingRow.Prod));
+  ASSERT_GT(perTurn, 0);
+  EXPECT_LE(g->Ships[0].Cost / perTurn + 1, 15) << "prototype cost " << g->Ships[0].Cost;
+}
+
+// Turns played until `done` holds, at most `limit`; 0 when it never does.
+template <typename Done>
+int TurnsUntil(Game& g, int limit, Done done) {
+  for (int played = 1; played <= limit; ++played) {
+    EndOfTurn(g);
+    if (done(g)) return played;
+  }
+  return 0;
+}
+
+bool JournalHolds(const Game& g, int kind, const std::string& text1, const std::string& text2 = "") {
+  for (const JournalEntry& e : g.JournalEntries) {
+    if (e.Turn == g.Turn && e.Race == 1 && e.Kind == kind && (text1.empty() || e.Text[1] == text1) &&
+        (text2.empty() || e.Text[2] == text2))
+      return true;
+  }
+  return false;
+}
+
+TEST(ShippedOpeningPlay, TheFirstBuildingStandsWithinFiveTurns) {
+  auto game = testing::StartShippedGame();
+  Game& g = *game;
+  LoadBuilding(g, 7);
+  const std::string name = g.BuildingRow.Name.Trimmed();
+  const int turns = TurnsUntil(g, 5, [&](const Game& s) { return JournalHolds(s, 0, "New Terra", name); });
+  EXPECT_GE(turns, 2);
+  EXPECT_LE(turns, 5);
+}
+
+TEST(ShippedOpeningPlay, TheTreasuryHoldsThroughAnIdleOpening) {
+  auto game = testing::StartShippedGame();
+  Game& g = *game;
+  Single lowest = g.Races[1].Treasury;
+  for (int played = 1; played <= 20; ++played) {
+    EndOfTurn(g);
+    lowest = std::min(lowest, g.Races[1].Treasury);
+  }
+  EXPECT_GT(lowest, 50.0f);
+  EXPECT_GT(g.Races[1].Treasury, 100.0f) << "an idle home world should save a little";
+  EXPECT_LT(g.Races[1].Treasury, 400.0f) << "money should not come for nothing";
+}
+
+TEST(ShippedOpeningPlay, ResearchReachesItsFirstLevelAndProjectInGoodTime) {
+  struct Case {
+    const char* plan;
+    std::array<Integer, kResearchFields + 1> allocation;
+    int kind;  // 6 a level gained, 7 a project completed
+    int earliest, latest;
+  };
+  const Case cases[] = {
+      {"all into Physics", {0, 100, 0, 0, 0, 0}, 6, 7, 12},
+      {"all into Sociology, with the race's bonus", {0, 0, 0, 0, 0, 100}, 6, 7, 12},
+      {"Physics and Sociology for Advanced Laboratories", {0, 50, 0, 0, 0, 50}, 7, 12, 18},
+      {"Chemistry and Construction for Composite Alloys", {0, 0, 50, 0, 50, 0}, 7, 12, 18},
+  };
+  for (const Case& c : cases) {
+    auto game = testing::StartShippedGame();
+    Game& g = *game;
+    g.Races[1].ResearchAllocation = c.allocation;
+    const int turns = TurnsUntil(g, 30, [&](const Game& s) { return JournalHolds(s, c.kind, ""); });
+    EXPECT_GE(turns, c.earliest) << c.plan;
+    EXPECT_LE(turns, c.latest) << c.plan;
+    EXPECT_GT(turns, 0) << c.plan;
+  }
 }
 
 }  // namespace
