@@ -166,14 +166,19 @@ void WriteBmp(const std::string& path, const Surface& surface) {
   PutU32(out, 2835);
   PutU32(out, 0);  // colours used
   PutU32(out, 0);  // important colours
-  for (int y = height - 1; y >= 0; --y) {
+  // Rows bottom-up, each written straight into its place in the buffer;
+  // the padding bytes stay zero from the resize.
+  out.resize(headers + pixelBytes, 0);
+  unsigned char* pixels = out.data() + headers;
+  for (int y = height - 1; y >= 0; --y, pixels += stride) {
     const std::uint32_t* row = surface.Row(y);
-    for (int x = 0; x < width; ++x) {
-      out.push_back(static_cast<unsigned char>(row[x]));
-      out.push_back(static_cast<unsigned char>(row[x] >> 8));
-      out.push_back(static_cast<unsigned char>(row[x] >> 16));
+    unsigned char* p = pixels;
+    for (int x = 0; x < width; ++x, p += 3) {
+      const std::uint32_t c = row[x];
+      p[0] = static_cast<unsigned char>(c);
+      p[1] = static_cast<unsigned char>(c >> 8);
+      p[2] = static_cast<unsigned char>(c >> 16);
     }
-    for (std::size_t pad = static_cast<std::size_t>(width) * 3; pad < stride; ++pad) out.push_back(0);
   }
 
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
