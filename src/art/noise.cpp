@@ -96,13 +96,16 @@ SampledField::SampledField(int x0, int y0, int w, int h, int step,
 }
 
 double SampledField::At(int x, int y) const {
-  const int dx = std::clamp(x - x0_, 0, (columns_ - 1) * step_ - 1);
-  const int dy = std::clamp(y - y0_, 0, (rows_ - 1) * step_ - 1);
+  const int maxX = (columns_ - 1) * step_ - 1, maxY = (rows_ - 1) * step_ - 1;
+  int dx = x - x0_, dy = y - y0_;
+  dx = dx < 0 ? 0 : (dx > maxX ? maxX : dx);
+  dy = dy < 0 ? 0 : (dy > maxY ? maxY : dy);
   const int i = dx / step_, j = dy / step_;
   const double tx = double(dx % step_) / step_, ty = double(dy % step_) / step_;
-  auto s = [&](int a, int b) { return samples_[static_cast<std::size_t>(b) * columns_ + a]; };
-  const double top = s(i, j) + (s(i + 1, j) - s(i, j)) * tx;
-  const double bottom = s(i, j + 1) + (s(i + 1, j + 1) - s(i, j + 1)) * tx;
+  const double* upper = samples_.data() + static_cast<std::size_t>(j) * columns_ + i;
+  const double* lower = upper + columns_;
+  const double top = upper[0] + (upper[1] - upper[0]) * tx;
+  const double bottom = lower[0] + (lower[1] - lower[0]) * tx;
   return top + (bottom - top) * ty;
 }
 

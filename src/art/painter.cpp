@@ -188,15 +188,19 @@ void StarField(Surface& s, Rect r, double density, std::uint32_t seed) {
 void Nebula(Surface& s, Rect r, Colour c, double cell, double strength, std::uint32_t seed) {
   const SampledField field(r.X, r.Y, r.W, r.H, static_cast<int>(cell / 24),
                            [&](double x, double y) { return FractalNoise(x, y, cell, 5, seed); });
-  for (int y = r.Y; y < r.Bottom(); ++y)
-    for (int x = r.X; x < r.Right(); ++x) {
-      if (!s.Contains(x, y)) continue;
-      const double n = field.At(x, y);
-      const double f = std::clamp((n - 0.45) * 2.2, 0.0, 1.0);
+  // Only the part of the rectangle that lies on the surface; the clouds
+  // cover whole backgrounds, so the loop is kept plain.
+  const int left = std::max(r.X, 0), right = std::min(r.Right(), s.Width);
+  const int top = std::max(r.Y, 0), bottom = std::min(r.Bottom(), s.Height);
+  for (int y = top; y < bottom; ++y) {
+    std::uint32_t* row = s.Row(y);
+    for (int x = left; x < right; ++x) {
+      const double f = (field.At(x, y) - 0.45) * 2.2;
       if (f <= 0) continue;
-      std::uint32_t& p = s.Row(y)[x];
-      p = Add(p, c, f * f * strength);
+      const double g = f < 1 ? f : 1.0;
+      row[x] = Add(row[x], c, g * g * strength);
     }
+  }
 }
 
 void BrushedMetal(Surface& s, Rect r, Colour base, double streak, std::uint32_t seed) {
