@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 
 #include <unistd.h>
@@ -106,9 +105,14 @@ TEST(ArtFiles, TheContactSheetIsWritten) {
   EXPECT_GT(s.Width, 0);
 }
 
+// The whole file in one read (a missing file gives no bytes).
 std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return {};
+  std::string bytes(static_cast<std::size_t>(in.tellg()), '\0');
+  in.seekg(0);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return in ? bytes : std::string();
 }
 
 TEST(ArtFiles, DrawingAgainGivesTheSameBytes) {
@@ -118,8 +122,11 @@ TEST(ArtFiles, DrawingAgainGivesTheSameBytes) {
   fs::create_directories(dir);
   const auto& pictures = ShippedArt().Pictures;
   art::WritePictures(dir.string(), pictures);
-  for (const art::Picture& p : pictures)
-    EXPECT_TRUE(Bytes((dir / p.File).string()) == Bytes(kArtDataDir + "/" + p.File)) << p.File << " differs";
+  for (const art::Picture& p : pictures) {
+    const std::string drawn = Bytes((dir / p.File).string());
+    EXPECT_FALSE(drawn.empty()) << p.File << " not written";
+    EXPECT_TRUE(drawn == Bytes(kArtDataDir + "/" + p.File)) << p.File << " differs";
+  }
   fs::remove_all(dir);
 }
 
