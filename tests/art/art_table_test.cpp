@@ -2,9 +2,12 @@
 // something; every masked sprite agrees with its mask.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include "art/art_fixture.hpp"
+#include "rules/new_game.hpp"
+#include "state/game.hpp"
 
 namespace astrel {
 namespace {
@@ -125,6 +128,30 @@ TEST(ArtTable, TheTestTubeFootSharesTheSurfaceMask) {
       const bool opaqueMask = m.Get(58 + i, 359 + j) == 0;
       EXPECT_EQ(opaqueFoot, opaqueMask) << i << ", " << j;
     }
+}
+
+TEST(ArtTable, DigitsFillExactlyTheWidthsTheGameCopies) {
+  // The number drawer copies DigitWidths(d) by 10 pixels from the left of
+  // column 25 + d and leaves 2 pixels before the next digit: a glyph must
+  // lie inside that rectangle, start at its left edge and reach its right.
+  auto g = std::make_unique<Game>();
+  SetDigitWidths(*g);
+  const Surface& icons = ShippedArt().SheetOf(art::Sheet::Icon16);
+  for (int d = 0; d < 10; ++d) {
+    const int w = g->DigitWidths[d];
+    EXPECT_EQ(art::kDigitWidths[d], w) << "digit " << d;
+    bool left = false, right = false;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) {
+        const bool opaque = icons.Get(16 * (25 + d) + x, 16 + y) == 0;
+        if (x >= w || y >= art::kDigitHeight) {
+          EXPECT_FALSE(opaque) << "digit " << d << " cut off at (" << x << ", " << y << ")";
+        }
+        left = left || (opaque && x == 0);
+        right = right || (opaque && x == w - 1);
+      }
+    EXPECT_TRUE(left && right) << "digit " << d << " does not span its " << w << " pixels";
+  }
 }
 
 }  // namespace
