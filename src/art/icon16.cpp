@@ -75,11 +75,14 @@ void Markers(Surface& sheet) {
   Ring(ring, 8, 8, 6.5, 1.3, Rgb(90, 230, 255));
   for (auto [x, y] : {std::pair{8, 0}, {8, 15}, {0, 8}, {15, 8}}) ring.Set(x, y, Rgb(200, 250, 255));
   Masked(sheet, 0, ring);
-  // Fleet selection marker: amber corner brackets.
+  // Fleet selection marker: amber corner brackets around the fleet icon,
+  // which it is drawn 2 pixels left of and 3 above. The box is wider than
+  // high and ends above row 11, so that it frames the ship without
+  // covering the planet's name printed just under a fleet in orbit.
   Surface box = NewSprite(16, 16);
   for (int i = 0; i < 4; ++i)
-    for (auto [x, y] : {std::pair{1 + i, 1}, {1, 1 + i}, {14 - i, 1}, {14, 1 + i}, {1 + i, 14},
-                        {1, 14 - i}, {14 - i, 14}, {14, 14 - i}})
+    for (auto [x, y] : {std::pair{0 + i, 1}, {0, 1 + i}, {15 - i, 1}, {15, 1 + i}, {0 + i, 10},
+                        {0, 10 - i}, {15 - i, 10}, {15, 10 - i}})
       box.Set(x, y, Amber);
   Masked(sheet, 4, box);
 }
@@ -92,17 +95,22 @@ void Planet(Surface& sheet) {
   Masked(sheet, 1, p);
 }
 
-// A small arrow-headed ship pointing right, centred at (6, 5).
+// A small arrow-headed ship pointing right, centred at (6, 3): the map
+// finds a fleet in the top rows of its cell (1..4, columns 1..9), and a
+// fleet in orbit sits 6 rows above its planet's name, so the ship keeps
+// to rows 0..6 and the name stays readable under it.
 void FleetIcon(Surface& sheet, int column, Colour hull) {
+  constexpr int kMid = 3;
   Surface f = NewSprite(16, 16);
   for (int x = 1; x <= 11; ++x) {
     const int half = x < 4 ? 3 : (11 - x) * 3 / 7;
-    for (int y = 5 - half; y <= 5 + half; ++y) f.Set(x, y, Mix(Scale(hull, 1.3), Scale(hull, 0.6), (y - 2) / 6.0));
+    for (int y = kMid - half; y <= kMid + half; ++y)
+      f.Set(x, y, Mix(Scale(hull, 1.3), Scale(hull, 0.6), (y - kMid + 3) / 6.0));
   }
-  HLine(f, 3, 5, 7, Mix(hull, Rgb(255, 255, 255), 0.6));  // the spine catches the light
-  f.Set(0, 4, Amber);
-  f.Set(0, 6, Amber);
-  f.Set(0, 5, Rgb(255, 240, 170));
+  HLine(f, 3, kMid, 7, Mix(hull, Rgb(255, 255, 255), 0.6));  // the spine catches the light
+  f.Set(0, kMid - 1, Amber);
+  f.Set(0, kMid + 1, Amber);
+  f.Set(0, kMid, Rgb(255, 240, 170));
   Masked(sheet, column, f);
 }
 
