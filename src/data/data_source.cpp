@@ -9,6 +9,7 @@
 
 #include "basic/numbers.hpp"
 #include "data/data_file.hpp"
+#include "data/decoded_rows.hpp"
 
 namespace astrel {
 
@@ -185,18 +186,16 @@ bool DataFile::HasTable(data::TableId table) const { return cursors_[static_cast
 
 int DataFile::RowCount(data::TableId table) const { return cursors_[static_cast<int>(table)].Rows; }
 
-data::RowReader DataFile::ReadPosition(data::TableId id, int k) {
-  const data::TableSpec& table = data::Table(id);
+int DataFile::FetchPosition(data::TableId id, int k) {
   const Cursor& c = cursors_[static_cast<int>(id)];
-  const long long row = static_cast<long long>(k) + 1;
   if (!c.Readable || k < 0 || static_cast<std::size_t>(k) >= c.Stored.size()) {
-    Fail("table " + table.Name + " has no " + RowLabel(false, row));
+    Fail("table " + data::Table(id).Name + " has no " + RowLabel(false, static_cast<long long>(k) + 1));
   }
   ++reads_;
-  return data::RowReader(*this, table, c.Stored[static_cast<std::size_t>(k)], false, row);
+  return k;
 }
 
-data::RowReader DataFile::ReadKey(data::TableId id, int key) {
+int DataFile::FetchKey(data::TableId id, int key) {
   const data::TableSpec& table = data::Table(id);
   const Cursor& c = cursors_[static_cast<int>(id)];
   if (!c.Readable || !table.Keyed) Fail("table " + table.Name + " has no " + RowLabel(true, key));
@@ -204,7 +203,27 @@ data::RowReader DataFile::ReadKey(data::TableId id, int key) {
   const auto found = std::lower_bound(c.Keys.begin(), c.Keys.end(), static_cast<std::int64_t>(key),
                                       [](const Key& k, std::int64_t id) { return k.Id < id; });
   if (found == c.Keys.end() || found->Id != key) Fail("table " + table.Name + " has no " + RowLabel(true, key));
-  return data::RowReader(*this, table, c.Stored[static_cast<std::size_t>(found->Position)], true, key);
+  return found->Position;
+}
+
+data::RowReader DataFile::RowAt(data::TableId id, int position) const {
+  const Cursor& c = cursors_[static_cast<int>(id)];
+  return data::RowReader(*this, data::Table(id), c.Stored.at(static_cast<std::size_t>(position)), false,
+                         static_cast<long long>(position) + 1);
+}
+
+data::RowReader DataFile::ReadPosition(data::TableId id, int k) { return RowAt(id, FetchPosition(id, k)); }
+
+data::RowReader DataFile::KeyedRowAt(data::TableId id, int position, int key) const {
+  const Cursor& c = cursors_[static_cast<int>(id)];
+  return data::RowReader(*this, data::Table(id), c.Stored.at(static_cast<std::size_t>(position)), true, key);
+}
+
+data::RowReader DataFile::ReadKey(data::TableId id, int key) { return KeyedRowAt(id, FetchKey(id, key), key); }
+
+data::DecodedRows& DataFile::Decoded() {
+  if (!decoded_) decoded_ = std::make_unique<data::DecodedRows>();
+  return *decoded_;
 }
 
 // ---- RowReader --------------------------------------------------------------

@@ -21,6 +21,8 @@ class DataFile;
 
 namespace data {
 
+struct DecodedRows;
+
 // One field of a stored row as SQLite held it: its storage class, the number,
 // and the text where the field is read as text or holds no number.
 struct StoredValue {
@@ -91,6 +93,17 @@ class DataFile {
   // The first row whose ID equals id.
   data::RowReader ReadKey(data::TableId table, int id);
 
+  // The same fetches, giving the stored position of the row (counted as a
+  // read, failing with the same messages) for a caller that keeps the row
+  // decoded; RowAt then reads a position found this way without fetching.
+  int FetchPosition(data::TableId table, int k);
+  int FetchKey(data::TableId table, int id);
+  data::RowReader RowAt(data::TableId table, int position) const;
+  data::RowReader KeyedRowAt(data::TableId table, int position, int id) const;  // named by its ID
+
+  // The rows decoded so far, kept with the file.
+  data::DecodedRows& Decoded();
+
   // Rows fetched from the table store since opening (or the last reset).
   long Reads() const { return reads_; }
   void ResetReads() { reads_ = 0; }
@@ -120,6 +133,7 @@ class DataFile {
   std::string path_;
   sqlite3* db_ = nullptr;  // open only while the tables are being stored
   std::vector<Cursor> cursors_;
+  std::unique_ptr<data::DecodedRows> decoded_;
   long reads_ = 0;
 };
 

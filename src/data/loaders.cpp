@@ -1,11 +1,14 @@
 // The row lookups: each reads its row's fields in the table's order into the
 // current-row record (or an element of a Game array). The cached ones return
 // without touching the file when the record already holds the ID asked for.
+// Environments, buildings and components are decoded once per row and then
+// copied, since the turn looks them up over and over.
 #include "data/loaders.hpp"
 
 #include "basic/str.hpp"
 #include "data/data_file.hpp"
 #include "data/data_source.hpp"
+#include "data/decoded_rows.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -67,10 +70,25 @@ void LoadPlanet(Game& g, int id) {
   row.Moons = r.NextInteger();
 }
 
-void LoadEnvironment(Game& g, int id) {
-  EnvironmentRecord& row = g.EnvironmentRow;
-  if (row.ID == id) return;
-  RowReader r = AtPosition(g, TableId::Environments, id - 1);
+namespace {
+
+// The record of a fetched row: decoded into `row` the first time (so a fault
+// in the row is met exactly where it was before), copied from then on.
+template <typename Record, typename Reader, typename Decode>
+void CopyDecoded(DataFile& f, std::vector<std::optional<Record>>& decoded, TableId table, int position,
+                 Reader reader, Record& row, Decode decode) {
+  if (decoded.empty()) decoded.resize(static_cast<std::size_t>(f.RowCount(table)));
+  std::optional<Record>& kept = decoded[static_cast<std::size_t>(position)];
+  if (kept) {
+    row = *kept;
+    return;
+  }
+  RowReader r = reader(f, table, position);
+  decode(r, row);
+  kept = row;
+}
+
+void ReadEnvironment(RowReader& r, EnvironmentRecord& row) {
   row.ID = r.NextInteger();
   row.Name = r.NextText();
   row.PopMod = r.NextSingle();
@@ -78,6 +96,18 @@ void LoadEnvironment(Game& g, int id) {
   row.Pollution = r.NextInteger();
   row.Graphic32 = r.NextInteger();
   row.MapTile32 = r.NextInteger();
+}
+
+RowReader ByPosition(const DataFile& f, TableId table, int position) { return f.RowAt(table, position); }
+
+}  // namespace
+
+void LoadEnvironment(Game& g, int id) {
+  EnvironmentRecord& row = g.EnvironmentRow;
+  if (row.ID == id) return;
+  DataFile& f = OpenFile(g);
+  const int position = f.FetchPosition(TableId::Environments, id - 1);
+  CopyDecoded(f, f.Decoded().Environments, TableId::Environments, position, ByPosition, row, ReadEnvironment);
 }
 
 void LoadPlanCon(Game& g, int n) {
@@ -91,10 +121,9 @@ void LoadPlanCon(Game& g, int n) {
   row.GridY = r.NextInteger();
 }
 
-void LoadBuilding(Game& g, int id) {
-  BuildingRecord& row = g.BuildingRow;
-  if (row.ID == id) return;
-  RowReader r = WithKey(g, TableId::Buildings, id);
+namespace {
+
+void ReadBuilding(RowReader& r, BuildingRecord& row) {
   row.ID = r.NextInteger();
   row.Name = r.NextText();
   row.Type = r.NextInteger();
@@ -130,6 +159,19 @@ void LoadBuilding(Game& g, int id) {
   row.MaxTasks = r.NextInteger();
 }
 
+}  // namespace
+
+void LoadBuilding(Game& g, int id) {
+  BuildingRecord& row = g.BuildingRow;
+  if (row.ID == id) return;
+  DataFile& f = OpenFile(g);
+  const int position = f.FetchKey(TableId::Buildings, id);
+  const Text100 unread = row.Description[0];  // the table has no line 0
+  auto keyed = [id](const DataFile& file, TableId table, int at) { return file.KeyedRowAt(table, at, id); };
+  CopyDecoded(f, f.Decoded().Buildings, TableId::Buildings, position, keyed, row, ReadBuilding);
+  row.Description[0] = unread;
+}
+
 void LoadBuildOrder(Game& g, int n) {
   RowReader r = AtPosition(g, TableId::BuildOrder, n - 1);
   const Integer x = r.NextInteger();
@@ -139,10 +181,9 @@ void LoadBuildOrder(Game& g, int n) {
   g.BuildOrder[n][2] = y;
 }
 
-void LoadComponent(Game& g, int id) {
-  ComponentRecord& row = g.ComponentRow;
-  if (row.ID == id) return;
-  RowReader r = WithKey(g, TableId::Component, id);
+namespace {
+
+void ReadComponent(RowReader& r, ComponentRecord& row) {
   row.ID = r.NextInteger();
   row.Name = r.NextText();
   row.Plural = r.NextText();
@@ -151,6 +192,22 @@ void LoadComponent(Game& g, int id) {
   row.Cost = r.NextInteger();
   for (int k = 1; k <= 10; ++k) row.Values[k] = r.NextInteger();
   for (int k = 1; k <= 5; ++k) ReadTrimmed(r, row.Desc[k]);
+}
+
+}  // namespace
+
+void LoadComponent(Game& g, int id) {
+  ComponentRecord& row = g.ComponentRow;
+  if (row.ID == id) return;
+  DataFile& f = OpenFile(g);
+  const int position = f.FetchKey(TableId::Component, id);
+  // The table has no value 0 and no line 0.
+  const Integer unreadValue = row.Values[0];
+  const Text100 unreadLine = row.Desc[0];
+  auto keyed = [id](const DataFile& file, TableId table, int at) { return file.KeyedRowAt(table, at, id); };
+  CopyDecoded(f, f.Decoded().Components, TableId::Component, position, keyed, row, ReadComponent);
+  row.Values[0] = unreadValue;
+  row.Desc[0] = unreadLine;
 }
 
 namespace {
