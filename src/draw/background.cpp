@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "draw/bmp.hpp"
 #include "draw/resource_error.hpp"
@@ -28,15 +29,44 @@ std::string BackgroundPath(const Game& g, const std::string& name) {
   return g.DataDir + "/" + relative;
 }
 
-void LoadBackground(Game& g, Surface& surface, const std::string& name) {
-  const std::string path = BackgroundPath(g, name);
+namespace {
+
+// The decoded picture of the file at path: the kept one while the file is
+// unchanged, otherwise read afresh (a missing or broken file is forgotten and
+// throws).
+const Surface& DecodedBackground(Game& g, const std::string& path) {
+  auto& kept = g.Backgrounds.ByPath;
+  std::error_code timeFault, sizeFault;
+  const auto written = std::filesystem::last_write_time(path, timeFault);
+  const auto bytes = std::filesystem::file_size(path, sizeFault);
+  const auto found = kept.find(path);
+  if (found != kept.end()) {
+    const DecodedPicture& entry = found->second;
+    if (entry.Known && !timeFault && !sizeFault && entry.Written == written && entry.Bytes == bytes) {
+      return entry.Picture;
+    }
+    kept.erase(found);
+  }
   Surface picture;
   std::string why;
   if (!ReadBmp(path, picture, &why)) throw ResourceError(path + ": " + why);
+  // A file whose time or size cannot be told is never found unchanged.
+  DecodedPicture& entry = kept[path];
+  entry.Known = !timeFault && !sizeFault;
+  entry.Written = written;
+  entry.Bytes = bytes;
+  entry.Picture = std::move(picture);
+  return entry.Picture;
+}
+
+}  // namespace
+
+void LoadBackground(Game& g, Surface& surface, const std::string& name) {
+  const Surface& picture = DecodedBackground(g, BackgroundPath(g, name));
   surface.Width = picture.Width;
   surface.Height = picture.Height;
-  surface.Background = picture.Pixels;
-  surface.Pixels = std::move(picture.Pixels);
+  surface.Background.assign(picture.Pixels.begin(), picture.Pixels.end());
+  surface.Pixels.assign(picture.Pixels.begin(), picture.Pixels.end());
 }
 
 void ClearSurface(Surface& surface) {

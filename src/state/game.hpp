@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "basic/random.hpp"
+#include "draw/picture_cache.hpp"
 #include "draw/surface.hpp"
 #include "state/capacities.hpp"
 #include "state/host.hpp"
@@ -38,6 +39,7 @@ struct Game {
   Surface Window{640, 400, 13};  // the canvas the player sees
   Surface Screen{640, 374, 11};  // back buffer of the view area
   Surface MainBut, Icon16, Icon32, Icon64, Weapon, Ship1, Components;
+  PictureCache Backgrounds;  // decoded background bitmaps by path
 
   // ---- Record arrays ------------------------------------------------------
   std::vector<Planet> Planets;  // 0..PlanetCount, created by the new game

@@ -31,6 +31,27 @@ TEST(BackgroundTest, LoadTakesTheBitmapsSizeAndClearBringsItBack) {
   EXPECT_EQ(g.Screen.Pixels, g.Screen.Background);
 }
 
+TEST(BackgroundTest, LoadingAgainGivesThePictureUntilTheFileChangesOrGoes) {
+  TempFolder folder;
+  WriteBmp(folder.File("Fleet.bmp"), PatternSurface(6, 4, 0x21));
+  Game g;
+  g.DataDir = folder.Path();
+  LoadBackground(g, g.Screen, "Fleet.bmp");
+  g.Screen.Set(1, 1, 0xABCDEF);
+  LoadBackground(g, g.Screen, "Data/Fleet.bmp");  // the same file, kept decoded
+  EXPECT_EQ(g.Screen.Pixels, PatternSurface(6, 4, 0x21).Pixels);
+  EXPECT_EQ(g.Screen.Background, g.Screen.Pixels);
+
+  WriteBmp(folder.File("Fleet.bmp"), PatternSurface(5, 4, 0x47));
+  LoadBackground(g, g.Screen, "Fleet.bmp");
+  EXPECT_EQ(g.Screen.Width, 5);
+  EXPECT_EQ(g.Screen.Pixels, PatternSurface(5, 4, 0x47).Pixels);
+
+  std::filesystem::remove(folder.File("Fleet.bmp"));
+  EXPECT_THROW(LoadBackground(g, g.Screen, "Fleet.bmp"), ResourceError);
+  EXPECT_EQ(g.Screen.Width, 5);  // untouched
+}
+
 TEST(BackgroundTest, ClearWithoutBackgroundIsBlack) {
   Surface window = testing_draw::FilledSurface(4, 3, 0x123456);
   ClearSurface(window);
