@@ -12,7 +12,11 @@ namespace {
 long long NearestWrapped(double value) {
   if (!std::isfinite(value)) return 0;
   const double whole = std::nearbyint(value);
-  // fmod is exact, and 2^32 is a multiple of both widths.
+  // Within the range of a long long the value converts as it is: its low
+  // 32 bits are those of the reduced value. fmod is exact, and 2^32 is a
+  // multiple of both widths.
+  constexpr double kLongLongLimit = 9223372036854775808.0;  // 2^63
+  if (whole > -kLongLongLimit && whole < kLongLongLimit) return static_cast<long long>(whole);
   return static_cast<long long>(std::fmod(whole, 4294967296.0));
 }
 
