@@ -29,9 +29,14 @@ void TimeInCanvasCopies(benchmark::State& state, Body&& body) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     body();
+    benchmark::ClobberMemory();
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  if (state.iterations() > 0) state.counters["canvas_copies"] = total / static_cast<double>(state.iterations()) / copy;
+  if (state.iterations() > 0) {
+    const double each = total / static_cast<double>(state.iterations());
+    state.counters["canvas_copies"] = each / copy;
+    state.counters["us"] = each * 1e6;
+  }
 }
 
 }  // namespace astrel::bench

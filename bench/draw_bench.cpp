@@ -2,11 +2,12 @@
 // also given in canvas copies (640 by 400 pixels copied once, same run).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <utility>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "canvas_ratio.hpp"
 #include "draw/background.hpp"
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
@@ -15,33 +16,9 @@
 namespace astrel {
 namespace {
 
-double CanvasCopySeconds() {
-  std::vector<std::uint32_t> from(640 * 400, 0x123456), to(640 * 400);
-  constexpr int kCopies = 2000;
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < kCopies; ++i) {
-    to = from;
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kCopies;
-}
-
 template <typename Body>
 void Measure(benchmark::State& state, Body&& body) {
-  const double copy = CanvasCopySeconds();
-  double total = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    body();
-    benchmark::ClobberMemory();
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  if (state.iterations() > 0) {
-    const double each = total / static_cast<double>(state.iterations());
-    state.counters["canvas_copies"] = each / copy;
-    state.counters["us"] = each * 1e6;
-  }
+  bench::TimeInCanvasCopies(state, std::forward<Body>(body));
 }
 
 Surface Sheet(int w, int h) {

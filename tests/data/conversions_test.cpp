@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/data_file.hpp"
-#include "data/data_fixture.hpp"
+#include "support/data_set.hpp"
 #include "data/loaders.hpp"
 #include "state/game.hpp"
 

@@ -14,6 +14,7 @@
 #include "basic/numbers.hpp"
 #include "data/data_file.hpp"
 #include "state/game.hpp"
+#include "support/data_set.hpp"
 #include "windows/window_state.hpp"
 
 namespace astrel {
@@ -62,23 +63,7 @@ std::string ComponentRows() {
 }
 
 // Each test writes its own data set, so tests may run side by side.
-std::string FixtureDataDir() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "astrel_c_designs";
-  if (info != nullptr) name += std::string("_") + info->name();
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  std::ifstream shipped(ASTREL_SOURCE_DIR "/assets/astrel2.sql");
-  std::stringstream sql;
-  sql << shipped.rdbuf() << "\n" << ComponentRows();
-  const auto script = dir / "fixture.sql";
-  std::ofstream(script) << sql.str();
-  const std::string command =
-      "sqlite3 -bail '" + (dir / "Astrel2.db").string() + "' < '" + script.string() + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return dir.string();
-}
+std::string FixtureDataDir() { return testing::DataFolder(ComponentRows()); }
 
 class Designs : public ::testing::Test {
  protected:

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/data_file.hpp"
+#include "support/data_set.hpp"
 #include "data/loaders.hpp"
 #include "state/game.hpp"
 
@@ -29,47 +30,21 @@ inline constexpr int kBureau = 12, kRubble = 13, kFusionReactor = 15, kStockExch
 inline constexpr int kBarren = 6;
 
 inline std::string ExtraBuildingRows() {
-  const char* columns =
-      "INSERT INTO Buildings (ID, Name, Type, Cost, Maintenance, Pop, BuildSlot, Growth, Gold, "
-      "GoldPer, Research, ResearchPop, Intelligence, IntelligencePop, Prod, ProdPop, Graphic, "
-      "Description1, Description2, Description3, Description4, Description5, CanBuild, "
-      "CanUpgrade, UniqueAstrel, \"Unique\", DefType, DefSubType, DefSize, DefHits, ShipLimit, "
-      "Orbital, Power, PowerProd, Colony, Pollution, MaxTasks) VALUES ";
   std::string sql;
-  sql += columns;
+  sql += testing::kBuildingColumns;
   sql += "(20, 'Hut', 2, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '.', '.', '.', '.', '.', "
          "1, 0, 0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0);\n";
-  sql += columns;
+  sql += testing::kBuildingColumns;
   sql += "(21, 'Small Generator', 7, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, '.', '.', '.', "
          "'.', '.', 1, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 5, 0, 0, 0);\n";
-  sql += columns;
+  sql += testing::kBuildingColumns;
   sql += "(22, 'Tower', 2, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '.', '.', '.', '.', '.', "
          "1, 0, 0, 0, 0, 0, 0, 100, 0, 0, 6, 0, 0, 0, 0);\n";
   return sql;
 }
 
 // Writes the data set into a folder of its own and returns the folder.
-inline std::string BuildFixtureData() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "astrel_a_";
-  if (info != nullptr) name += std::string(info->test_suite_name()) + "_" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-
-  std::ifstream shipped(ASTREL_SOURCE_DIR "/assets/astrel2.sql");
-  std::stringstream sql;
-  sql << shipped.rdbuf() << "\n" << ExtraBuildingRows();
-  const auto script = dir / "fixture.sql";
-  std::ofstream(script) << sql.str();
-  const std::string command = "sqlite3 -bail '" + (dir / "Astrel2.db").string() + "' < '" +
-                              script.string() + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return dir.string();
-}
+inline std::string BuildFixtureData() { return testing::DataFolder(ExtraBuildingRows()); }
 
 inline std::unique_ptr<Game> MakePlanetGame() {
   auto g = std::make_unique<Game>();

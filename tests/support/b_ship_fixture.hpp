@@ -12,6 +12,7 @@
 #include <string>
 
 #include "data/data_file.hpp"
+#include "support/data_set.hpp"
 #include "data/loaders.hpp"
 #include "state/game.hpp"
 
@@ -27,46 +28,20 @@ inline constexpr int kRubbleType = 13;
 inline constexpr int kSteelHull = 1, kIonThruster = 11, kColonyPod = 4, kAdvancedColonyPod = 15;
 
 inline std::string TestYardRows() {
-  const char* columns =
-      "INSERT INTO Buildings (ID, Name, Type, Cost, Maintenance, Pop, BuildSlot, Growth, Gold, "
-      "GoldPer, Research, ResearchPop, Intelligence, IntelligencePop, Prod, ProdPop, Graphic, "
-      "Description1, Description2, Description3, Description4, Description5, CanBuild, "
-      "CanUpgrade, UniqueAstrel, \"Unique\", DefType, DefSubType, DefSize, DefHits, ShipLimit, "
-      "Orbital, Power, PowerProd, Colony, Pollution, MaxTasks) VALUES ";
   std::string sql;
-  sql += columns;
+  sql += testing::kBuildingColumns;
   sql += "(20, 'Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7.5, 0, 6, '.', '.', '.', '.', '.', "
          "1, 0, 0, 0, 0, 0, 0, 100, 2, 0, 0, 0, 0, 0, 2);\n";
-  sql += columns;
+  sql += testing::kBuildingColumns;
   sql += "(21, 'Small Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6.5, 0, 6, '.', '.', '.', '.', "
          "'.', 1, 0, 0, 0, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0, 1);\n";
-  sql += columns;
+  sql += testing::kBuildingColumns;
   sql += "(22, 'Trickle Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0001, 0, 6, '.', '.', '.', "
          "'.', '.', 1, 0, 0, 0, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0, 1);\n";
   return sql;
 }
 
-inline std::string BuildShipFixtureData() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "astrel_b_";
-  if (info != nullptr) name += std::string(info->test_suite_name()) + "_" + info->name();
-  for (char& c : name) {
-    if (c == '/') c = '_';
-  }
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-
-  std::ifstream shipped(ASTREL_SOURCE_DIR "/assets/astrel2.sql");
-  std::stringstream sql;
-  sql << shipped.rdbuf() << "\n" << TestYardRows();
-  const auto script = dir / "fixture.sql";
-  std::ofstream(script) << sql.str();
-  const std::string command =
-      "sqlite3 -bail '" + (dir / "Astrel2.db").string() + "' < '" + script.string() + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
-  return dir.string();
-}
+inline std::string BuildShipFixtureData() { return testing::DataFolder(TestYardRows()); }
 
 // Planet 1 "New Terra" belongs to the Terrans; planets 2 and 3 are free.
 inline std::unique_ptr<Game> MakeShipGame() {

@@ -22,7 +22,7 @@ inline std::string ShippedSql() {
 // A folder named after the running test; emptied first.
 inline std::filesystem::path FreshFolder() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  std::string name = info ? std::string(info->test_suite_name()) + "_" + info->name() : "outside_a_test";
   for (char& c : name) {
     if (c == '/') c = '_';
   }
@@ -32,6 +32,14 @@ inline std::filesystem::path FreshFolder() {
   std::filesystem::create_directories(dir);
   return dir;
 }
+
+// The columns of a Buildings row in stored order, for tests that add building types.
+inline constexpr const char* kBuildingColumns =
+    "INSERT INTO Buildings (ID, Name, Type, Cost, Maintenance, Pop, BuildSlot, Growth, Gold, "
+    "GoldPer, Research, ResearchPop, Intelligence, IntelligencePop, Prod, ProdPop, Graphic, "
+    "Description1, Description2, Description3, Description4, Description5, CanBuild, "
+    "CanUpgrade, UniqueAstrel, \"Unique\", DefType, DefSubType, DefSize, DefHits, ShipLimit, "
+    "Orbital, Power, PowerProd, Colony, Pollution, MaxTasks) VALUES ";
 
 // Writes dir/Astrel2.db from the shipped SQL followed by `change`; returns dir.
 inline std::string DataFolder(const std::string& change = "") {
