@@ -4,11 +4,7 @@
 // figures set by hand, so each test states only what it changes.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "data/data_file.hpp"

@@ -4,11 +4,7 @@
 // figures set by hand and a design or two built in place.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "data/data_file.hpp"
