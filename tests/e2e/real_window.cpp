@@ -1,5 +1,8 @@
 #include "e2e/real_window.hpp"
 
+#include "replay/replay.hpp"
+#include "state/game.hpp"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -11,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -135,6 +139,20 @@ Surface RealWindow::Canvas() {
   }
   XCloseDisplay(x);
   return canvas;
+}
+
+Surface ReplayCanvas(const std::string& script) {
+  Replay replay(ASTREL_BINARY_DIR "/Data");
+  std::istringstream in(script);
+  replay.Run(in);
+  return replay.GameState().Window;
+}
+
+int DifferentPixels(const Surface& a, const Surface& b) {
+  int n = 0;
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 640; ++x) n += a.Get(x, y) != b.Get(x, y);
+  return n;
 }
 
 }  // namespace astrel::testing

@@ -45,4 +45,9 @@ class RealWindow {
   std::string problem_;
 };
 
+// What the replay tool's canvas shows after the script, from the build's Data/.
+Surface ReplayCanvas(const std::string& script);
+// The number of pixels in which two canvases differ.
+int DifferentPixels(const Surface& a, const Surface& b);
+
 }  // namespace astrel::testing

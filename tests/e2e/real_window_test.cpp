@@ -11,19 +11,9 @@
 namespace astrel {
 namespace {
 
-Surface ReplayCanvas(const std::string& script) {
-  Replay replay(ASTREL_BINARY_DIR "/Data");
-  std::istringstream in(script);
-  replay.Run(in);
-  return replay.GameState().Window;
-}
+using testing::DifferentPixels;
+using testing::ReplayCanvas;
 
-int DifferentPixels(const Surface& a, const Surface& b) {
-  int n = 0;
-  for (int y = 0; y < 400; ++y)
-    for (int x = 0; x < 640; ++x) n += a.Get(x, y) != b.Get(x, y);
-  return n;
-}
 
 // Typing the debug word turns on the overlay, which prints MouseX and MouseY.
 const char* kDebugWordScript =

@@ -15,6 +15,9 @@
 namespace astrel {
 namespace {
 
+using testing::DifferentPixels;
+using testing::ReplayCanvas;
+
 struct Step {
   const char* what;
   int x, y;     // canvas pixels of the click
@@ -37,19 +40,6 @@ std::string ClickScript(const Step& s) {
   return "move " + at + "\ntick\ndown " + at + " 1\nup " + at + " 1\ntick 2\n";
 }
 
-Surface ReplayCanvas(const std::string& script) {
-  Replay replay(ASTREL_BINARY_DIR "/Data");
-  std::istringstream in(script);
-  replay.Run(in);
-  return replay.GameState().Window;
-}
-
-int DifferentPixels(const Surface& a, const Surface& b) {
-  int n = 0;
-  for (int y = 0; y < 400; ++y)
-    for (int x = 0; x < 640; ++x) n += a.Get(x, y) != b.Get(x, y);
-  return n;
-}
 
 TEST(StarMapRealWindow, AFirstTurnLooksTheSameAsInTheReplay) {
   testing::RealWindow window(800, 600);

@@ -9,18 +9,6 @@ namespace {
 
 using namespace astrel::ship_fixture;
 
-void QueueOrder(Game& g, int yard, int design, int progress) {
-  ShipyardOrder o;
-  o.InUse = true;
-  o.Owner = 1;
-  o.Kind = 1;
-  o.Shipyard = static_cast<Integer>(yard);
-  o.Design = static_cast<Integer>(design);
-  o.Progress = static_cast<Integer>(progress);
-  g.ShipyardQueue.push_back(o);
-  g.ShipyardQueue[0].Kind = static_cast<Integer>(g.ShipyardQueue.size() - 1);
-}
-
 TEST(BuildOrders, OrderGoesToTheChosenYardAndTheQueueStaysSorted) {
   auto g = MakeShipGame();
   MakeDesign(*g, 1, 2, 2, "Scout");

@@ -39,6 +39,19 @@ inline std::string TestYardRows() {
 
 inline std::string BuildShipFixtureData() { return testing::DataFolder(TestYardRows()); }
 
+// Appends a build order of race 1 at yard slot `yard` and counts it in the header.
+inline void QueueOrder(Game& g, int yard, int design, int progress) {
+  ShipyardOrder o;
+  o.InUse = true;
+  o.Owner = 1;
+  o.Kind = 1;
+  o.Shipyard = static_cast<Integer>(yard);
+  o.Design = static_cast<Integer>(design);
+  o.Progress = static_cast<Integer>(progress);
+  g.ShipyardQueue.push_back(o);
+  g.ShipyardQueue[0].Kind = static_cast<Integer>(g.ShipyardQueue.size() - 1);
+}
+
 // Planet 1 "New Terra" belongs to the Terrans; planets 2 and 3 are free.
 inline std::unique_ptr<Game> MakeShipGame() {
   auto g = std::make_unique<Game>();
