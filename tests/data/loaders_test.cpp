@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "data/data_file.hpp"
 #include "support/data_set.hpp"
@@ -41,6 +42,61 @@ INSTANTIATE_TEST_SUITE_P(
                       CachedLoad{"Race", LoadRace, 1, 2, kSecondRace}, CachedLoad{"Planet", LoadPlanet, 1, 4},
                       CachedLoad{"Environment", LoadEnvironment, 2, 5}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// Every field of a building, in its table's order, as text to compare.
+std::string BuildingFields(const BuildingRecord& b) {
+  std::string s = std::to_string(b.ID) + b.Name.Stored() + std::to_string(b.Type) + std::to_string(b.Cost) +
+                  std::to_string(b.Maintenance) + std::to_string(b.Pop) + std::to_string(b.BuildSlot);
+  for (float v : {b.Growth, b.Gold, b.GoldPer, b.Research, b.ResearchPop, b.Intelligence, b.IntelligencePop,
+                  b.Prod, b.ProdPop})
+    s += "|" + std::to_string(v);
+  for (const auto& line : b.Description) s += "|" + line.Stored();
+  for (int v : {int{b.Graphic}, int{b.CanBuild}, int{b.CanUpgrade}, int{b.UniqueAstrel}, int{b.Unique},
+                int{b.DefType}, int{b.DefSubType}, int{b.DefSize}, int{b.DefHits}, int{b.ShipLimit},
+                int{b.Orbital}, int{b.Power}, int{b.PowerProd}, int{b.Colony}, int{b.Pollution}, int{b.MaxTasks}})
+    s += "|" + std::to_string(v);
+  return s;
+}
+
+std::string ComponentFields(const ComponentRecord& c) {
+  std::string s = std::to_string(c.ID) + c.Name.Stored() + c.Plural.Stored() + std::to_string(c.Type) +
+                  std::to_string(c.Graphic) + std::to_string(c.Cost);
+  for (Integer v : c.Values) s += "|" + std::to_string(v);
+  for (const auto& line : c.Desc) s += "|" + line.Stored();
+  return s;
+}
+
+// A row met again comes back as it was first read, and the parts of the
+// record no table field fills stay as they were.
+TEST(Loaders, ARowReadAgainIsTheRowAsFirstRead) {
+  Game first, again;
+  OpenDataFile(first, testing::DataFolder());
+  OpenDataFile(again, testing::DataFolder());
+  for (int id = 1; id <= first.BuildingCount; ++id) {
+    LoadBuilding(first, id);
+    LoadBuilding(again, id);
+    LoadBuilding(again, id == 1 ? 2 : 1);
+    again.BuildingRow.Description[0] = "kept";
+    first.BuildingRow.Description[0] = "kept";
+    LoadBuilding(again, id);
+    EXPECT_EQ(BuildingFields(again.BuildingRow), BuildingFields(first.BuildingRow)) << "building " << id;
+  }
+  for (int id = 1; id <= first.ComponentCount; ++id) {
+    LoadComponent(first, id);
+    LoadComponent(again, id);
+    LoadComponent(again, id == 1 ? 2 : 1);
+    again.ComponentRow.Values[0] = first.ComponentRow.Values[0] = 99;
+    LoadComponent(again, id);
+    EXPECT_EQ(ComponentFields(again.ComponentRow), ComponentFields(first.ComponentRow)) << "component " << id;
+  }
+  LoadEnvironment(first, 3);
+  LoadEnvironment(again, 3);
+  LoadEnvironment(again, 1);
+  LoadEnvironment(again, 3);
+  EXPECT_EQ(again.EnvironmentRow.Name, first.EnvironmentRow.Name);
+  EXPECT_EQ(again.EnvironmentRow.PopMax, first.EnvironmentRow.PopMax);
+  EXPECT_EQ(again.EnvironmentRow.MapTile32, first.EnvironmentRow.MapTile32);
+}
 
 TEST(Loaders, UncachedLoadsReadEveryTime) {
   Game g;
