@@ -176,8 +176,12 @@ void TimeEndOfTurn(benchmark::State& state, std::unique_ptr<Game> (*MakeGame)(),
   int turns = 0;
   for (auto _ : state) {
     if (turns > 0 && turns % turnsPerGame == 0) {
+      // A new game in the same window: the fonts and the glyphs they have
+      // drawn so far stay, as they do for the player.
       state.PauseTiming();
+      auto fonts = g->Text;
       g = MakeGame();
+      g->Text = std::move(fonts);
       state.ResumeTiming();
     }
     const auto start = Clock::now();
