@@ -20,8 +20,9 @@ class DataError : public std::runtime_error {
 void OpenDataFile(Game& g, const std::string& dataDir);
 void CloseDataFile(Game& g);
 
-// Rows fetched from the data file since it was opened; a load served from
-// its one-row cache fetches none.
+// Rows fetched from the file's table store since it was opened (the rows
+// are held in memory from the opening on); a load served from its one-row
+// cache fetches none.
 long DataReadCount(const Game& g);
 
 }  // namespace astrel
