@@ -5,6 +5,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,7 +25,7 @@ namespace {
 int Spawn(const std::vector<std::string>& argv, const std::string& display) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
-  setenv("DISPLAY", display.c_str(), 1);
+  if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
   // The window's system libraries (D-Bus, X11) keep a little memory to the
   // end; the game's own code is leak-checked by every other test.
   setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
@@ -52,19 +53,32 @@ void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }  // namespace
 
 RealWindow::RealWindow(int screenWidth, int screenHeight) {
-  // A display number of our own, so parallel test runs do not meet.
-  const int number = 100 + static_cast<int>(getpid() % 800);
-  display_ = ":" + std::to_string(number);
-  xvfbPid_ = Spawn({"Xvfb", display_, "-screen", "0",
-                    std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24", "-nolisten", "tcp"},
-                   display_);
-  Display* x = nullptr;
-  for (int i = 0; i < 100 && !x; ++i) {
-    Sleep(50);
-    x = XOpenDisplay(display_.c_str());
+  // Xvfb picks a free display number itself and tells it through a pipe, so
+  // parallel test runs never meet, nor meet a display that is already there.
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) {
+    problem_ = "no pipe for Xvfb";
+    return;
   }
+  xvfbPid_ = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                    std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24", "-nolisten", "tcp"},
+                   "");
+  close(pipeFds[1]);
+  std::string number;
+  pollfd wait{pipeFds[0], POLLIN, 0};
+  char c = 0;
+  while (number.find('\n') == std::string::npos && poll(&wait, 1, 10000) > 0 && read(pipeFds[0], &c, 1) == 1)
+    number += c;
+  close(pipeFds[0]);
+  while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+  if (number.empty()) {
+    problem_ = "Xvfb did not start";
+    return;
+  }
+  display_ = ":" + number;
+  Display* x = XOpenDisplay(display_.c_str());
   if (!x) {
-    problem_ = "Xvfb did not start on " + display_;
+    problem_ = "cannot reach Xvfb on " + display_;
     return;
   }
   XCloseDisplay(x);
