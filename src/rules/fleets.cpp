@@ -50,7 +50,7 @@ void ProcessFleet(Game& g, int f) {
     default:
       break;
   }
-  if (!IsRace(r)) return;
+  if (!IsRaceIndex(r)) return;
   g.Fleets[f].SeenTurn[r] = g.Turn;
 
   const int at = g.Fleets[f].Position;

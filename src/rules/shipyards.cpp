@@ -47,7 +47,7 @@ void CopyDesignFigures(const Ship& from, Ship& to) {
 }
 
 bool HasDesignKey(int owner, int design) {
-  return IsRace(owner) && design >= 0 && design <= kDesignSlots;
+  return IsRaceIndex(owner) && design >= 0 && design <= kDesignSlots;
 }
 
 
@@ -147,7 +147,7 @@ void RefreshShips(Game& g) {
   for (int s = 1; s <= kMaxShips; ++s) {
     if (!g.Ships[s].InUse) continue;
     const int o = g.Ships[s].Owner;
-    if (!IsRace(o)) continue;
+    if (!IsRaceIndex(o)) continue;
     g.Ships[s].SeenTurn[o] = g.Turn;
     const int at = g.Ships[s].Planet;
     if (at <= 0) continue;

@@ -5,10 +5,10 @@
 namespace astrel {
 
 void SeeShip(Game& g, int s, int r) {
-  if (s < 0 || s > kMaxShips || !IsRace(r)) return;
+  if (s < 0 || s > kMaxShips || !IsRaceIndex(r)) return;
   Ship& ship = g.Ships[s];
   ship.SeenTurn[r] = g.Turn;
-  if (!IsRace(ship.Owner) || ship.Design < 0 || ship.Design > kDesignSlots) return;
+  if (!IsRaceIndex(ship.Owner) || ship.Design < 0 || ship.Design > kDesignSlots) return;
   const int size = g.ShipDesigns[ship.Owner][ship.Design].Size;
   if (size < 0 || size > kShipSizeCount) return;
   g.ShipTemplates[ship.Owner][size].SeenTurn[r] = g.Turn;

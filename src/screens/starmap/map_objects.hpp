@@ -3,6 +3,7 @@
 // hold, the map only ever looks inside the arrays.
 #include <algorithm>
 
+#include "rules/fleet_access.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -12,10 +13,6 @@ inline int MapPlanetCount(const Game& g) {
   const int stored = static_cast<int>(g.Planets.size()) - 1;
   return std::max(0, std::min<int>(g.PlanetCount, stored));
 }
-
-inline bool IsMapPlanet(const Game& g, int p) { return p >= 1 && p <= MapPlanetCount(g); }
-
-inline bool IsFleetSlot(int f) { return f >= 1 && f <= kMaxFleets; }
 
 inline bool IsRace(int r) { return r >= 1 && r <= kMaxRaces; }
 
