@@ -6,6 +6,7 @@
 #include "rules/economy.hpp"
 #include "rules/fleets.hpp"
 #include "rules/fleet_access.hpp"
+#include "rules/planet_access.hpp"
 #include "state/game.hpp"
 #include "windows/window_state.hpp"
 
@@ -36,17 +37,10 @@ int FreeBuildingSlots(const Game& g) {
   return n;
 }
 
-int FirstFreeBuildingSlot(const Game& g) {
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
-    if (!g.PlanetBuildings[b].InUse) return b;
-  }
-  return 0;
-}
-
 // A colony building lands on its cell: whatever lay there (rubble, most
 // likely) is swept away, and the grid shows the new building.
 void StandOnCell(Game& g, int p, int b, int x, int y) {
-  if (x < 1 || x > kGridSize || y < 1 || y > kGridSize) return;
+  if (!IsGridCell(x, y)) return;
   Integer& cell = g.Planets[p].BuildingGrid[x][y];
   const int before = cell;
   if (before >= 1 && before <= kMaxBuildingSlots && before != b) {
@@ -106,7 +100,7 @@ void ColonisePlanet(Game& g, int r) {
     LoadBuilding(g, g.ComponentRow.Values[2]);
     population += g.BuildingRow.Colony;
 
-    const int b = FirstFreeBuildingSlot(g);
+    const int b = FreeBuildingSlot(g);
     PlanetBuilding& slot = g.PlanetBuildings[b];
     slot = PlanetBuilding{};  // nothing of the slot's earlier building lingers
     slot.InUse = true;

@@ -10,7 +10,9 @@
 #include "data/loaders.hpp"
 #include "rules/construction.hpp"
 #include "rules/economy.hpp"
+#include "rules/fleet_access.hpp"
 #include "rules/fleets.hpp"
+#include "rules/planet_access.hpp"
 #include "rules/research.hpp"
 #include "rules/shipyards.hpp"
 #include "state/game.hpp"
@@ -31,12 +33,6 @@ constexpr int kEnemyShip = 16;
 int PlanetRowCount(const Game& g) { return g.PlanetCount; }
 int PlanConRowCount(const Game& g) { return g.PlanConCount; }
 
-bool IsGridCell(int x, int y) { return x >= 1 && x <= kGridSize && y >= 1 && y <= kGridSize; }
-
-bool IsPlanet(const Game& g, int p) {
-  return p >= 1 && p <= g.PlanetCount && p < static_cast<int>(g.Planets.size());
-}
-
 // The usable square of a planet grid, centred, by planet size 0..3.
 int UsableMargin(int size) {
   switch (size) {
@@ -46,13 +42,6 @@ int UsableMargin(int size) {
     case 3: return 1;  // 2..10
     default: return -1;
   }
-}
-
-int FirstFreeBuildingSlot(const Game& g) {
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
-    if (!g.PlanetBuildings[b].InUse) return b;
-  }
-  return 0;
 }
 
 void SetUpPlayerRace(Game& g) {
@@ -129,10 +118,9 @@ int PlaceInitialBuildings(Game& g) {
   return n;
 }
 
-
 void SetUpHomeWorlds(Game& g) {
-  if (IsPlanet(g, kCretanHome)) g.Planets[kCretanHome].Owner[0] = kCretanRace;
-  if (!IsPlanet(g, kPlayerHome)) return;
+  if (IsMapPlanet(g, kCretanHome)) g.Planets[kCretanHome].Owner[0] = kCretanRace;
+  if (!IsMapPlanet(g, kPlayerHome)) return;
   Planet& home = g.Planets[kPlayerHome];
   home.Owner[0] = kPlayerRace;
   home.LastSurvey[kPlayerRace] = 1;
@@ -148,9 +136,8 @@ void SetUpHomeWorlds(Game& g) {
   home.MaxTasks = 1;
 }
 
-
 void CreateFirstFleet(Game& g) {
-  if (!IsPlanet(g, kPlayerHome)) return;
+  if (!IsMapPlanet(g, kPlayerHome)) return;
   Fleet& fleet = g.Fleets[1];
   fleet.InUse = true;
   fleet.Owner = kPlayerRace;
@@ -188,7 +175,7 @@ void CreateFirstFleet(Game& g) {
 }
 
 void PlaceEnemyShip(Game& g) {
-  if (!IsPlanet(g, kCretanHome)) return;
+  if (!IsMapPlanet(g, kCretanHome)) return;
   Ship& enemy = g.Ships[kEnemyShip];
   enemy.InUse = true;
   enemy.Name = "EnemyShip";
@@ -257,8 +244,8 @@ int ScatterRubble(Game& g, int firstSlot) {
 // The home world starts with one building under way in the middle of its
 // grid. Whatever stood on that cell makes room for the building site.
 void StartFirstTask(Game& g) {
-  if (!IsPlanet(g, kPlayerHome)) return;
-  const int b = FirstFreeBuildingSlot(g);
+  if (!IsMapPlanet(g, kPlayerHome)) return;
+  const int b = FreeBuildingSlot(g);
   if (b == 0) return;
   Planet& home = g.Planets[kPlayerHome];
   Integer& cell = home.BuildingGrid[kFirstTaskCell][kFirstTaskCell];
@@ -307,7 +294,7 @@ void SetUpPlanets(Game& g) {
     UpdatePlanetPollution(g, p);
   }
   SetUpHomeWorlds(g);
-  if (IsPlanet(g, kPlayerHome)) UpdatePlanetGold(g, kPlayerHome, false);
+  if (IsMapPlanet(g, kPlayerHome)) UpdatePlanetGold(g, kPlayerHome, false);
   StartFirstTask(g);
   CreateFirstFleet(g);
   PlaceEnemyShip(g);
@@ -328,7 +315,7 @@ void BuildPlanetGrids(Game& g) {
   for (int b = 1; b <= kMaxBuildingSlots; ++b) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     // A building placed off its planet's grid stands nowhere on the map.
-    if (!slot.InUse || !IsPlanet(g, slot.PlanetId) || !IsGridCell(slot.GridX, slot.GridY)) continue;
+    if (!slot.InUse || !IsMapPlanet(g, slot.PlanetId) || !IsGridCell(slot.GridX, slot.GridY)) continue;
     g.Planets[slot.PlanetId].BuildingGrid[slot.GridX][slot.GridY] = static_cast<Integer>(b);
   }
 }
@@ -338,7 +325,7 @@ void BuildPlanetGrids(Game& g) {
 void OpenBuildSlots(Game& g) {
   for (int b = 1; b <= kMaxBuildingSlots; ++b) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
-    if (!slot.InUse || !IsPlanet(g, slot.PlanetId)) continue;
+    if (!slot.InUse || !IsMapPlanet(g, slot.PlanetId)) continue;
     LoadBuilding(g, slot.BuildingId);
     Planet& planet = g.Planets[slot.PlanetId];
     for (int opening = 0; opening < g.BuildingRow.BuildSlot; ++opening) {

@@ -29,6 +29,14 @@ inline int BuildingAt(const Game& g, int p, int x, int y) {
 
 inline bool IsSlot(int b) { return b >= 1 && b <= kMaxBuildingSlots; }
 
+// The lowest building slot not in use, 0 when the empire has none left.
+inline int FreeBuildingSlot(const Game& g) {
+  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+    if (!g.PlanetBuildings[b].InUse) return b;
+  }
+  return 0;
+}
+
 inline bool SlotOnPlanet(const Game& g, int b, int p) {
   return IsSlot(b) && g.PlanetBuildings[b].InUse && g.PlanetBuildings[b].PlanetId == p;
 }

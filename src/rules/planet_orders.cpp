@@ -229,13 +229,6 @@ int FreeBuildOrderCell(Game& g) {
   return 0;
 }
 
-int FreeBuildingSlot(Game& g) {
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
-    if (!g.PlanetBuildings[b].InUse) return b;
-  }
-  return 0;
-}
-
 void PlaceOrder(Game& g) {
   const int p = g.CurrentPlanet;
   const int choices = g.ChoiceList.empty() ? 0 : g.ChoiceList[0];

@@ -36,7 +36,6 @@ void BuildQueueList(Game& g);
 // Moves the queue row g.HotIndex one place up (kQueueUp) or down (kQueueDown).
 void MoveQueueTask(Game& g, int direction);
 int FreeBuildOrderCell(Game& g);
-int FreeBuildingSlot(Game& g);
 void PlaceOrder(Game& g);
 void ClearChoices(Game& g);
 

@@ -5,6 +5,7 @@
 #include "rules/construction.hpp"
 #include "rules/designs.hpp"
 #include "rules/economy.hpp"
+#include "rules/fleet_access.hpp"
 #include "rules/fleets.hpp"
 #include "rules/journal.hpp"
 #include "rules/research.hpp"
@@ -23,10 +24,6 @@ constexpr int kCretanShip = 16;
 constexpr int kCretanRace = 2;
 constexpr int kCretanTarget = 2;
 
-bool PlanetExists(const Game& g, int p) {
-  return p >= 1 && p <= g.PlanetCount && p < static_cast<int>(g.Planets.size());
-}
-
 int PlanetTotal(const Game& g) {
   const int stored = static_cast<int>(g.Planets.size()) - 1;
   return g.PlanetCount < stored ? g.PlanetCount : stored;
@@ -35,7 +32,7 @@ int PlanetTotal(const Game& g) {
 void ChangeYear(Game& g) {
   g.Turn = WrapInteger(g.Turn + 1);
   Ship& cretan = g.Ships[kCretanShip];
-  if (g.Turn == kCretanMoveTurn && PlanetExists(g, kCretanTarget) && cretan.InUse &&
+  if (g.Turn == kCretanMoveTurn && IsMapPlanet(g, kCretanTarget) && cretan.InUse &&
       cretan.Owner == kCretanRace) {
     cretan.Planet = kCretanTarget;
   }
