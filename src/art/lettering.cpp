@@ -27,12 +27,43 @@ CapRows MeasureCaps(TextRenderer& text, const TextStyle& style) {
   return {top - 2, bottom - top + 1};
 }
 
+// One character's bytes at `at` (a UTF-8 sequence, or one byte that is not).
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  std::size_t n = 1;
+  while (at + n < text.size() && (static_cast<unsigned char>(text[at + n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+// Letters are drawn closer only to each other: the word spaces stay whole.
+bool TightensAfter(std::string_view text, std::size_t at, std::size_t n) {
+  return at + n < text.size() && text[at] != ' ' && text[at + n] != ' ';
+}
+
 }  // namespace
 
 Lettering::Lettering(TextRenderer& text) : text_(text) {}
 
 int Lettering::Width(std::string_view text, const TextStyle& style) const {
-  return text_.Width(style.Pixels, style.Bold, text) + (style.Shadow != kClear ? 1 : 0);
+  int width = text_.Width(style.Pixels, style.Bold, text) + (style.Shadow != kClear ? 1 : 0);
+  if (style.Tracking != 0)
+    for (std::size_t at = 0, n = 0; at < text.size(); at += n) {
+      n = CharacterLength(text, at);
+      if (TightensAfter(text, at, n)) width += style.Tracking;
+    }
+  return width;
+}
+
+void Lettering::Draw(Surface& s, int x, int y, std::string_view text, const TextStyle& style,
+                     Colour ink) const {
+  if (style.Tracking == 0) {
+    text_.Draw(s, x, y, text, ink);
+    return;
+  }
+  for (std::size_t at = 0, n = 0; at < text.size(); at += n) {
+    n = CharacterLength(text, at);
+    x += text_.Draw(s, x, y, text.substr(at, n), ink);
+    if (TightensAfter(text, at, n)) x += style.Tracking;
+  }
 }
 
 int Lettering::CapOffset(const TextStyle& style) const { return MeasureCaps(text_, style).Top; }
@@ -40,7 +71,13 @@ int Lettering::CapHeight(const TextStyle& style) const { return MeasureCaps(text
 
 TextStyle Lettering::Write(Surface& s, Rect cell, std::string_view text, TextStyle style, int capTop,
                            int left) const {
-  while (style.Pixels > 8 && Width(text, style) > cell.W - (left > 0 ? left : 0)) {
+  const int room = cell.W - (left > 0 ? left : 0);
+  if (Width(text, style) > room && style.Tracking == 0) {
+    TextStyle closer = style;
+    closer.Tracking = -1;
+    if (Width(text, closer) <= room) style = closer;
+  }
+  while (style.Pixels > 8 && Width(text, style) > room) {
     if (style.Bold) style.Bold = false;
     else --style.Pixels;
   }
@@ -50,8 +87,8 @@ TextStyle Lettering::Write(Surface& s, Rect cell, std::string_view text, TextSty
   Surface words = NewSprite(cell.W, cell.H);
   words.FontPixels = style.Pixels;
   words.Bold = style.Bold;
-  if (style.Shadow != kClear) text_.Draw(words, x + 1, y + 1, text, style.Shadow);
-  text_.Draw(words, x, y, text, style.Ink);
+  if (style.Shadow != kClear) Draw(words, x + 1, y + 1, text, style, style.Shadow);
+  Draw(words, x, y, text, style, style.Ink);
   StampOnto(s, cell.X, cell.Y, words);
   return style;
 }

@@ -16,6 +16,7 @@ struct TextStyle {
   bool Bold = false;
   Colour Ink = palette::Label;
   Colour Shadow = kClear;   // a one-pixel drop shadow to the lower right; kClear for none
+  int Tracking = 0;         // pixels added between letters (negative draws them closer)
 };
 
 class Lettering {
@@ -30,14 +31,19 @@ class Lettering {
 
   // Writes the text with its capitals starting `capTop` rows into the cell
   // and its left edge at `left` (or centred when left < 0); nothing lands
-  // outside the cell. When the words are wider than the cell, a smaller
-  // size of the face is tried first. Returns the style used.
+  // outside the cell. When the words are wider than the cell, the letters
+  // are first drawn one pixel closer, then the regular weight and smaller
+  // sizes are tried: a small face loses its spaces and its shapes long
+  // before a tighter one stops reading. Returns the style used.
   TextStyle Write(Surface& s, Rect cell, std::string_view text, TextStyle style, int capTop,
                   int left = -1) const;
   // Centred both ways.
   TextStyle WriteCentred(Surface& s, Rect cell, std::string_view text, TextStyle style) const;
 
  private:
+  // Prints the words in `ink` with the style's letter spacing.
+  void Draw(Surface& s, int x, int y, std::string_view text, const TextStyle& style, Colour ink) const;
+
   TextRenderer& text_;
 };
 
