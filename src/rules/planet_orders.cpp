@@ -69,6 +69,23 @@ int QueueSlot(const Game& g, int position) {
   return 0;
 }
 
+// The buildings slot b's building can become: available ones of its type
+// that can be upgraded to, itself left out.
+std::vector<Integer> UpgradeChoices(Game& g, int b) {
+  std::vector<Integer> choices;
+  const int current = g.PlanetBuildings[b].BuildingId;
+  LoadBuilding(g, current);
+  const int type = g.BuildingRow.Type;
+  for (int k = 1; k <= g.BuildingCount; ++k) {
+    if (!Available(g, k) || k == current) continue;
+    LoadBuilding(g, k);
+    if (g.BuildingRow.Type == type && g.BuildingRow.CanUpgrade) {
+      choices.push_back(static_cast<Integer>(k));
+    }
+  }
+  return choices;
+}
+
 void RefuseOrder(Game& g, const std::string& line1, const std::string& line2) {
   ClearChoices(g);
   ShowMessage(g, line1, line2);
@@ -127,15 +144,7 @@ void DemolishSelected(Game& g) {
 
 void CheckUpgradeHere(Game& g) {
   const int b = SelectedBuilding(g);
-  if (b == 0) return;
-  const int current = g.PlanetBuildings[b].BuildingId;
-  LoadBuilding(g, current);
-  const int type = g.BuildingRow.Type;
-  for (int k = 1; k <= g.BuildingCount; ++k) {
-    if (!Available(g, k) || k == current) continue;
-    LoadBuilding(g, k);
-    if (g.BuildingRow.Type == type && g.BuildingRow.CanUpgrade) g.CanUpgradeHere = true;
-  }
+  if (b != 0 && !UpgradeChoices(g, b).empty()) g.CanUpgradeHere = true;
 }
 
 void BuildChoiceList(Game& g) {
@@ -153,16 +162,7 @@ void BuildChoiceList(Game& g) {
       rows.push_back(static_cast<Integer>(k));
     }
   } else {
-    const int current = g.PlanetBuildings[b].BuildingId;
-    LoadBuilding(g, current);
-    const int type = g.BuildingRow.Type;
-    for (int k = 1; k <= g.BuildingCount; ++k) {
-      if (!Available(g, k) || k == current) continue;
-      LoadBuilding(g, k);
-      if (g.BuildingRow.Type == type && g.BuildingRow.CanUpgrade) {
-        rows.push_back(static_cast<Integer>(k));
-      }
-    }
+    rows = UpgradeChoices(g, b);
   }
   g.ChoiceList.assign(1, static_cast<Integer>(rows.size()));
   g.ChoiceList.insert(g.ChoiceList.end(), rows.begin(), rows.end());
