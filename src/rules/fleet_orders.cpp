@@ -17,8 +17,6 @@
 namespace astrel {
 namespace {
 
-constexpr int kColoniseWindow = 9;
-
 // Orbital buildings are listed after the yards: no ship limit, in orbit.
 bool IsOrbitalBuilding(Game& g, int b) {
   if (!g.PlanetBuildings[b].InUse) return false;
@@ -127,7 +125,7 @@ void MoveShipsToPlanet(Game& g, int q) {
   if (first > 0 && g.Ships[first].CanColonise) {
     g.ColonyPlanet = static_cast<Integer>(q);
     g.ColonyShip = static_cast<Integer>(first);
-    g.OpenWindow = kColoniseWindow;
+    g.OpenWindow = kWindowColonise;
   }
   ClearUsedSelection(g);
 }
@@ -175,8 +173,7 @@ void AddBuildOrder(Game& g, int d) {
 
 int YardBuildOrders(Game& g, int b) {
   int n = 0;
-  const int count = std::min<int>(g.ShipyardQueue.empty() ? 0 : g.ShipyardQueue[0].Kind,
-                                  static_cast<int>(g.ShipyardQueue.size()) - 1);
+  const int count = ShipyardOrderCount(g);
   for (int k = 1; k <= count; ++k) {
     const ShipyardOrder& order = g.ShipyardQueue[k];
     if (order.InUse && order.Shipyard == b && order.Kind == 1) ++n;
@@ -185,8 +182,7 @@ int YardBuildOrders(Game& g, int b) {
 }
 
 YardOrderEstimate YardOrderProgress(Game& g, int i) {
-  const int count = std::min<int>(g.ShipyardQueue.empty() ? 0 : g.ShipyardQueue[0].Kind,
-                                  static_cast<int>(g.ShipyardQueue.size()) - 1);
+  const int count = ShipyardOrderCount(g);
   if (i < 1 || i > count) return {0, 0};
   const ShipyardOrder& order = g.ShipyardQueue[i];
   if (order.Design < 1 || order.Design > kDesignSlots) return {0, 0};

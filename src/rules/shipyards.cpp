@@ -16,12 +16,10 @@
 namespace astrel {
 namespace {
 
-// The queue always keeps its header, and the header's count never claims
-// more orders than the queue holds.
+// The queue always keeps its header.
 int QueueCount(Game& g) {
   if (g.ShipyardQueue.empty()) g.ShipyardQueue.resize(1);
-  const int held = static_cast<int>(g.ShipyardQueue.size()) - 1;
-  return std::clamp<int>(g.ShipyardQueue[0].Kind, 0, held);
+  return ShipyardOrderCount(g);
 }
 
 // Planet of the yard working an order; 0 for an order without a yard.
@@ -52,6 +50,12 @@ bool HasDesignKey(int owner, int design) {
 
 
 }  // namespace
+
+int ShipyardOrderCount(const Game& g) {
+  if (g.ShipyardQueue.empty()) return 0;
+  const int held = static_cast<int>(g.ShipyardQueue.size()) - 1;
+  return std::clamp<int>(g.ShipyardQueue[0].Kind, 0, held);
+}
 
 bool IsShipyard(Game& g, int b) {
   if (b < 1 || b > kMaxBuildingSlots || !g.PlanetBuildings[b].InUse) return false;

@@ -20,6 +20,9 @@ void RefreshShips(Game& g);
 void CheckColonyShips(Game& g);
 // Drops finished orders and makes one sorting pass by planet and yard.
 void TidyShipyardQueue(Game& g);
+// The orders the shipyard queue holds: its header's count, never more than
+// the queue has room for.
+int ShipyardOrderCount(const Game& g);
 
 // True when building slot b is in use and its building type is a shipyard.
 bool IsShipyard(Game& g, int b);
