@@ -23,6 +23,7 @@ double PerPopulation(double population, double divisor) {
 struct PopulationCap {
   double Cap = 0;
   double PolFactor = 1;
+  double BaseGrowth = 0;  // before a nearly full planet is slowed down
   int RaceIndex = 1;
   BuildingEffects Effects;
 };
@@ -47,13 +48,27 @@ PopulationCap ComputePopulationCap(Game& g, int p) {
   cap += result.Effects.PopAdd;
   planet.MaxPopulation[0] = CLng(cap);
   result.Cap = cap;
+  result.BaseGrowth = static_cast<double>(g.EnvironmentRow.PopMod) * race.Growth *
+                      result.Effects.GrowthSum * result.PolFactor;
   return result;
 }
 
 // A planet more than two thirds full grows only half as fast; shrinking
 // is never eased.
-bool MoreThanTwoThirdsFull(const Planet& planet) {
-  return planet.MaxPopulation[0] / 3.0 < planet.Population[0] / 2.0;
+double EasedGrowth(const Planet& planet, double growth) {
+  const bool moreThanTwoThirdsFull = planet.MaxPopulation[0] / 3.0 < planet.Population[0] / 2.0;
+  return moreThanTwoThirdsFull && growth > 1 ? (growth - 1) / 2 + 1 : growth;
+}
+
+// What the planet's people and buildings make in a turn, unrounded.
+struct PlanetOutput {
+  double Production = 0, Research = 0, Intelligence = 0;
+};
+
+PlanetOutput OutputOf(const Race& race, const BuildingEffects& fx, double pop) {
+  return {PerPopulation(pop, static_cast<double>(race.Production) + fx.ProdPopAdd) + fx.ProdAdd,
+          PerPopulation(pop, static_cast<double>(race.Research) + fx.ResearchPopAdd) + fx.ResearchAdd,
+          PerPopulation(pop, race.Intelligence)};
 }
 
 }  // namespace
@@ -121,21 +136,16 @@ void UpdatePlanetGrowth(Game& g, int p) {
   const BuildingEffects& fx = cap.Effects;
   const double pop = planet.Population[0];
 
-  const double prod = PerPopulation(pop, static_cast<double>(race.Production) + fx.ProdPopAdd) +
-                      fx.ProdAdd;
-  planet.Production[0] = CLng(prod);
-  planet.ProductionStock[0] = CLng(planet.ProductionStock[0] + prod);
+  const PlanetOutput made = OutputOf(race, fx, pop);
+  planet.Production[0] = CLng(made.Production);
+  planet.ProductionStock[0] = CLng(planet.ProductionStock[0] + made.Production);
   planet.ShipyardOutput[0] = CInt(static_cast<double>(planet.ShipyardOutput[0]) + fx.YardProd);
-  planet.ResearchOutput[0] = CInt(
-      PerPopulation(pop, static_cast<double>(race.Research) + fx.ResearchPopAdd) + fx.ResearchAdd);
-  planet.IntelligenceOutput[0] = CInt(PerPopulation(pop, race.Intelligence));
+  planet.ResearchOutput[0] = CInt(made.Research);
+  planet.IntelligenceOutput[0] = CInt(made.Intelligence);
   planet.PowerUsed[0] = fx.PowerUse;
   planet.PowerProduced[0] = fx.PowerMade;
 
-  LoadEnvironment(g, planet.Environment[0]);
-  double growth = static_cast<double>(g.EnvironmentRow.PopMod) * race.Growth * fx.GrowthSum *
-                  cap.PolFactor;
-  if (MoreThanTwoThirdsFull(planet) && growth > 1) growth = (growth - 1) / 2 + 1;
+  const double growth = EasedGrowth(planet, cap.BaseGrowth);
   double newPop = growth * pop;
   if (newPop > cap.Cap) newPop = cap.Cap;
   planet.Population[0] = CLng(newPop);
@@ -156,20 +166,13 @@ void UpdatePlanetEconomy(Game& g, int p) {
   const BuildingEffects& fx = cap.Effects;
   const double pop = planet.Population[0];
 
-  LoadEnvironment(g, planet.Environment[0]);
-  planet.GrowthRate[0] = static_cast<Single>(static_cast<double>(g.EnvironmentRow.PopMod) *
-                                             race.Growth * fx.GrowthSum * cap.PolFactor);
-  if (MoreThanTwoThirdsFull(planet) && planet.GrowthRate[0] > 1) {
-    planet.GrowthRate[0] =
-        static_cast<Single>((static_cast<double>(planet.GrowthRate[0]) - 1) / 2 + 1);
-  }
-  planet.Production[0] = CLng(
-      PerPopulation(pop, static_cast<double>(race.Production) + fx.ProdPopAdd) + fx.ProdAdd);
-  const double research =
-      PerPopulation(pop, static_cast<double>(race.Research) + fx.ResearchPopAdd) + fx.ResearchAdd;
-  planet.ResearchOutput[0] = CInt(research);
-  const double intelligence = PerPopulation(pop, race.Intelligence);
-  planet.IntelligenceOutput[0] = CInt(intelligence);
+  // The rate shown is the Single the record holds, eased from its own value.
+  const Single baseRate = static_cast<Single>(cap.BaseGrowth);
+  planet.GrowthRate[0] = static_cast<Single>(EasedGrowth(planet, baseRate));
+  const PlanetOutput made = OutputOf(race, fx, pop);
+  planet.Production[0] = CLng(made.Production);
+  planet.ResearchOutput[0] = CInt(made.Research);
+  planet.IntelligenceOutput[0] = CInt(made.Intelligence);
   planet.PowerUsed[0] = fx.PowerUse;
   planet.PowerProduced[0] = fx.PowerMade;
 
@@ -177,9 +180,9 @@ void UpdatePlanetEconomy(Game& g, int p) {
   if (owner > 0) {
     Race& ownerRace = g.Races[owner];
     ownerRace.ResearchTotal =
-        static_cast<Single>(static_cast<double>(ownerRace.ResearchTotal) + research);
+        static_cast<Single>(static_cast<double>(ownerRace.ResearchTotal) + made.Research);
     ownerRace.IntelligenceTotal =
-        static_cast<Single>(static_cast<double>(ownerRace.IntelligenceTotal) + intelligence);
+        static_cast<Single>(static_cast<double>(ownerRace.IntelligenceTotal) + made.Intelligence);
   }
 }
 
