@@ -80,16 +80,18 @@ void DrawNameBox(Surface& s) {
 }
 
 void DrawFullBar(Surface& s) {
+  // A deep green, so that the white percentage printed over it reads; the
+  // turn's progress window stacks the top ten rows twice and starts its
+  // right half on the left edge again, so the rim stays close to the body.
   const Rect r{24, 210, 102, 15};
   for (int y = r.Y; y < r.Bottom(); ++y) {
     const double t = (y - r.Y) / double(r.H - 1);
-    HLine(s, r.X, y, r.W, Mix(Rgb(120, 255, 140), Rgb(10, 90, 40), t));
+    HLine(s, r.X, y, r.W, Mix(Rgb(36, 134, 62), Rgb(10, 70, 34), t));
   }
-  HLine(s, r.X, r.Y, r.W, Rgb(170, 255, 180));   // the top row doubles as the thin bars
-  HLine(s, r.X, r.Y + 1, r.W, Rgb(80, 230, 110));
-  HLine(s, r.X, r.Y + 4, r.W, Rgb(150, 255, 170));  // a glint along the bar
+  HLine(s, r.X, r.Y, r.W, Rgb(110, 210, 130));  // the top row doubles as the thin bars
+  HLine(s, r.X, r.Y + 1, r.W, Rgb(40, 140, 68));
   HLine(s, r.X, r.Bottom() - 1, r.W, Rgb(6, 50, 24));
-  VLine(s, r.X, r.Y + 2, r.H - 3, Rgb(20, 120, 60));
+  VLine(s, r.X, r.Y + 2, r.H - 3, Rgb(30, 120, 58));
   VLine(s, r.Right() - 1, r.Y, r.H, Rgb(6, 50, 24));
 }
 
