@@ -1,5 +1,6 @@
 // The splash: the game's name over a rising world, with the bottom right
 // kept quiet for the version label.
+#include <algorithm>
 #include <cmath>
 
 #include "art/art_sheets.hpp"
@@ -51,9 +52,18 @@ Surface DrawSplash(const Lettering& letters) {
   tag.Ink = Rgb(200, 215, 240);
   tag.Shadow = Rgb(0, 0, 0);
   letters.WriteCentred(s, {0, 132, 498, 20}, "Explore  -  Colonise  -  Build  -  Conquer", tag);
-  // Keep the version label's corner calm.
-  for (int y = 226; y < 256; ++y)
-    for (int x = 370; x < 498; ++x) s.Set(x, y, Scale(s.Get(x, y), 0.45));
+  // Keep the version label's corner calm: a shade under the label's box
+  // that fades out over a few pixels, so that it reads as shadow rather
+  // than as a patch pasted on the picture.
+  const Rect calm{378, 229, 110, 31};
+  constexpr int kFade = 8;
+  for (int y = calm.Y - kFade; y < calm.Bottom() + kFade; ++y)
+    for (int x = calm.X - kFade; x < calm.Right() + kFade; ++x) {
+      const int dx = std::max({calm.X - x, x - (calm.Right() - 1), 0});
+      const int dy = std::max({calm.Y - y, y - (calm.Bottom() - 1), 0});
+      const double out = std::min(1.0, std::sqrt(double(dx * dx + dy * dy)) / kFade);
+      s.Set(x, y, Scale(s.Get(x, y), 0.45 + 0.55 * out * out));
+    }
   return s;
 }
 
