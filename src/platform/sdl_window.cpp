@@ -127,8 +127,12 @@ std::unique_ptr<SurfaceWindow> RunSplash(Game& g) {
   SDL_Event e;
   while (SDL_GetTicks64() < end) {
     const int wait = static_cast<int>(end - SDL_GetTicks64());
-    if (SDL_WaitEventTimeout(&e, std::max(wait, 1)) && e.type == SDL_KEYDOWN && TypesCharacter(e.key.keysym))
-      break;
+    if (!SDL_WaitEventTimeout(&e, std::max(wait, 1))) continue;
+    if (e.type == SDL_KEYDOWN && TypesCharacter(e.key.keysym)) break;
+    // The first picture may be lost before the window is on screen.
+    if (e.type == SDL_WINDOWEVENT &&
+        (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED))
+      splash->Present(picture);
   }
   InitialiseGame(g);
   Redraw(g);
