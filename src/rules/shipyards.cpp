@@ -9,8 +9,8 @@
 #include "rules/designs.hpp"
 #include "rules/fleets.hpp"
 #include "rules/journal.hpp"
-#include "rules/sightings.hpp"
 #include "rules/fleet_access.hpp"
+#include "rules/sightings.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -48,7 +48,6 @@ bool HasDesignKey(int owner, int design) {
   return IsRaceIndex(owner) && design >= 0 && design <= kDesignSlots;
 }
 
-
 }  // namespace
 
 int ShipyardOrderCount(const Game& g) {
@@ -67,7 +66,7 @@ int NthShipyard(Game& g, int p, int n) {
   if (n < 1) return 0;
   int seen = 0;
   for (int b = 1; b <= kMaxBuildingSlots; ++b) {
-    if (g.PlanetBuildings[b].InUse && g.PlanetBuildings[b].PlanetId == p && IsShipyard(g, b)) {
+    if (g.PlanetBuildings[b].PlanetId == p && IsShipyard(g, b)) {
       if (++seen == n) return b;
     }
   }
@@ -87,7 +86,7 @@ void AdvanceShipyards(Game& g, int p) {
   if (o < 1 || o > kMaxRaces) return;
 
   for (int b = 1; b <= kMaxBuildingSlots; ++b) {
-    if (!g.PlanetBuildings[b].InUse || g.PlanetBuildings[b].PlanetId != p || !IsShipyard(g, b)) continue;
+    if (g.PlanetBuildings[b].PlanetId != p || !IsShipyard(g, b)) continue;
     const int count = QueueCount(g);
     for (int k = 1; k <= count; ++k) {
       if (!g.ShipyardQueue[k].InUse || g.ShipyardQueue[k].Shipyard != b) continue;
