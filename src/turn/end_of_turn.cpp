@@ -74,26 +74,17 @@ void Research(Game& g) {
   RebuildResearchLists(g);
 }
 
-// Power is shared out on every planet again for each race in turn, so a
-// planet ends up powered from the figures its owner's pass left. Sharing
-// out depends only on the planet's own power and buildings, which nothing
-// but its owner's pass changes: repeating it before that pass, or after
-// it, gives the same flags again, so each planet is worked once before its
-// owner's pass and once after it.
+// Power is shared out on every planet again for each race in turn, so each
+// planet ends up powered from the figures its owner's pass left.
 void Maintenance(Game& g) {
   ResetRaceTotals(g);
   const int planets = PlanetTotal(g);
-  for (int p = 1; p <= planets; ++p) {
-    const int owner = g.Planets[p].Owner[0];
-    if (owner < 1 || owner > kMaxRaces) AssignPower(g, p);
-  }
   for (int r = 1; r <= kMaxRaces; ++r) {
     for (int p = 1; p <= planets; ++p) {
-      if (g.Planets[p].Owner[0] != r) continue;
       AssignPower(g, p);
+      if (g.Planets[p].Owner[0] != r) continue;
       UpdatePlanetEconomy(g, p);
       UpdatePlanetGold(g, p, true);
-      if (r < kMaxRaces) AssignPower(g, p);
     }
     BalanceRace(g, r);
   }
