@@ -45,24 +45,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every field of a building, in its table's order, as text to compare.
 std::string BuildingFields(const BuildingRecord& b) {
-  std::string s = std::to_string(b.ID) + b.Name.Stored() + std::to_string(b.Type) + std::to_string(b.Cost) +
-                  std::to_string(b.Maintenance) + std::to_string(b.Pop) + std::to_string(b.BuildSlot);
+  std::string s;
+  for (const std::string& part : {std::to_string(b.ID), b.Name.Stored(), std::to_string(b.Type), std::to_string(b.Cost),
+                                  std::to_string(b.Maintenance), std::to_string(b.Pop), std::to_string(b.BuildSlot)})
+    s += part;
   for (float v : {b.Growth, b.Gold, b.GoldPer, b.Research, b.ResearchPop, b.Intelligence, b.IntelligencePop,
                   b.Prod, b.ProdPop})
-    s += "|" + std::to_string(v);
-  for (const auto& line : b.Description) s += "|" + line.Stored();
+    (s += '|') += std::to_string(v);
+  for (const auto& line : b.Description) (s += '|') += line.Stored();
   for (int v : {int{b.Graphic}, int{b.CanBuild}, int{b.CanUpgrade}, int{b.UniqueAstrel}, int{b.Unique},
                 int{b.DefType}, int{b.DefSubType}, int{b.DefSize}, int{b.DefHits}, int{b.ShipLimit},
                 int{b.Orbital}, int{b.Power}, int{b.PowerProd}, int{b.Colony}, int{b.Pollution}, int{b.MaxTasks}})
-    s += "|" + std::to_string(v);
+    (s += '|') += std::to_string(v);
   return s;
 }
 
 std::string ComponentFields(const ComponentRecord& c) {
-  std::string s = std::to_string(c.ID) + c.Name.Stored() + c.Plural.Stored() + std::to_string(c.Type) +
-                  std::to_string(c.Graphic) + std::to_string(c.Cost);
-  for (Integer v : c.Values) s += "|" + std::to_string(v);
-  for (const auto& line : c.Desc) s += "|" + line.Stored();
+  std::string s;
+  for (const std::string& part : {std::to_string(c.ID), c.Name.Stored(), c.Plural.Stored(), std::to_string(c.Type),
+                                  std::to_string(c.Graphic), std::to_string(c.Cost)})
+    s += part;
+  for (Integer v : c.Values) (s += '|') += std::to_string(v);
+  for (const auto& line : c.Desc) (s += '|') += line.Stored();
   return s;
 }
 

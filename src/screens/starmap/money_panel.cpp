@@ -20,8 +20,8 @@ void DrawMoneyPanel(Game& g) {
   PrintEmptyLine(g);
   PrintLabelLine(g, kLeft, kRight, "Current Money", kWhite, Str(race.Treasury), kYellow);
   PrintEmptyLine(g);
-  PrintLabelLine(g, kLeft, kRight, "Income", kWhite, "+" + Str(race.Income), kGreen);
-  PrintLabelLine(g, kLeft, kRight, "Maintenance", kWhite, "-" + Str(race.Upkeep), kRed);
+  PrintLabelLine(g, kLeft, kRight, "Income", kWhite, std::string("+").append(Str(race.Income)), kGreen);
+  PrintLabelLine(g, kLeft, kRight, "Maintenance", kWhite, std::string("-").append(Str(race.Upkeep)), kRed);
   DrawLine(g.Screen, 618, 88, 598, 88, kRed);
   const Single predicted = race.Treasury + race.Income - race.Upkeep;
   PrintLabelLine(g, kLeft, kRight, "Predicted", kWhite, Str(predicted),
