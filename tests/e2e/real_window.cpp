@@ -50,6 +50,20 @@ void Stop(int pid) {
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// SDL turns SIGTERM into the quit event that closing the window sends.
+int StopAndWait(int pid) {
+  if (pid <= 0) return -1;
+  kill(pid, SIGTERM);
+  for (int i = 0; i < 250; ++i) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    Sleep(20);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return -1;
+}
+
 }  // namespace
 
 RealWindow::RealWindow(int screenWidth, int screenHeight) {
@@ -103,6 +117,12 @@ RealWindow::RealWindow(int screenWidth, int screenHeight) {
   height_ = value("HEIGHT");
   scale_ = width_ > 0 ? width_ / 640 : 1;
   Settle(500);
+}
+
+int RealWindow::Close() {
+  const int status = StopAndWait(gamePid_);
+  gamePid_ = 0;
+  return status;
 }
 
 RealWindow::~RealWindow() {

@@ -31,6 +31,10 @@ class RealWindow {
   // Waits until the window has drawn a few more frames.
   void Settle(int milliseconds = 300);
 
+  // Asks the game to quit as closing its window does; returns its exit status
+  // (-1 when it had to be killed).
+  int Close();
+
   // The window's client area in canvas pixels (one pixel of each scale block).
   Surface Canvas();
 

@@ -39,6 +39,7 @@ TEST_P(RealWindowAtScale, AClickArrivesInCanvasPixelsAndTheWindowShowsTheReplays
       ReplayCanvas(std::string(kDebugWordScript) + "move 100 50\ndown 100 50 1\nup 100 50 1\ntick 2\n");
   const Surface shown = window.Canvas();
   EXPECT_EQ(DifferentPixels(shown, expected), 0);
+  EXPECT_EQ(window.Close(), 0) << "closing the window ends the game with status 0";
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RealWindowAtScale,
