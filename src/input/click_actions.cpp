@@ -3,6 +3,7 @@
 #include "basic/numbers.hpp"
 #include "draw/screen_switches.hpp"
 #include "input/hot_areas.hpp"
+#include "input/order_click_actions.hpp"
 #include "rules/designs.hpp"
 #include "screens/starmap/starmap_actions.hpp"
 #include "state/game.hpp"
@@ -123,12 +124,13 @@ void RunReleaseAction(Game& g, int id, int earlierHotIndex) {
   if (RunWindowAction(g, id)) return;
   if (RunScrollRelease(g, id)) return;
   if (RunDragRelease(g, id)) return;
-  RunTabAction(g, id);
+  if (RunTabAction(g, id)) return;
+  RunOrderReleaseAction(g, id, earlierHotIndex);
 }
 
 void RunHeldAction(Game& g, int id) {
   // Most arrows step by the button held, so the right button scrolls twice
-  // as fast; the sub-type window's arrows step by one.
+  // as fast; the sub-type window's and the build list's arrows step by one.
   const int by = g.MouseButton;
   switch (id) {
     case kHotFleetListDown: Step(g.FleetListScroll, +by); break;
@@ -143,6 +145,8 @@ void RunHeldAction(Game& g, int id) {
     case kHotYardListUp: Step(g.YardListScroll, -by); break;
     case kHotSubTypeScrollDown: Step(g.WindowScroll, +1); break;
     case kHotSubTypeScrollUp: Step(g.WindowScroll, -1); break;
+    case kHotChoiceScrollDown: Step(g.ListScroll, +1); break;
+    case kHotChoiceScrollUp: Step(g.ListScroll, -1); break;
     default: break;
   }
 }

@@ -1,0 +1,123 @@
+#include "input/click_actions.hpp"
+
+#include <gtest/gtest.h>
+
+#include "input/hot_areas.hpp"
+#include "screens/starmap/starmap_fixture.hpp"
+#include "windows/window_state.hpp"
+
+namespace astrel {
+namespace {
+
+using namespace testing_map;
+
+TEST(OrderClickActions, ButtonsThatOpenAWindowStartItAtItsTop) {
+  struct Case {
+    int id, window;
+  };
+  const Case cases[] = {{kHotComponentSubTypeButton, kWindowComponentSubType},
+                        {kHotShipSizeButton, kWindowShipSize},
+                        {kHotBuildingSubTypeButton, kWindowBuildingSubType}};
+  for (const Case& c : cases) {
+    Game g;
+    g.WindowScroll = 4;
+    RunReleaseAction(g, c.id, g.HotIndex);
+    EXPECT_EQ(g.OpenWindow, c.window) << c.id;
+    EXPECT_EQ(g.WindowScroll, 0) << c.id;
+  }
+}
+
+TEST(OrderClickActions, FleetListRowsShowTheirPlanetOrFleetFromTheFirstRow) {
+  Game g;
+  g.LastMapPlanet = 7;
+  g.LastMapFleet = 12;
+  g.ShipRow = 5;
+  RunReleaseAction(g, kHotFleetListPlanet, g.HotIndex);
+  EXPECT_EQ(g.MapFleet, -7);
+  EXPECT_EQ(g.ShipRow, 1);
+  g.ShipRow = 5;
+  RunReleaseAction(g, kHotFleetListFleet, g.HotIndex);
+  EXPECT_EQ(g.MapFleet, 12);
+  EXPECT_EQ(g.ShipRow, 1);
+}
+
+TEST(OrderClickActions, TheLockBoxTogglesItsFieldOnly) {
+  Game g;
+  g.HotIndex = 3;
+  RunReleaseAction(g, kHotResearchLock, 3);
+  EXPECT_TRUE(g.Races[1].ResearchLocked[3]);
+  EXPECT_FALSE(g.Races[1].ResearchLocked[2]);
+  RunReleaseAction(g, kHotResearchLock, 3);
+  EXPECT_FALSE(g.Races[1].ResearchLocked[3]);
+  g.HotIndex = 9;  // no such field
+  RunReleaseAction(g, kHotResearchLock, 9);
+}
+
+TEST(OrderClickActions, BuildListArrowsStepByOneWhileHeldAndOnceMoreOnRelease) {
+  for (int button : {1, 2}) {
+    Game g;
+    g.MouseButton = static_cast<Integer>(button);
+    RunHeldAction(g, kHotChoiceScrollDown);
+    RunHeldAction(g, kHotChoiceScrollDown);
+    EXPECT_EQ(g.ListScroll, 2) << button;
+    g.MouseButton = 0;
+    RunReleaseAction(g, kHotChoiceScrollDown, g.HotIndex);
+    EXPECT_EQ(g.ListScroll, 3);
+    g.MouseButton = static_cast<Integer>(button);
+    RunHeldAction(g, kHotChoiceScrollUp);
+    g.MouseButton = 0;
+    RunReleaseAction(g, kHotChoiceScrollUp, g.HotIndex);
+    EXPECT_EQ(g.ListScroll, 1);
+  }
+}
+
+TEST(OrderClickActions, ChoosingAListRowAndLeavingTheList) {
+  Game g;
+  g.HotIndex = 4;
+  RunReleaseAction(g, kHotChoiceRow, 4);
+  EXPECT_EQ(g.ListChoice, 4);
+  g.ScreenMode = 3;
+  RunReleaseAction(g, kHotClearChoices, 4);
+  EXPECT_EQ(g.ScreenMode, 0);
+}
+
+TEST(OrderClickActions, DesignRowOpensTheOptionsOnlyForTheRightButton) {
+  for (int button : {1, 2}) {
+    Game g;
+    g.HotDesign = 2;
+    g.SelectedDesign = 1;
+    g.MessageScroll = 26;
+    g.MouseOldButton = static_cast<Integer>(button);
+    RunReleaseAction(g, kHotDesignRow, g.HotIndex);
+    EXPECT_EQ(g.SelectedDesign, 2);
+    EXPECT_EQ(g.MessageScroll, 0);
+    EXPECT_EQ(g.OpenWindow, button == 2 ? kWindowDesignOptions : 0);
+  }
+  Game other;
+  other.ScreenMode = 1;  // another tab: the rows do nothing
+  other.HotDesign = 2;
+  RunReleaseAction(other, kHotDesignRow, other.HotIndex);
+  EXPECT_EQ(other.SelectedDesign, 0);
+}
+
+TEST(OrderClickActions, TheSubTypeRowSetsTheFilterAndCloses) {
+  Game g;
+  g.OpenWindow = kWindowComponentSubType;
+  g.WindowScroll = 2;
+  g.HotIndex = 5;
+  RunReleaseAction(g, kHotSubTypeRow, 5);
+  EXPECT_EQ(g.ComponentFilter, 5);
+  EXPECT_EQ(g.OpenWindow, 0);
+  EXPECT_EQ(g.WindowScroll, 0);
+}
+
+TEST(OrderClickActions, OrbitPlanetOnlyClosesTheColoniseWindow) {
+  Game g;
+  g.OpenWindow = kWindowColonise;
+  g.HotIndex = 2;
+  RunReleaseAction(g, kHotColoniseChoice, 2);
+  EXPECT_EQ(g.OpenWindow, 0);
+}
+
+}  // namespace
+}  // namespace astrel
