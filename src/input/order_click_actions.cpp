@@ -157,7 +157,7 @@ bool RunWindowOrder(Game& g, int id) {
       return true;
     case kHotColoniseChoice:
       if (g.HotIndex == 1) ColonisePlanet(g, kPlayer);
-      CloseWindow(g);
+      CloseUnlessTold(g, kWindowColonise);
       return true;
     case kHotBuildingSubTypeRow:
       CloseWindow(g);

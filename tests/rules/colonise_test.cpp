@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "input/click_actions.hpp"
+#include "input/hot_areas.hpp"
+
 #include "support/b_ship_fixture.hpp"
 #include "windows/window_state.hpp"
 
@@ -125,6 +128,19 @@ TEST(Colonise, WithTooFewBuildingSlotsThePlayerIsToldAndNothingChanges) {
   EXPECT_TRUE(g.Ships[5].InUse);
   EXPECT_FALSE(g.PlanetBuildings[900].InUse);
   EXPECT_FALSE(g.PlanetBuildings[0].InUse);
+}
+
+TEST(Colonise, TheColoniseWindowsChoiceLeavesTheRefusalOnShow) {
+  ColonyScene scene;
+  Game& g = *scene.g;
+  for (int b = 1; b <= kMaxBuildingSlots; ++b) g.PlanetBuildings[b].InUse = true;
+  g.ColonyShip = 5;
+  g.ColonyPlanet = 2;
+  g.OpenWindow = kWindowColonise;
+  g.HotIndex = 1;  // "colonise"
+  RunReleaseAction(g, kHotColoniseChoice, 1);
+  EXPECT_EQ(g.OpenWindow, kWindowMessage) << "the player is told why nothing was founded";
+  EXPECT_EQ(g.MessageLine1, "The empire cannot run any more buildings.");
 }
 
 }  // namespace
