@@ -175,6 +175,15 @@ Surface RealWindow::Canvas() {
   return canvas;
 }
 
+Surface RealWindow::CanvasOnceLike(const Surface& expected, int timeoutMs) {
+  Surface shown = Canvas();
+  for (int waited = 0; waited < timeoutMs && DifferentPixels(shown, expected) != 0; waited += 100) {
+    Sleep(100);
+    shown = Canvas();
+  }
+  return shown;
+}
+
 Surface ReplayCanvas(const std::string& script) {
   Replay replay(ASTREL_BINARY_DIR "/Data");
   std::istringstream in(script);

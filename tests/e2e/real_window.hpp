@@ -37,6 +37,9 @@ class RealWindow {
 
   // The window's client area in canvas pixels (one pixel of each scale block).
   Surface Canvas();
+  // The canvas once it shows `expected`, or as it stands after timeoutMs: a
+  // busy machine may take a while to handle the input and draw the next frame.
+  Surface CanvasOnceLike(const Surface& expected, int timeoutMs = 10000);
 
  private:
   bool Xdotool(const std::string& args, std::string* output = nullptr);

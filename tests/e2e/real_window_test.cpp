@@ -37,7 +37,7 @@ TEST_P(RealWindowAtScale, AClickArrivesInCanvasPixelsAndTheWindowShowsTheReplays
   window.Settle();
   const Surface expected =
       ReplayCanvas(std::string(kDebugWordScript) + "move 100 50\ndown 100 50 1\nup 100 50 1\ntick 2\n");
-  const Surface shown = window.Canvas();
+  const Surface shown = window.CanvasOnceLike(expected);
   EXPECT_EQ(DifferentPixels(shown, expected), 0);
   EXPECT_EQ(window.Close(), 0) << "closing the window ends the game with status 0";
 }

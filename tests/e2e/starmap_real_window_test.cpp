@@ -40,7 +40,6 @@ std::string ClickScript(const Step& s) {
   return "move " + at + "\ntick\ndown " + at + " 1\nup " + at + " 1\ntick 2\n";
 }
 
-
 TEST(StarMapRealWindow, AFirstTurnLooksTheSameAsInTheReplay) {
   testing::RealWindow window(800, 600);
   ASSERT_TRUE(window.Ready()) << window.Problem();
@@ -50,7 +49,8 @@ TEST(StarMapRealWindow, AFirstTurnLooksTheSameAsInTheReplay) {
     window.Click(step.x, step.y);
     window.Settle(step.settleMs);
     script += ClickScript(step);
-    EXPECT_EQ(DifferentPixels(window.Canvas(), ReplayCanvas(script)), 0) << step.what;
+    const Surface expected = ReplayCanvas(script);
+    EXPECT_EQ(DifferentPixels(window.CanvasOnceLike(expected), expected), 0) << step.what;
   }
 
   // The same pixels, and the pictures show a game that has moved on: three
