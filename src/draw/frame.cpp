@@ -2,6 +2,7 @@
 
 #include "draw/blit.hpp"
 #include "state/game.hpp"
+#include "state/planet_index.hpp"
 
 namespace astrel {
 namespace {
@@ -34,7 +35,7 @@ void DrawJunctions(Game& g, int screen) {
       break;
     case 2: {
       const int p = g.CurrentPlanet;
-      if (p >= 1 && p < static_cast<int>(g.Planets.size()) && g.Planets[p].LastSurvey[1] > 0)
+      if (IsPlanet(g, p) && g.Planets[p].LastSurvey[1] > 0)
         VerticalJunction(g, 271);
       break;
     }

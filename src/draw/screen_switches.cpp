@@ -6,12 +6,11 @@
 #include "draw/background.hpp"
 #include "rules/designs.hpp"
 #include "state/game.hpp"
+#include "state/planet_index.hpp"
 #include "windows/window_state.hpp"
 
 namespace astrel {
 namespace {
-
-bool PlanetExists(const Game& g, int p) { return p >= 1 && p < static_cast<int>(g.Planets.size()); }
 
 void EnterScreen(Game& g, int screen) {
   g.CurrentScreen = static_cast<Integer>(screen);
@@ -52,7 +51,7 @@ void LeaveScreen(Game& g) {
 }
 
 std::string PlanetBackgroundName(const Game& g, int planet) {
-  if (!PlanetExists(g, planet) || g.Planets[planet].LastSurvey[1] == 0) return "planet00.bmp";
+  if (!IsPlanet(g, planet) || g.Planets[planet].LastSurvey[1] == 0) return "planet00.bmp";
   const Planet& p = g.Planets[planet];
   return "planet" + std::to_string(p.Environment[1]) + std::to_string(p.Size[1]) + ".bmp";
 }

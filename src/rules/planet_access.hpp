@@ -3,12 +3,9 @@
 // arrays whatever the records hold.
 #include "rules/economy.hpp"
 #include "state/game.hpp"
+#include "state/planet_index.hpp"
 
 namespace astrel {
-
-inline bool IsPlanet(const Game& g, int p) {
-  return p >= 1 && p < static_cast<int>(g.Planets.size());
-}
 
 // The true owner of planet p, 0 when it has none (or names no race).
 inline int OwnerOf(const Game& g, int p) {

@@ -5,6 +5,7 @@
 
 #include "basic/str.hpp"
 #include "state/game.hpp"
+#include "state/planet_index.hpp"
 
 namespace astrel {
 namespace {
@@ -82,7 +83,7 @@ void CommitRename(Game& g) {
   const std::string& name = g.InputText;
   switch (g.RenameKind) {
     case 1:
-      if (g.CurrentPlanet >= 1 && g.CurrentPlanet < static_cast<int>(g.Planets.size()))
+      if (IsPlanet(g, g.CurrentPlanet))
         g.Planets[g.CurrentPlanet].Name = name;
       break;
     case 2: {

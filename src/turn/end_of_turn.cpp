@@ -24,11 +24,6 @@ constexpr int kCretanShip = 16;
 constexpr int kCretanRace = 2;
 constexpr int kCretanTarget = 2;
 
-int PlanetTotal(const Game& g) {
-  const int stored = static_cast<int>(g.Planets.size()) - 1;
-  return g.PlanetCount < stored ? g.PlanetCount : stored;
-}
-
 void ChangeYear(Game& g) {
   g.Turn = WrapInteger(g.Turn + 1);
   Ship& cretan = g.Ships[kCretanShip];
@@ -42,7 +37,7 @@ void ChangeYear(Game& g) {
 
 void ProcessPlanets(Game& g) {
   ResetRaceTotals(g);
-  const int planets = PlanetTotal(g);
+  const int planets = MapPlanetCount(g);
   for (int p = 1; p <= planets; ++p) {
     UpdatePlanetGrowth(g, p);
     if (g.Planets[p].Owner[0] > 0) {
@@ -78,7 +73,7 @@ void Research(Game& g) {
 // planet ends up powered from the figures its owner's pass left.
 void Maintenance(Game& g) {
   ResetRaceTotals(g);
-  const int planets = PlanetTotal(g);
+  const int planets = MapPlanetCount(g);
   for (int r = 1; r <= kMaxRaces; ++r) {
     for (int p = 1; p <= planets; ++p) {
       AssignPower(g, p);
