@@ -10,4 +10,13 @@ namespace astrel {
 // 16 is black again and -1 is white) rather than failing mid-frame.
 std::uint32_t QBColor(int index);
 
+// The palette indices the screens name.
+enum PaletteIndex : int {
+  kBlack = 0,
+  kLightGreen = 10,
+  kLightRed = 12,
+  kYellow = 14,
+  kWhite = 15,
+};
+
 }  // namespace astrel

@@ -1,6 +1,7 @@
 #include "windows/list_layout.hpp"
 
 #include "basic/numbers.hpp"
+#include "basic/qbcolor.hpp"
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
 #include "state/game.hpp"
@@ -14,7 +15,6 @@ constexpr int kWidth = 244;
 constexpr int kTitleTop = 100;
 constexpr int kCentre = 230;
 constexpr int kArrowX = 346;
-constexpr int kWhite = 15;
 
 void PrintCentredAt(Game& g, std::string_view text, int y) {
   SetTextPos(g.Screen, kCentre - TextWidth(g, g.Screen, text) / 2, y);
