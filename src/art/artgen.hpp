@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "art/art_catalog.hpp"
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel {
 class TextRenderer;

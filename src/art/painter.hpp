@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "art/colour.hpp"
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel::art {
 

@@ -2,7 +2,7 @@
 // The picture a surface shows under everything drawn on it.
 #include <string>
 
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel {
 

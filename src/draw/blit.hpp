@@ -1,6 +1,6 @@
 #pragma once
 // Rectangle copies between surfaces: the whole frame is made of them.
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel {
 

@@ -2,7 +2,7 @@
 // Bitmap files: the sprite sheets, the backgrounds and the screenshots.
 #include <string>
 
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel {
 

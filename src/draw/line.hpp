@@ -1,6 +1,6 @@
 #pragma once
 // One-pixel straight lines: the star lanes, the design screen's pointers.
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel {
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "draw/font_lookup.hpp"
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel {
 

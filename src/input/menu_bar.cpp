@@ -1,6 +1,6 @@
 #include "input/menu_bar.hpp"
 
-#include "input/hot_areas.hpp"
+#include "state/hot_areas.hpp"
 #include "state/game.hpp"
 
 namespace astrel {

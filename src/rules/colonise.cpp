@@ -8,7 +8,7 @@
 #include "rules/fleet_access.hpp"
 #include "rules/planet_access.hpp"
 #include "state/game.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

@@ -3,7 +3,7 @@
 #include "basic/str.hpp"
 #include "rules/design_cells.hpp"
 #include "rules/designs.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 

@@ -20,7 +20,6 @@ inline constexpr int kArmourRow = 8;
 inline constexpr int kSystemsRow = 4;
 inline constexpr int kColonyRow = 5;
 inline constexpr int kEngineRow = 1;
-inline constexpr int kDesignScreen = 5;
 inline constexpr int kEnemyDesignsTab = 2;
 
 // What the figures need of one filled cell, read from the data set once.

@@ -12,7 +12,7 @@
 #include "rules/shipyards.hpp"
 #include "rules/fleet_access.hpp"
 #include "state/game.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

@@ -7,7 +7,7 @@
 #include "rules/economy.hpp"
 #include "rules/planet_access.hpp"
 #include "state/game.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

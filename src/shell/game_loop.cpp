@@ -8,13 +8,12 @@
 #include "draw/blit.hpp"
 #include "draw/sprite_sheets.hpp"
 #include "draw/frame.hpp"
-#include "draw/screen_switches.hpp"
+#include "screens/screen.hpp"
 #include "draw/text.hpp"
 #include "input/mouse_dispatch.hpp"
 #include "rules/new_game.hpp"
-#include "screens/starmap/starmap_screen.hpp"
 #include "state/game.hpp"
-#include "windows/window_layer.hpp"
+#include "windows/window_table.hpp"
 
 namespace astrel {
 namespace {
@@ -32,6 +31,7 @@ void StorePointer(Game& g, double x, double y) {
 }  // namespace
 
 void InitialiseGame(Game& g) {
+  g.Hooks.ReenterScreen = ShowCurrentScreen;
   g.TickCount = 0;
   DimensionArrays(g);
   ShowStarMap(g);
@@ -64,23 +64,17 @@ void DrawAll(Game& g) {
 
 void DrawScreen(Game& g) {
   ClearSurface(g.Screen);
-  switch (g.CurrentScreen) {
-    case kStarMapScreen:
-      DrawStarMapView(g);
-      DrawStarMapPanels(g);
-      break;
-    default:
-      // Screens still to come show only their background.
-      break;
-  }
+  const ScreenTable* shown = FindScreen(g.CurrentScreen);
+  if (shown != nullptr && shown->Draw != nullptr) shown->Draw(g);
   if (g.OpenWindow > 0) DrawWindowLayer(g);
   Blit(g.Window, kViewX, kViewY, 640, 374, g.Screen, 0, 0, BlitMode::Copy);
 }
 
 void DrawDragImage(Game& g) {
   // Dragged ships (fleet screen) and components (design screen) follow the
-  // pointer; those screens draw them when they exist.
-  (void)g;
+  // pointer, drawn by the screen they are dragged on.
+  const ScreenTable* shown = FindScreen(g.CurrentScreen);
+  if (shown != nullptr && shown->DrawDragImage != nullptr) shown->DrawDragImage(g);
 }
 
 void DrawDebugOverlay(Game& g) {

@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "basic/random.hpp"
-#include "draw/picture_cache.hpp"
-#include "draw/surface.hpp"
+#include "state/picture_cache.hpp"
+#include "state/surface.hpp"
 #include "state/capacities.hpp"
+#include "state/screen_hooks.hpp"
+#include "state/screen_ids.hpp"
 #include "state/host.hpp"
 #include "state/records.hpp"
 
@@ -34,6 +36,7 @@ struct Game {
   std::shared_ptr<DataFile> Data;
   std::shared_ptr<TextRenderer> Text;
   RandomGenerator Random;
+  ScreenHooks Hooks;  // filled in by the shell
 
   // ---- Drawing surfaces ---------------------------------------------------
   Surface Window{640, 400, 13};  // the canvas the player sees

@@ -1,7 +1,6 @@
 #include "turn/end_of_turn.hpp"
 
 #include "basic/numbers.hpp"
-#include "draw/screen_switches.hpp"
 #include "rules/construction.hpp"
 #include "rules/designs.hpp"
 #include "rules/economy.hpp"
@@ -109,7 +108,7 @@ void EndOfTurn(Game& g) {
   ShowTurnProgress(g, 80, "Events");
   TidyJournal(g);
   ShowTurnProgress(g, 90, "Screen");
-  ShowCurrentScreen(g);
+  if (g.Hooks.ReenterScreen != nullptr) g.Hooks.ReenterScreen(g);
   ShowTurnProgress(g, 100, "");
 }
 

@@ -7,6 +7,7 @@
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
 #include "state/game.hpp"
+#include "state/hot_areas.hpp"
 
 namespace astrel {
 
@@ -50,5 +51,24 @@ void DrawMessageWindow(Game& g) {
   DrawStrip(g, 106 + (rows + 1) * h, h, 80);
   DrawStrip(g, 106 + (rows + 2) * h, 6, 171);
 }
+
+namespace {
+
+int HitTestMessageWindow(Game&) { return kHotMessage; }
+
+bool ReleaseOnMessageWindow(Game& g, int id) {
+  if (id != kHotMessage) return false;
+  g.OpenWindow = 0;
+  return true;
+}
+
+}  // namespace
+
+// Any click below the menu bar closes the message.
+const WindowTable kMessageWindowTable = {
+    .Draw = DrawMessageWindow,
+    .HitTest = HitTestMessageWindow,
+    .Release = ReleaseOnMessageWindow,
+};
 
 }  // namespace astrel

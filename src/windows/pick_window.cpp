@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-#include "input/hot_areas.hpp"
-#include "screens/starmap/map_objects.hpp"
+#include "state/hot_areas.hpp"
+#include "rules/fleet_access.hpp"
+#include "basic/scroll_step.hpp"
+#include "state/window_state.hpp"
 #include "state/game.hpp"
 #include "windows/list_layout.hpp"
 
@@ -90,5 +92,25 @@ int PickWindowHitTest(Game& g) {
   }
   return kHotPickRow;
 }
+
+namespace {
+
+bool ReleaseOnPickWindow(Game& g, int id) {
+  switch (id) {
+    // The choice was made by the hit test of this release.
+    case kHotPickRow: CloseWindow(g); return true;
+    case kHotPickScrollDown: StepScroll(g.WindowScroll, +1); return true;
+    case kHotPickScrollUp: StepScroll(g.WindowScroll, -1); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+const WindowTable kPickWindowTable = {
+    .Draw = DrawPickWindow,
+    .HitTest = PickWindowHitTest,
+    .Release = ReleaseOnPickWindow,
+};
 
 }  // namespace astrel

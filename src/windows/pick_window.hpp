@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "windows/window_table.hpp"
+
 namespace astrel {
+
+extern const WindowTable kPickWindowTable;
 
 struct Game;
 

@@ -1,37 +1,41 @@
-#include "windows/window_layer.hpp"
+#include "windows/window_table.hpp"
 
-#include "input/hot_areas.hpp"
 #include "state/game.hpp"
+#include "state/hot_areas.hpp"
+#include "state/window_state.hpp"
+#include "windows/building_subtype_window.hpp"
+#include "windows/colonise_window.hpp"
+#include "windows/component_subtype_window.hpp"
+#include "windows/design_options_window.hpp"
 #include "windows/message_window.hpp"
 #include "windows/pick_window.hpp"
-#include "windows/window_state.hpp"
+#include "windows/ship_size_window.hpp"
+#include "windows/text_entry_window.hpp"
 
 namespace astrel {
 
-// Every window kind has one case in each switch: its drawing and its hit
-// test. Kinds without a case draw nothing and take no clicks.
-void DrawWindowLayer(Game& g) {
-  switch (g.OpenWindow) {
-    case kWindowPick:
-      DrawPickWindow(g);
-      break;
-    case kWindowMessage:
-      DrawMessageWindow(g);
-      break;
-    default:
-      break;
+const WindowTable* FindWindow(int kind) {
+  switch (kind) {
+    case kWindowPick: return &kPickWindowTable;
+    case kWindowDesignOptions: return &kDesignOptionsWindowTable;
+    case kWindowComponentSubType: return &kComponentSubTypeWindowTable;
+    case kWindowMessage: return &kMessageWindowTable;
+    case kWindowTextEntry: return &kTextEntryWindowTable;
+    case kWindowShipSize: return &kShipSizeWindowTable;
+    case kWindowColonise: return &kColoniseWindowTable;
+    case kWindowBuildingSubType: return &kBuildingSubTypeWindowTable;
+    default: return nullptr;
   }
 }
 
+void DrawWindowLayer(Game& g) {
+  const WindowTable* open = FindWindow(g.OpenWindow);
+  if (open != nullptr && open->Draw != nullptr) open->Draw(g);
+}
+
 int WindowHitTest(Game& g) {
-  switch (g.OpenWindow) {
-    case kWindowPick:
-      return PickWindowHitTest(g);
-    case kWindowMessage:
-      return kHotMessage;
-    default:
-      return kHotNone;
-  }
+  const WindowTable* open = FindWindow(g.OpenWindow);
+  return open != nullptr && open->HitTest != nullptr ? open->HitTest(g) : kHotNone;
 }
 
 }  // namespace astrel

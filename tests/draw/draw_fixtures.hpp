@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel::testing_draw {
 

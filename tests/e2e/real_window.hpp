@@ -4,7 +4,7 @@
 // with Xlib, scaled down to canvas pixels.
 #include <string>
 
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel::testing {
 

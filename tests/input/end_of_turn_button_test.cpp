@@ -3,7 +3,7 @@
 #include "input/mouse_dispatch.hpp"
 #include "replay/replay.hpp"
 #include "state/game.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

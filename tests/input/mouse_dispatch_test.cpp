@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "input/hit_test.hpp"
-#include "input/hot_areas.hpp"
+#include "state/hot_areas.hpp"
 #include "input/menu_bar.hpp"
 #include "screens/starmap/starmap_fixture.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "draw/bmp.hpp"
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace {
 

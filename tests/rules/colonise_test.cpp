@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "input/click_actions.hpp"
-#include "input/hot_areas.hpp"
+#include "state/hot_areas.hpp"
 
 #include "support/b_ship_fixture.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

@@ -11,7 +11,7 @@
 #include "data/data_file.hpp"
 #include "state/game.hpp"
 #include "support/data_set.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "rules/shipyards.hpp"
 #include "state/game.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

@@ -8,7 +8,7 @@
 #include <unistd.h>
 
 #include "draw/bmp.hpp"
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel::testing {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "input/hot_areas.hpp"
+#include "state/hot_areas.hpp"
 #include "input/hit_test.hpp"
 #include "screens/starmap/starmap_fixture.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

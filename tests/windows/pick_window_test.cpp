@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "input/hot_areas.hpp"
+#include "state/hot_areas.hpp"
 #include "screens/starmap/starmap_fixture.hpp"
 #include "windows/list_layout.hpp"
-#include "windows/window_layer.hpp"
-#include "windows/window_state.hpp"
+#include "windows/window_table.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

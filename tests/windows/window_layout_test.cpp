@@ -8,8 +8,8 @@
 #include "state/game.hpp"
 
 #include "windows/list_layout.hpp"
-#include "windows/window_layer.hpp"
-#include "windows/window_state.hpp"
+#include "windows/window_table.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

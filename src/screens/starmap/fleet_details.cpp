@@ -5,7 +5,7 @@
 #include "draw/text.hpp"
 #include "screens/starmap/column_text.hpp"
 #include "screens/starmap/flight_estimate.hpp"
-#include "screens/starmap/map_objects.hpp"
+#include "rules/fleet_access.hpp"
 #include "screens/starmap/name_tables.hpp"
 #include "state/game.hpp"
 

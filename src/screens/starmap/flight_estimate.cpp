@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "basic/numbers.hpp"
-#include "screens/starmap/map_objects.hpp"
+#include "rules/fleet_access.hpp"
 #include "state/game.hpp"
 
 namespace astrel {

@@ -1,6 +1,6 @@
 #include "screens/starmap/planet_label.hpp"
 
-#include "screens/starmap/map_objects.hpp"
+#include "rules/fleet_access.hpp"
 #include "state/game.hpp"
 
 namespace astrel {

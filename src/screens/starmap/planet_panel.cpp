@@ -9,7 +9,7 @@
 #include "rules/construction.hpp"
 #include "rules/fleet_orders.hpp"
 #include "screens/starmap/column_text.hpp"
-#include "screens/starmap/map_objects.hpp"
+#include "rules/fleet_access.hpp"
 #include "screens/starmap/name_tables.hpp"
 #include "state/game.hpp"
 

@@ -1,10 +1,10 @@
 #include "screens/starmap/starmap_actions.hpp"
 
-#include "input/hot_areas.hpp"
+#include "state/hot_areas.hpp"
 #include "rules/fleet_orders.hpp"
-#include "screens/starmap/map_objects.hpp"
+#include "rules/fleet_access.hpp"
 #include "state/game.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 

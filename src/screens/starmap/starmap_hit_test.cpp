@@ -1,7 +1,7 @@
 #include "screens/starmap/starmap_hit_test.hpp"
 
-#include "input/hot_areas.hpp"
-#include "screens/starmap/map_objects.hpp"
+#include "state/hot_areas.hpp"
+#include "rules/fleet_access.hpp"
 #include "state/game.hpp"
 
 namespace astrel {

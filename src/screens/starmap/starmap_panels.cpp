@@ -3,7 +3,7 @@
 #include "basic/str.hpp"
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
-#include "input/hot_areas.hpp"
+#include "state/hot_areas.hpp"
 #include "screens/starmap/column_text.hpp"
 #include "screens/starmap/distance_panel.hpp"
 #include "screens/starmap/fleet_details.hpp"

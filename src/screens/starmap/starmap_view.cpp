@@ -3,7 +3,7 @@
 #include "draw/blit.hpp"
 #include "draw/line.hpp"
 #include "draw/text.hpp"
-#include "screens/starmap/map_objects.hpp"
+#include "rules/fleet_access.hpp"
 #include "screens/starmap/planet_label.hpp"
 #include "screens/starmap/starmap_screen.hpp"
 #include "state/game.hpp"

@@ -3,7 +3,7 @@
 // placed by hand, and the pointer moved in map pixels.
 #include <string>
 
-#include "draw/screen_switches.hpp"
+#include "screens/screen.hpp"
 #include "input/mouse_dispatch.hpp"
 #include "state/game.hpp"
 

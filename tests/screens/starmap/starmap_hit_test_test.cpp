@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "input/hot_areas.hpp"
+#include "state/hot_areas.hpp"
 #include "screens/starmap/starmap_fixture.hpp"
 
 namespace astrel {

@@ -1,10 +1,10 @@
 // The map selection as clicks change it, through the mouse dispatch.
 #include <gtest/gtest.h>
 
-#include "input/hot_areas.hpp"
+#include "state/hot_areas.hpp"
 #include "screens/starmap/starmap_actions.hpp"
 #include "screens/starmap/starmap_fixture.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {

@@ -12,7 +12,7 @@ inline constexpr int kWindowPick = 1;             // one object of several on th
 inline constexpr int kWindowDesignOptions = 4;
 inline constexpr int kWindowComponentSubType = 5;
 inline constexpr int kWindowMessage = 6;
-// (kind 7, the text entry box, is declared with the keyboard that types into it)
+inline constexpr int kWindowTextEntry = 7;         // typing a new name
 inline constexpr int kWindowShipSize = 8;
 inline constexpr int kWindowColonise = 9;
 inline constexpr int kWindowBuildingSubType = 10;

@@ -1,4 +1,4 @@
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 #include "state/game.hpp"
 

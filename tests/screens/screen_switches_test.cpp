@@ -1,4 +1,6 @@
-#include "draw/screen_switches.hpp"
+#include "screens/screen.hpp"
+#include "screens/fleet/fleet_subjects.hpp"
+#include "screens/planet/planet_background.hpp"
 
 #include <gtest/gtest.h>
 

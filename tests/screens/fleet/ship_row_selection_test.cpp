@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "screens/fleet/ship_row_selection.hpp"
 #include "input/press_actions.hpp"
+#include "state/key_codes.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -45,12 +47,12 @@ TEST(ShipRowSelection, PlainCtrlAndShiftPresses) {
   };
   const Case cases[] = {
       {"plain press", {2, {4, 5}, 0, 7}, {7, {}, 7}},
-      {"ctrl with no current row", {0, {4}, kCtrlKey, 3}, {3, {4}, 3}},
-      {"ctrl adds a row", {2, {4}, kCtrlKey, 6}, {6, {4, 2}, 6}},
-      {"ctrl on the current row", {2, {4}, kCtrlKey, 2}, {0, {4}, 0}},
-      {"ctrl on a selected row", {2, {4, 5}, kCtrlKey, 4}, {0, {2, 5}, 0}},
-      {"shift range upward", {5, {9}, kShiftKey, 2}, {5, {2, 3, 4, 5}, 2}},
-      {"shift range downward", {2, {}, kShiftKey, 4}, {2, {2, 3, 4}, 4}},
+      {"ctrl with no current row", {0, {4}, kKeyCtrl, 3}, {3, {4}, 3}},
+      {"ctrl adds a row", {2, {4}, kKeyCtrl, 6}, {6, {4, 2}, 6}},
+      {"ctrl on the current row", {2, {4}, kKeyCtrl, 2}, {0, {4}, 0}},
+      {"ctrl on a selected row", {2, {4, 5}, kKeyCtrl, 4}, {0, {2, 5}, 0}},
+      {"shift range upward", {5, {9}, kKeyShift, 2}, {5, {2, 3, 4, 5}, 2}},
+      {"shift range downward", {2, {}, kKeyShift, 4}, {2, {2, 3, 4}, 4}},
   };
   for (const Case& c : cases) {
     const Result r = PressRow(c.press);
@@ -63,13 +65,13 @@ TEST(ShipRowSelection, PlainCtrlAndShiftPresses) {
 TEST(ShipRowSelection, CtrlOnAFurtherRowWithEveryEntryInUseChangesNothing) {
   std::vector<int> full;
   for (int r = 10; r < 43; ++r) full.push_back(r);
-  const Result r = PressRow({2, full, kCtrlKey, 50});
+  const Result r = PressRow({2, full, kKeyCtrl, 50});
   EXPECT_EQ(r.current, 2);
   EXPECT_EQ(r.selected, full);
 }
 
 TEST(ShipRowSelection, ALongShiftRangeKeepsItsFirstRows) {
-  const Result r = PressRow({1, {}, kShiftKey, 60});
+  const Result r = PressRow({1, {}, kKeyShift, 60});
   ASSERT_EQ(r.selected.size(), 33u);
   EXPECT_EQ(r.selected.front(), 1);
   EXPECT_EQ(r.selected.back(), 33);
@@ -77,6 +79,7 @@ TEST(ShipRowSelection, ALongShiftRangeKeepsItsFirstRows) {
 
 TEST(ShipRowSelection, ThePressStartsTheDragFromTheRowUnlessOneIsUnderWay) {
   Game g;
+  g.CurrentScreen = kFleetScreen;
   g.ShipSelection.assign(33, 0);
   g.HoverShipRow = 3;
   StartPressAction(g, 31);
@@ -88,6 +91,7 @@ TEST(ShipRowSelection, ThePressStartsTheDragFromTheRowUnlessOneIsUnderWay) {
 
 TEST(ResearchSlider, ThePressKeepsTheAllocationOnlyWhenNoHandleIsHeld) {
   Game g;
+  g.CurrentScreen = kResearchScreen;
   g.SavedAllocation.assign(6, 0);
   g.SavedAllocation[0] = -1;
   for (int f = 1; f <= 5; ++f) g.Races[1].ResearchAllocation[f] = static_cast<Integer>(10 * f);

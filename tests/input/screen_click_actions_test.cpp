@@ -2,24 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "input/hot_areas.hpp"
+#include "state/hot_areas.hpp"
 #include "screens/starmap/starmap_fixture.hpp"
-#include "windows/window_state.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {
 
 using namespace testing_map;
 
-TEST(OrderClickActions, ButtonsThatOpenAWindowStartItAtItsTop) {
+TEST(ScreenClickActions, ButtonsThatOpenAWindowStartItAtItsTop) {
   struct Case {
-    int id, window;
+    int id, window, screen;
   };
-  const Case cases[] = {{kHotComponentSubTypeButton, kWindowComponentSubType},
-                        {kHotShipSizeButton, kWindowShipSize},
-                        {kHotBuildingSubTypeButton, kWindowBuildingSubType}};
+  const Case cases[] = {{kHotComponentSubTypeButton, kWindowComponentSubType, kDesignScreen},
+                        {kHotShipSizeButton, kWindowShipSize, kDesignScreen},
+                        {kHotBuildingSubTypeButton, kWindowBuildingSubType, kPlanetScreen}};
   for (const Case& c : cases) {
     Game g;
+    g.CurrentScreen = static_cast<Integer>(c.screen);
     g.WindowScroll = 4;
     RunReleaseAction(g, c.id, g.HotIndex);
     EXPECT_EQ(g.OpenWindow, c.window) << c.id;
@@ -27,8 +28,9 @@ TEST(OrderClickActions, ButtonsThatOpenAWindowStartItAtItsTop) {
   }
 }
 
-TEST(OrderClickActions, FleetListRowsShowTheirPlanetOrFleetFromTheFirstRow) {
+TEST(ScreenClickActions, FleetListRowsShowTheirPlanetOrFleetFromTheFirstRow) {
   Game g;
+  g.CurrentScreen = kFleetScreen;
   g.LastMapPlanet = 7;
   g.LastMapFleet = 12;
   g.ShipRow = 5;
@@ -41,8 +43,9 @@ TEST(OrderClickActions, FleetListRowsShowTheirPlanetOrFleetFromTheFirstRow) {
   EXPECT_EQ(g.ShipRow, 1);
 }
 
-TEST(OrderClickActions, TheLockBoxTogglesItsFieldOnly) {
+TEST(ScreenClickActions, TheLockBoxTogglesItsFieldOnly) {
   Game g;
+  g.CurrentScreen = kResearchScreen;
   g.HotIndex = 3;
   RunReleaseAction(g, kHotResearchLock, 3);
   EXPECT_TRUE(g.Races[1].ResearchLocked[3]);
@@ -53,9 +56,10 @@ TEST(OrderClickActions, TheLockBoxTogglesItsFieldOnly) {
   RunReleaseAction(g, kHotResearchLock, 9);
 }
 
-TEST(OrderClickActions, BuildListArrowsStepByOneWhileHeldAndOnceMoreOnRelease) {
+TEST(ScreenClickActions, BuildListArrowsStepByOneWhileHeldAndOnceMoreOnRelease) {
   for (int button : {1, 2}) {
     Game g;
+    g.CurrentScreen = kPlanetScreen;
     g.MouseButton = static_cast<Integer>(button);
     RunHeldAction(g, kHotChoiceScrollDown);
     RunHeldAction(g, kHotChoiceScrollDown);
@@ -71,8 +75,9 @@ TEST(OrderClickActions, BuildListArrowsStepByOneWhileHeldAndOnceMoreOnRelease) {
   }
 }
 
-TEST(OrderClickActions, ChoosingAListRowAndLeavingTheList) {
+TEST(ScreenClickActions, ChoosingAListRowAndLeavingTheList) {
   Game g;
+  g.CurrentScreen = kPlanetScreen;
   g.HotIndex = 4;
   RunReleaseAction(g, kHotChoiceRow, 4);
   EXPECT_EQ(g.ListChoice, 4);
@@ -81,9 +86,10 @@ TEST(OrderClickActions, ChoosingAListRowAndLeavingTheList) {
   EXPECT_EQ(g.ScreenMode, 0);
 }
 
-TEST(OrderClickActions, DesignRowOpensTheOptionsOnlyForTheRightButton) {
+TEST(ScreenClickActions, DesignRowOpensTheOptionsOnlyForTheRightButton) {
   for (int button : {1, 2}) {
     Game g;
+    g.CurrentScreen = kDesignScreen;
     g.HotDesign = 2;
     g.SelectedDesign = 1;
     g.MessageScroll = 26;
@@ -94,13 +100,14 @@ TEST(OrderClickActions, DesignRowOpensTheOptionsOnlyForTheRightButton) {
     EXPECT_EQ(g.OpenWindow, button == 2 ? kWindowDesignOptions : 0);
   }
   Game other;
+  other.CurrentScreen = kDesignScreen;
   other.ScreenMode = 1;  // another tab: the rows do nothing
   other.HotDesign = 2;
   RunReleaseAction(other, kHotDesignRow, other.HotIndex);
   EXPECT_EQ(other.SelectedDesign, 0);
 }
 
-TEST(OrderClickActions, TheSubTypeRowSetsTheFilterAndCloses) {
+TEST(ScreenClickActions, TheSubTypeRowSetsTheFilterAndCloses) {
   Game g;
   g.OpenWindow = kWindowComponentSubType;
   g.WindowScroll = 2;
@@ -111,7 +118,7 @@ TEST(OrderClickActions, TheSubTypeRowSetsTheFilterAndCloses) {
   EXPECT_EQ(g.WindowScroll, 0);
 }
 
-TEST(OrderClickActions, OrbitPlanetOnlyClosesTheColoniseWindow) {
+TEST(ScreenClickActions, OrbitPlanetOnlyClosesTheColoniseWindow) {
   Game g;
   g.OpenWindow = kWindowColonise;
   g.HotIndex = 2;

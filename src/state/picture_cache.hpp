@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "draw/surface.hpp"
+#include "state/surface.hpp"
 
 namespace astrel {
 

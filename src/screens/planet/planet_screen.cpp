@@ -1,0 +1,112 @@
+#include "screens/planet/planet_screen.hpp"
+
+#include "basic/numbers.hpp"
+#include "draw/background.hpp"
+#include "rules/colonise.hpp"
+#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_background.hpp"
+#include "state/game.hpp"
+#include "state/hot_areas.hpp"
+#include "state/planet_index.hpp"
+#include "state/window_state.hpp"
+
+namespace astrel {
+namespace {
+
+constexpr int kPlayer = 1;
+
+void EnterPlanetScreen(Game& g) {
+  EnterScreen(g, kPlanetScreen);
+  g.CurrentPlanet = g.MapPlanet != 0 ? g.MapPlanet : Integer{1};
+  if (g.MapFleet < 0) {
+    g.CurrentPlanet = WrapInteger(-g.MapFleet);
+  } else if (g.MapFleet > 0 && g.MapFleet <= kMaxFleets && g.Fleets[g.MapFleet].Position > 0) {
+    g.CurrentPlanet = g.Fleets[g.MapFleet].Position;
+  }
+  LoadBackground(g, g.Screen, PlanetBackgroundName(g, g.CurrentPlanet));
+  g.MapFleet = 0;
+  CloseWindow(g);
+  g.OrbitUnits.assign(kOrbitUnits + 1, OrbitUnit{});
+  g.SelectedCell = 0;
+  g.HoverBuilding = 0;
+}
+
+void LeavePlanetScreen(Game& g) {
+  g.OrbitUnits.assign(1, OrbitUnit{});
+  g.ChoiceList.clear();
+  g.QueueInfo.clear();
+}
+
+// Previous / next planet of the planet screen: every planet takes part.
+void StepCurrentPlanet(Game& g, int step) {
+  const int count = MapPlanetCount(g);
+  if (count < 1) return;
+  int p = g.CurrentPlanet + step;
+  if (p < 1) p = count;
+  if (p > count) p = 1;
+  g.CurrentPlanet = static_cast<Integer>(p);
+  g.MapPlanet = g.CurrentPlanet;
+  ShowPlanetScreen(g);
+}
+
+void BackToOverview(Game& g) { g.ScreenMode = static_cast<Integer>(kPlanetOverview); }
+
+bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
+  switch (id) {
+    case kHotPlanetGrid:
+      if (g.HotIndex == earlierHotIndex && g.HotIndex != g.SelectedCell) SelectCell(g, g.HotIndex);
+      return true;
+    case kHotPlanetWork:
+      if (g.HotIndex != earlierHotIndex) return true;
+      if (g.HotIndex == 1) OpenWorkPanel(g);
+      if (g.HotIndex == 2) DemolishSelected(g);
+      return true;
+    case kHotPlanetColonise:
+      g.ColonyPlanet = g.CurrentPlanet;
+      g.ColonyShip = 0;
+      ColonisePlanet(g, kPlayer);
+      return true;
+    case kHotPlanetPrevious: StepCurrentPlanet(g, -1); return true;
+    case kHotPlanetNext: StepCurrentPlanet(g, +1); return true;
+    case kHotChoiceRow: g.ListChoice = g.HotIndex; return true;
+    case kHotPlaceOrder:
+      PlaceOrder(g);
+      BackToOverview(g);
+      return true;
+    case kHotClearRubble:
+      DemolishSelected(g);
+      ClearChoices(g);
+      BackToOverview(g);
+      return true;
+    case kHotClearChoices:
+      ClearChoices(g);
+      BackToOverview(g);
+      return true;
+    case kHotQueueUp: MoveQueueTask(g, kQueueUp); return true;
+    case kHotQueueDown: MoveQueueTask(g, kQueueDown); return true;
+    case kHotChoiceScrollDown: g.ListScroll = WrapInteger(g.ListScroll + 1); return true;
+    case kHotChoiceScrollUp: g.ListScroll = WrapInteger(g.ListScroll - 1); return true;
+    case kHotBuildingSubTypeButton:
+      g.OpenWindow = kWindowBuildingSubType;
+      g.WindowScroll = 0;
+      return true;
+    default: return false;
+  }
+}
+
+// The build list's arrows repeat by one while held.
+void HeldOnPlanetScreen(Game& g, int id) {
+  if (id == kHotChoiceScrollDown) g.ListScroll = WrapInteger(g.ListScroll + 1);
+  if (id == kHotChoiceScrollUp) g.ListScroll = WrapInteger(g.ListScroll - 1);
+}
+
+}  // namespace
+
+const ScreenTable kPlanetScreenTable = {
+    .Enter = EnterPlanetScreen,
+    .Leave = LeavePlanetScreen,
+    .Held = HeldOnPlanetScreen,
+    .Release = ReleaseOnPlanetScreen,
+};
+
+}  // namespace astrel

@@ -1,0 +1,56 @@
+#pragma once
+// One screen as a table of what it does: each screen folder fills one in
+// (its *_screen.cpp) and the lookup below finds it by CurrentScreen. Any
+// entry may be empty; the dispatch then does nothing for it.
+#include "state/screen_ids.hpp"
+
+namespace astrel {
+
+struct Game;
+
+struct ScreenTable {
+  // Entering runs after the screen left has been left, with CurrentScreen
+  // still naming it: loads the background, sets CurrentScreen and prepares
+  // the screen's own lists.
+  void (*Enter)(Game& g) = nullptr;
+  // Empties the lists that live only while the screen is shown.
+  void (*Leave)(Game& g) = nullptr;
+  // Draws the screen into the back buffer.
+  void (*Draw)(Game& g) = nullptr;
+  // The hot area under the pointer (setting HotIndex), 0 for none.
+  int (*HitTest)(Game& g) = nullptr;
+  // A press on hot area `id`, already stored in PressedArea.
+  void (*Press)(Game& g, int id) = nullptr;
+  // Every tick while a button is held over hot area `id`.
+  void (*Held)(Game& g, int id) = nullptr;
+  // A completed click on `id`; false when `id` is not this screen's.
+  // `earlierHotIndex` is HotIndex as the hit test before the release left it.
+  bool (*Release)(Game& g, int id, int earlierHotIndex) = nullptr;
+  // A press on PressedArea let go over another hot area, `releasedOn`.
+  void (*Drop)(Game& g, int releasedOn) = nullptr;
+  // What is being dragged, drawn on the window at the pointer.
+  void (*DrawDragImage)(Game& g) = nullptr;
+};
+
+// The table of screen `screen`, or nullptr for a value that is no screen.
+const ScreenTable* FindScreen(int screen);
+
+// Screen switches: leave the shown screen, enter the new one.
+void LeaveScreen(Game& g);
+void ShowScreen(Game& g, int screen);
+void ShowStarMap(Game& g);
+void ShowPlanetScreen(Game& g);
+void ShowFleetScreen(Game& g);
+void ShowResearchScreen(Game& g);
+void ShowDesignScreen(Game& g);
+void ShowReportsScreen(Game& g);
+void ShowCombatScreen(Game& g);
+// Enters the current screen again (after the end of turn); nothing for a
+// value that is no screen.
+void ShowCurrentScreen(Game& g);
+
+// Sets CurrentScreen and starts the screen in its first mode; every
+// screen's Enter calls it.
+void EnterScreen(Game& g, int screen);
+
+}  // namespace astrel

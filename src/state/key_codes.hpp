@@ -1,0 +1,16 @@
+#pragma once
+// Key codes of the standard PC keyboard numbering, as LastKey holds them.
+namespace astrel {
+
+enum KeyCode : int {
+  kKeyBackspace = 8,
+  kKeyEnter = 13,
+  kKeyShift = 16,
+  kKeyCtrl = 17,
+  kKeyEscape = 27,
+  kKeySpace = 32,
+  kKeyLeft = 37,
+  kKeyRight = 39,
+};
+
+}  // namespace astrel

@@ -1,0 +1,8 @@
+#pragma once
+#include "windows/window_table.hpp"
+
+namespace astrel {
+
+extern const WindowTable kShipSizeWindowTable;
+
+}  // namespace astrel
