@@ -1,8 +1,81 @@
 #include "windows/text_entry_window.hpp"
 
-namespace astrel {
+#include <algorithm>
+#include <string>
 
-// The name is typed on the keyboard; the window takes no clicks.
-const WindowTable kTextEntryWindowTable = {};
+#include "basic/numbers.hpp"
+#include "basic/str.hpp"
+#include "draw/blit.hpp"
+#include "draw/text.hpp"
+#include "rules/fleet_access.hpp"
+#include "state/game.hpp"
+#include "state/planet_index.hpp"
+#include "state/window_state.hpp"
+
+namespace astrel {
+namespace {
+
+constexpr int kBoxWidth = 120;
+constexpr int kBoxHeight = 13;
+constexpr int kBoxCellX = 223;
+constexpr int kBoxCellY = 193;
+constexpr int kCaretWidth = 2;
+constexpr int kCaretHeight = 11;
+
+std::string NameToEdit(const Game& g, int kind) {
+  switch (kind) {
+    case kRenamePlanet:
+      return IsPlanet(g, g.CurrentPlanet) ? g.Planets[g.CurrentPlanet].Name.Trimmed() : "";
+    case kRenameDesign: return g.Ships[0].Name.Trimmed();
+    case kRenameFleet: return IsFleetSlot(g.MapFleet) ? g.Fleets[g.MapFleet].Name.Trimmed() : "";
+    case kRenameShip: return IsShipSlot(g.SelectedShip) ? g.Ships[g.SelectedShip].Name.Trimmed() : "";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void StartRename(Game& g, int kind) {
+  g.InputText = NameToEdit(g, kind);
+  g.OpenWindow = kWindowTextEntry;
+  g.RenameKind = static_cast<Integer>(kind);
+  g.InputLength = g.InputCursor = static_cast<Integer>(g.InputText.size());
+}
+
+TextEntryPlace TextEntryPosition(const Game& g) {
+  switch (g.RenameKind) {
+    case kRenamePlanet: return {68, 10};
+    case kRenameDesign:
+    case kRenameShip: return {468, 17 - g.SummaryScroll};
+    case kRenameFleet: return {230, 10 - g.ShipListScroll};
+    default: return {0, 0};
+  }
+}
+
+void DrawTextEntryWindow(Game& g) {
+  Surface& s = g.Screen;
+  const TextEntryPlace at = TextEntryPosition(g);
+  Blit(s, at.X, at.Y, kBoxWidth, kBoxHeight, g.MainBut, kBoxCellX, kBoxCellY, BlitMode::Copy);
+  // The caret never stands outside the text, whatever the numbers say.
+  const std::size_t caret =
+      static_cast<std::size_t>(std::clamp<int>(g.InputCursor, 0, static_cast<int>(g.InputText.size())));
+  const std::string before = g.InputText.substr(0, caret);
+  SetTextPos(s, at.X + 2, at.Y);
+  PrintTextNoNewline(g, s, before);
+  const int beforeWidth = TextWidth(g, s, before);
+  if (CLng(static_cast<double>(g.TickCount) / 8) % 2 == 0) {
+    Blit(s, CInt(at.X + beforeWidth + 1.0), at.Y + 1, kCaretWidth, kCaretHeight, g.MainBut, 0, 0,
+         BlitMode::Copy);
+  }
+  if (g.InputCursor < g.InputLength && caret < g.InputText.size()) {
+    SetTextPos(s, at.X + 2 + beforeWidth + 2, at.Y);
+    PrintTextNoNewline(g, s, g.InputText.substr(caret));
+  }
+}
+
+// Clicks below the menu bar do nothing while a name is being typed.
+const WindowTable kTextEntryWindowTable = {
+    .Draw = DrawTextEntryWindow,
+};
 
 }  // namespace astrel
