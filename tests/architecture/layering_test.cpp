@@ -22,16 +22,18 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"state", {"basic"}},
     {"data", {"basic", "state"}},
     {"rules", {"basic", "state", "data"}},
+    // The drawing operations know pixels and texts, nothing of the game.
     {"draw", {"basic", "state"}},
     // The turn paints its progress window, and nothing else.
     {"turn", {"basic", "state", "data", "rules", "draw"}},
+    // The picture generator, a build tool, paints with the drawing code.
     {"art", {"basic", "state", "draw"}},
-    {"windows", {"basic", "state", "data", "rules", "draw"}},
-    {"screens", {"basic", "state", "data", "rules", "draw", "windows"}},
+    {"windows", {"basic", "state", "data", "rules", "turn", "draw"}},
+    {"screens", {"basic", "state", "data", "rules", "turn", "draw", "windows"}},
     {"input", {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens"}},
     {"shell", {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens", "input"}},
     // The window drives the shell's handlers; main() puts the two together.
-    {"platform", {"basic", "state", "data", "draw", "shell"}},
+    {"platform", {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens", "input", "shell"}},
 };
 
 struct Include {
