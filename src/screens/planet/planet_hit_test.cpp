@@ -3,6 +3,7 @@
 #include "rules/planet_orders.hpp"
 #include "screens/planet/planet_cells.hpp"
 #include "screens/planet/planet_layout.hpp"
+#include "screens/planet/planet_list_panel.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/planet_index.hpp"
@@ -16,11 +17,6 @@ namespace {
 int Hit(Game& g, int id, int index) {
   g.HotIndex = static_cast<Integer>(index);
   return id;
-}
-
-int RowCount(const Game& g) {
-  const int count = g.ChoiceList.empty() ? 0 : g.ChoiceList[0];
-  return std::max(0, std::min<int>(count, static_cast<int>(g.ChoiceList.size()) - 1));
 }
 
 int OverviewHitTest(Game& g) {
@@ -46,7 +42,7 @@ int RowCanvasTop(const Game& g, int n) { return ListRowTop(n, g.ListScroll) + kB
 int ListHitTest(Game& g) {
   const long x = g.MouseX, y = g.MouseY;
   const int mode = g.ScreenMode;
-  const int count = RowCount(g);
+  const int count = ChoiceRowCount(g);
   const bool queue = mode == kPlanetQueueList;
   if (!queue && kChoiceRowLeft <= x && x <= kChoiceRowRight) {
     for (int n = 1; n <= count; ++n) {

@@ -1,5 +1,6 @@
 #include "screens/planet/planet_list_panel.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "basic/qbcolor.hpp"
@@ -33,20 +34,13 @@ constexpr SubTypeLabel kSubTypeLabels[] = {
     {223, 345, 63, 13}, {286, 342, 39, 13}, {319, 306, 32, 10},
 };
 
-int RowCount(const Game& g) {
-  const int count = g.ChoiceList.empty() ? 0 : g.ChoiceList[0];
-  return std::max(0, std::min<int>(count, static_cast<int>(g.ChoiceList.size()) - 1));
-}
-
 void DrawTitle(Game& g) {
   Surface& s = g.Screen;
   SetBold(s, true);
   SetForeColor(s, kWhite);
   Blit(s, 0, 0, 190, 18, g.MainBut, 24, 241, BlitMode::Copy);
   Blit(s, 190, 0, 72, 18, g.MainBut, 150, 241, BlitMode::Copy);
-  const std::string title = ListTitle(g);
-  SetTextPos(s, kListTitleCentre - TextWidth(g, s, title) / 2, kListTitleY);
-  PrintText(g, s, title);
+  PrintCentred(g, s, ListTitle(g), kListTitleCentre, kListTitleY);
   SetBold(s, false);
 }
 
@@ -102,7 +96,7 @@ int DescribedType(const Game& g) {
   const int hovered = ListRowUnderPointer(g);
   if (hovered != 0) return g.ChoiceList[hovered];
   if (SlotOnPlanet(g, g.HoverBuilding, g.CurrentPlanet)) return g.PlanetBuildings[g.HoverBuilding].BuildingId;
-  if (g.ListChoice >= 1 && g.ListChoice <= RowCount(g)) return g.ChoiceList[g.ListChoice];
+  if (g.ListChoice >= 1 && g.ListChoice <= ChoiceRowCount(g)) return g.ChoiceList[g.ListChoice];
   const int b = SelectedCellBuilding(g);
   return b != 0 ? g.PlanetBuildings[b].BuildingId : 0;
 }
@@ -157,6 +151,11 @@ void DrawSubTypeBox(Game& g) {
 
 }  // namespace
 
+int ChoiceRowCount(const Game& g) {
+  const int count = g.ChoiceList.empty() ? 0 : g.ChoiceList[0];
+  return std::max(0, std::min<int>(count, static_cast<int>(g.ChoiceList.size()) - 1));
+}
+
 const char* ListTitle(const Game& g) {
   if (SelectedCellHoldsRubble(g)) return "Clear Rubble?";
   switch (g.ScreenMode) {
@@ -169,7 +168,7 @@ const char* ListTitle(const Game& g) {
 }
 
 int ListRowUnderPointer(const Game& g) {
-  const int count = RowCount(g);
+  const int count = ChoiceRowCount(g);
   if (g.MouseX < kRowPictureLeft || g.MouseX > kRowPictureRight) return 0;
   for (int n = 1; n <= count; ++n) {
     const int top = ListRowTop(n, g.ListScroll);
@@ -181,7 +180,7 @@ int ListRowUnderPointer(const Game& g) {
 
 void DrawListPanel(Game& g) {
   DrawTitle(g);
-  const int count = RowCount(g);
+  const int count = ChoiceRowCount(g);
   SetForeColor(g.Screen, kWhite);
   for (int n = 1; n <= count; ++n) {
     const int top = ListRowTop(n, g.ListScroll);

@@ -8,6 +8,9 @@ struct Game;
 
 void DrawListPanel(Game& g);
 
+// The rows of the list, as many as it holds whatever its count says.
+int ChoiceRowCount(const Game& g);
+
 // The list row whose picture is under the pointer, 0 for none.
 int ListRowUnderPointer(const Game& g);
 
