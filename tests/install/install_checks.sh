@@ -10,12 +10,14 @@ build=$(cd "$2" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/astrel-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 cd "$work"
+cmake=${CMAKE:-cmake}
+cpack=${CPACK:-cpack}
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 bare() { env -i PATH=/usr/bin:/bin HOME="$work" "$@"; }
 
 install_game() {
-  cmake --install "$build" --prefix "$work/staged" >/dev/null
+  "$cmake" --install "$build" --prefix "$work/staged" >/dev/null
   mv "$work/staged" "$work/prefix"
   prefix=$work/prefix
 }
@@ -110,7 +112,7 @@ check_desktop_entry() {
 }
 
 check_debian_package() {
-  cpack -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >/dev/null || fail "cpack failed"
+  "$cpack" -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" >/dev/null || fail "cpack failed"
   local deb
   deb=$(echo "$work"/package/astrel_*.deb)
   [ -f "$deb" ] || fail "cpack made no astrel_*.deb"
