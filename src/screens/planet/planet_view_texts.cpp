@@ -2,12 +2,10 @@
 
 #include <cmath>
 
-#include "data/loaders.hpp"
 #include "screens/planet/planet_text.hpp"
-#include "screens/starmap/name_tables.hpp"
+#include "screens/name_tables.hpp"
 #include "state/game.hpp"
 #include "state/planet_index.hpp"
-#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -23,12 +21,8 @@ PlanetViewTexts PrepareViewTexts(Game& g) {
   t.Explored = true;
   const int v = g.ViewIndex == 0 ? 0 : 1;
 
-  const int owner = p.Owner[v];
-  t.Owner = owner == 0 ? "None" : (IsRace(owner) ? g.Races[owner].Name.Trimmed() : "");
-  if (p.Environment[v] >= 1) {
-    LoadEnvironment(g, p.Environment[v]);
-    t.Environment = g.EnvironmentRow.Name.Trimmed();
-  }
+  t.Owner = RaceName(g, p.Owner[v]);
+  t.Environment = EnvironmentName(g, p.Environment[v]);
   t.Size = SizeName(p.Size[v]);
   t.Population = NumberText(static_cast<long long>(p.Population[v]));
   t.PopulationCap = static_cast<Single>(p.MaxPopulation[v]);
