@@ -63,9 +63,13 @@ void QueueEntry(Pass& pass, int i, int y, bool first, bool last, int yardPlanet)
   if (!pass.draw) {
     if (kQueueArrowHitX.Holds(g.MouseX)) {
       const long at = g.MouseY - 18 - y;  // buffer rows from the entry's top
-      if (!first && at >= 0 && at < 16) pass.id = kHotYardOrderUp;
-      if (!last && at >= 16 && at < kQueueEntryH) pass.id = kHotYardOrderDown;
-      if (pass.id != kHotNone) g.HotIndex = static_cast<Integer>(i);
+      int id = kHotNone;
+      if (!first && at >= 0 && at < 16) id = kHotYardOrderUp;
+      if (!last && at >= 16 && at < kQueueEntryH) id = kHotYardOrderDown;
+      if (id != kHotNone) {
+        pass.id = id;
+        g.HotIndex = static_cast<Integer>(i);
+      }
     }
     return;
   }
