@@ -90,7 +90,7 @@ void DrawHeader(Game& g) {
   if (g.MapFleet < 0) title = PlanetName(g, -g.MapFleet);
   if (const Fleet* fleet = FleetInUse(g, g.MapFleet)) title = fleet->Name.Trimmed();
   SetForeColor(s, 15);
-  PrintCentred(g, title, kHeaderTitleCentre, kHeaderTitleY);
+  PrintCentred(g, s, title, kHeaderTitleCentre, kHeaderTitleY);
   DrawListArrow(g, kPreviousArrowX, kHeaderArrowY, kPreviousCell, g.PressedArea == kHotFleetPrevious);
   DrawListArrow(g, kNextArrowX, kHeaderArrowY, kNextCell, g.PressedArea == kHotFleetNext);
 }
