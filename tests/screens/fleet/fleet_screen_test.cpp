@@ -245,6 +245,37 @@ TEST(FleetScreen, NewFleetFormsAtThePlanetShown) {
   EXPECT_EQ(g->Fleets[2].Position, kNewTerra);
 }
 
+// Every hot area the right column offers, scanning it from top to bottom.
+std::vector<int> RightColumnAreas(Game& g) {
+  std::vector<int> areas;
+  for (int y = 20; y < 400; y += 2) {
+    PointAt(g, 450, y);
+    const int id = FleetScreenHitTest(g);
+    if (id != kHotNone && (areas.empty() || areas.back() != id)) areas.push_back(id);
+  }
+  return areas;
+}
+
+TEST(FleetScreen, OnlyAPoweredYardOfThePlayersTakesOrders) {
+  auto g = OnFleetScreen();
+  g->MapFleet = -kNewTerra;
+  g->ShipRow = 1;
+  EXPECT_EQ(RightColumnAreas(*g), (std::vector<int>{kHotNewFleet, kHotNewDesignOrder}));
+  const int yard = [&] {
+    for (int b = 1; b <= kMaxBuildingSlots; ++b)
+      if (g->PlanetBuildings[b].InUse && g->PlanetBuildings[b].PlanetId == kNewTerra &&
+          g->PlanetBuildings[b].BuildingId == 6)
+        return b;
+    return 0;
+  }();
+  ASSERT_GT(yard, 0);
+  g->PlanetBuildings[yard].Powered = false;
+  EXPECT_TRUE(RightColumnAreas(*g).empty()) << "a yard without power";
+  g->PlanetBuildings[yard].Powered = true;
+  g->Planets[kNewTerra].Owner[0] = 2;
+  EXPECT_TRUE(RightColumnAreas(*g).empty()) << "another race's yard";
+}
+
 TEST(FleetScreen, ShipsAreOrderedAtTheYardShownAndTheQueueReorders) {
   auto g = OnFleetScreen();
   g->CurrentPlanet = 3;
