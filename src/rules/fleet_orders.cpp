@@ -18,13 +18,6 @@
 namespace astrel {
 namespace {
 
-// Orbital buildings are listed after the yards: no ship limit, in orbit.
-bool IsOrbitalBuilding(Game& g, int b) {
-  if (!g.PlanetBuildings[b].InUse) return false;
-  LoadBuilding(g, g.PlanetBuildings[b].BuildingId);
-  return g.BuildingRow.ShipLimit == 0 && g.BuildingRow.Orbital;
-}
-
 // The ships under the dragged rows, all found before any of them moves.
 std::vector<int> DraggedShips(Game& g, int& first) {
   std::vector<int> ships;

@@ -58,7 +58,7 @@ inline constexpr int kQueueArrowX = 420;
 inline constexpr int kQueueNameRight = 605;
 inline constexpr int kQueueBarX = 504;
 inline constexpr int kQueueMarkDx = 2, kQueueMarkDy = 2;
-inline constexpr int kYardRowTextDx = 34, kYardRowTextDy = 6;
+inline constexpr int kYardRowTextDy = 6;
 inline constexpr int kPrototypeX = 480;
 inline constexpr int kYardUpArrowX = 608, kYardUpArrowY = 1;
 inline constexpr int kYardDownArrowX = 608, kYardDownArrowY = 358;

@@ -45,12 +45,6 @@ Shown WhatIsShown(const Game& g) {
   return {g.MapFleet, true};
 }
 
-bool IsOrbitalBuilding(Game& g, int b) {
-  if (!g.PlanetBuildings[b].InUse) return false;
-  LoadBuilding(g, g.PlanetBuildings[b].BuildingId);
-  return g.BuildingRow.ShipLimit == 0 && g.BuildingRow.Orbital;
-}
-
 // The rows of the list in order; the ship of row r is the one ShipOfRow finds.
 std::vector<Row> ListRows(Game& g, int subject) {
   std::vector<Row> rows;
