@@ -348,6 +348,91 @@ TEST(FleetScreen, TheColonyButtonFoundsAColonyWhereTheShipIs) {
   EXPECT_FALSE(g->Ships[kScout].InUse);
 }
 
+// The 32 by 32 square of the window at (x, y) shows exactly Icon32's cell
+// at column cellX.
+bool ShowsIcon(const Game& g, int x, int y, int cellX) {
+  for (int dy = 0; dy < 32; ++dy)
+    for (int dx = 0; dx < 32; ++dx)
+      if (g.Window.Get(x + dx, y + dy) != g.Icon32.Get(cellX + dx, dy)) return false;
+  return true;
+}
+
+TEST(FleetScreen, TheDragImageStacksTheRowsAndSignsWhereNothingTakesThem) {
+  auto g = OnFleetScreen();
+  FleetBesideTheScout(*g, 2);
+  CopyScout(*g, 2, kScoutFleet);
+  CopyScout(*g, 3, kScoutFleet);
+  Click(*g, kMiddleX, MiddleRowY(*g, 1));
+  OnKeyDown(*g, kKeyShift, true, false, false);
+  const int y3 = MiddleRowY(*g, 3);
+  OnMouseDown(*g, 1, kMiddleX, y3);
+  ASSERT_EQ(g->DragRow, 3);
+  const int cell = HullPictureCell(*g, 3);
+
+  PointAt(*g, kLeftX, LeftRowY(2));  // over the other fleet: it takes them
+  const int x = kLeftX, y = LeftRowY(2);
+  EXPECT_TRUE(ShowsIcon(*g, x, y, cell));
+  // Three rows: copies at 4 and 8 pixels down and right, under the top one.
+  for (const int offset : {4, 8})
+    EXPECT_EQ(g->Window.Get(x + 32 + offset - 1, y + 32 + offset - 1), g->Icon32.Get(cell + 31, 31));
+
+  PointAt(*g, 300, 300);  // over nothing that takes ships
+  EXPECT_FALSE(ShowsIcon(*g, 300, 300, cell)) << "the sign lies over the picture";
+  OnMouseUp(*g, 1, 300, 300);
+  OnKeyUp(*g);
+  OnTick(*g);
+  EXPECT_FALSE(ShowsIcon(*g, 300, 300, cell)) << "no drag, no picture";
+}
+
+struct ArrowCase {
+  const char* what;
+  void (*fill)(Game& g);  // makes the list longer than the screen
+  int downX, downY, upX, upY;
+  int downId, upId;
+  Integer Game::*scroll;
+};
+
+TEST(FleetScreen, LongListsScrollWithTheirArrows) {
+  const ArrowCase cases[] = {
+      {"a dozen fleets at the spot",
+       [](Game& g) {
+         for (int f = 2; f <= 12; ++f) FleetBesideTheScout(g, f);
+       },
+       200, 384, 200, 43, kHotFleetListDown, kHotFleetListUp, &Game::FleetListScroll},
+      {"a fleet of twelve ships",
+       [](Game& g) {
+         for (int s = 2; s <= 12; ++s) CopyScout(g, s, kScoutFleet);
+       },
+       410, 384, 410, 27, kHotShipListDown, kHotShipListUp, &Game::ShipListScroll},
+      {"a yard offering many designs",
+       [](Game& g) {
+         for (int d = 2; d <= 8; ++d) g.ShipDesigns[1][d] = g.ShipDesigns[1][1];
+         g.MapFleet = -kNewTerra;
+         g.ShipRow = 1;
+       },
+       624, 384, 624, 27, kHotYardListDown, kHotYardListUp, &Game::YardListScroll},
+  };
+  for (const ArrowCase& c : cases) {
+    auto g = OnFleetScreen();
+    PointAt(*g, c.downX, c.downY);
+    EXPECT_EQ(FleetScreenHitTest(*g), kHotNone) << c.what << ": no arrow while it all fits";
+    c.fill(*g);
+    PointAt(*g, c.downX, c.downY);
+    ASSERT_EQ(FleetScreenHitTest(*g), c.downId) << c.what;
+    // Held with the right button: two a tick; let go on it: one more.
+    OnMouseDown(*g, 2, c.downX, c.downY);
+    OnTick(*g);
+    OnTick(*g);
+    OnMouseUp(*g, 2, c.downX, c.downY);
+    EXPECT_EQ((*g).*c.scroll, 5) << c.what;
+    OnTick(*g);
+    PointAt(*g, c.upX, c.upY);
+    ASSERT_EQ(FleetScreenHitTest(*g), c.upId) << c.what;
+    Click(*g, c.upX, c.upY);
+    EXPECT_EQ((*g).*c.scroll, 4) << c.what;
+  }
+}
+
 struct Band {
   int x, y, want;
 };
