@@ -3,6 +3,7 @@
 #include "basic/numbers.hpp"
 #include "draw/background.hpp"
 #include "draw/blit.hpp"
+#include "draw/text.hpp"
 #include "rules/colonise.hpp"
 #include "rules/fleet_orders.hpp"
 #include "screens/fleet/fleet_drag_image.hpp"
@@ -53,6 +54,9 @@ void DrawDividers(Game& g) {
 }
 
 void DrawFleetScreen(Game& g) {
+  // Plain white text, whatever the screen before left set.
+  SetBold(g.Screen, false);
+  SetForeColor(g.Screen, 15);
   // The left list first: the row under the pointer there decides what the
   // middle column shows.
   DrawFleetLeftList(g);
