@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "basic/numbers.hpp"
@@ -16,13 +17,6 @@
 
 namespace astrel {
 namespace {
-
-// Orbital buildings are listed after the yards: no ship limit, in orbit.
-bool IsOrbitalBuilding(Game& g, int b) {
-  if (!g.PlanetBuildings[b].InUse) return false;
-  LoadBuilding(g, g.PlanetBuildings[b].BuildingId);
-  return g.BuildingRow.ShipLimit == 0 && g.BuildingRow.Orbital;
-}
 
 // The ships under the dragged rows, all found before any of them moves.
 std::vector<int> DraggedShips(Game& g, int& first) {
@@ -141,8 +135,7 @@ void MoveShipsToFleet(Game& g, int fleet) {
   ClearUsedSelection(g);
 }
 
-void AddBuildOrder(Game& g, int d) {
-  const int p = g.CurrentPlanet;
+void AddBuildOrder(Game& g, int p, int d) {
   if (d < 1 || d > kDesignSlots || !IsMapPlanet(g, p)) return;
   // An order needs a yard to work it; without one it would sit in the
   // queue for ever.
@@ -166,6 +159,21 @@ void AddBuildOrder(Game& g, int d) {
   order.Design = static_cast<Integer>(d);
   order.Progress = 0;
   TidyShipyardQueue(g);
+}
+
+void MoveYardOrder(Game& g, int i, int step) {
+  const int count = ShipyardOrderCount(g);
+  if (i < 1 || i > count || (step != -1 && step != 1)) return;
+  std::vector<ShipyardOrder>& q = g.ShipyardQueue;
+  if (!q[i].InUse) return;
+  // Orders of one yard share their place in the sorted queue, so trading
+  // two of them leaves the sorting as it was.
+  for (int j = i + step; j >= 1 && j <= count; j += step) {
+    if (q[j].InUse && q[j].Shipyard == q[i].Shipyard) {
+      std::swap(q[i], q[j]);
+      return;
+    }
+  }
 }
 
 int YardBuildOrders(Game& g, int b) {

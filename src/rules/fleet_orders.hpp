@@ -18,8 +18,12 @@ int ShipOfRow(Game& g, int r);
 void MoveShipsToPlanet(Game& g, int q);
 // The dragged ship rows dropped on the row of fleet fleet: they join it.
 void MoveShipsToFleet(Game& g, int fleet);
-// Orders a ship of race 1's design d at the ShipRow-th yard of CurrentPlanet.
-void AddBuildOrder(Game& g, int d);
+// Orders a ship of race 1's design d at the ShipRow-th yard of planet p
+// (the planet the fleet screen shows).
+void AddBuildOrder(Game& g, int p, int d);
+// Moves shipyard order i one place earlier (step -1) or later (+1) among
+// the orders of its own yard; the other yards' orders keep their places.
+void MoveYardOrder(Game& g, int i, int step);
 
 // Build orders in the queue for the yard in building slot b; the yard takes
 // new ones while these are fewer than its MaxTasks.

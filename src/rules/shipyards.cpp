@@ -63,6 +63,12 @@ bool IsShipyard(Game& g, int b) {
   return g.BuildingRow.ShipLimit > 0 && g.BuildingRow.Prod > 0;
 }
 
+bool IsOrbitalBuilding(Game& g, int b) {
+  if (b < 1 || b > kMaxBuildingSlots || !g.PlanetBuildings[b].InUse) return false;
+  LoadBuilding(g, g.PlanetBuildings[b].BuildingId);
+  return g.BuildingRow.ShipLimit == 0 && g.BuildingRow.Orbital;
+}
+
 int NthShipyard(Game& g, int p, int n) {
   if (n < 1) return 0;
   int seen = 0;

@@ -26,6 +26,9 @@ int ShipyardOrderCount(const Game& g);
 
 // True when building slot b is in use and its building type is a shipyard.
 bool IsShipyard(Game& g, int b);
+// True when building slot b is in use and holds an orbital building that
+// is no shipyard (the fleet screen lists these after the yards).
+bool IsOrbitalBuilding(Game& g, int b);
 // The building slot of the n-th shipyard (n from 1) on planet p, in slot
 // order; 0 when p has fewer.
 int NthShipyard(Game& g, int p, int n);

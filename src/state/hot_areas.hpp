@@ -59,6 +59,8 @@ enum HotArea : int {
   kHotColonyButton = 65,
   kHotYardListDown = 83,
   kHotYardListUp = 84,
+  kHotYardOrderUp = 87,         // HotIndex = the shipyard order moved up its yard's queue
+  kHotYardOrderDown = 88,       // HotIndex = the shipyard order moved down
 
   // Design screen.
   kHotSummaryDown = 34,

@@ -191,6 +191,14 @@ void RealWindow::Click(int canvasX, int canvasY) {
   Xdotool("click 1");
 }
 
+void RealWindow::ButtonDown() { Xdotool("mousedown 1"); }
+
+void RealWindow::ButtonUp() { Xdotool("mouseup 1"); }
+
+void RealWindow::KeyDown(const std::string& xdotoolKey) { Xdotool("keydown " + xdotoolKey); }
+
+void RealWindow::KeyUp(const std::string& xdotoolKey) { Xdotool("keyup " + xdotoolKey); }
+
 void RealWindow::Keys(const std::string& keys) { Xdotool("key --delay 30 " + keys); }
 
 void RealWindow::Settle(int milliseconds) { Sleep(milliseconds); }

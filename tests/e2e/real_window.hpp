@@ -32,6 +32,12 @@ class RealWindow {
   // Input in canvas pixels; the pointer goes to the middle of the scaled pixel.
   void Click(int canvasX, int canvasY);
   void MoveTo(int canvasX, int canvasY);
+  // The left button pressed and let go where the pointer is, for drags.
+  void ButtonDown();
+  void ButtonUp();
+  // A key held down and let go again (xdotool key names, e.g. "Control_L").
+  void KeyDown(const std::string& xdotoolKey);
+  void KeyUp(const std::string& xdotoolKey);
   void Keys(const std::string& xdotoolKeys);  // e.g. "q u i r k"
   // Waits until the window has drawn a few more frames.
   void Settle(int milliseconds = 300);

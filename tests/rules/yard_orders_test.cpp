@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "rules/fleet_orders.hpp"
 #include "rules/shipyards.hpp"
 #include "support/b_ship_fixture.hpp"
@@ -22,7 +24,7 @@ TEST(BuildOrders, OrderGoesToTheChosenYardAndTheQueueStaysSorted) {
   g->ShipyardQueue[0].Kind = 2;
 
   g->ShipRow = 2;  // the second yard of New Terra: slot 9
-  AddBuildOrder(*g, 2);
+  AddBuildOrder(*g, 1, 2);
   EXPECT_EQ(g->Planets[1].YardTask[0], 2);
   EXPECT_EQ(g->Planets[1].ShipyardOutput[0], 0);
   ASSERT_EQ(g->ShipyardQueue[0].Kind, 2);
@@ -37,7 +39,7 @@ TEST(BuildOrders, OrderGoesToTheChosenYardAndTheQueueStaysSorted) {
   EXPECT_EQ(g->ShipyardQueue[2].Shipyard, 2);
 
   g->ShipRow = 1;
-  AddBuildOrder(*g, 2);
+  AddBuildOrder(*g, 1, 2);
   EXPECT_EQ(g->Planets[1].YardTask[0], 2);
   ASSERT_EQ(g->ShipyardQueue[0].Kind, 3);
   // One sorting pass brings the new order up to its planet's group; the
@@ -50,8 +52,41 @@ TEST(BuildOrders, OrderGoesToTheChosenYardAndTheQueueStaysSorted) {
   EXPECT_EQ(g->ShipyardQueue[2].Shipyard, 9);
 
   g->ShipRow = 3;  // no third yard: nothing is ordered
-  AddBuildOrder(*g, 2);
+  AddBuildOrder(*g, 1, 2);
   EXPECT_EQ(g->ShipyardQueue[0].Kind, 3);
+}
+
+TEST(BuildOrders, AnOrderMovesPastTheNextOfItsOwnYardOnly) {
+  struct Case {
+    const char* what;
+    int order, step;
+    std::vector<int> wantProgress;  // of queue entries 1..4 afterwards
+  };
+  // Yard 4 holds the orders with progress 1, 2 and 4; yard 9 the one with 3.
+  const Case cases[] = {
+      {"down past the next of its yard", 1, +1, {2, 1, 3, 4}},
+      {"down over another yard's order", 2, +1, {1, 4, 3, 2}},
+      {"up over another yard's order", 4, -1, {1, 4, 3, 2}},
+      {"the first of its yard stays", 1, -1, {1, 2, 3, 4}},
+      {"the last of its yard stays", 4, +1, {1, 2, 3, 4}},
+      {"no such order", 7, -1, {1, 2, 3, 4}},
+      {"a step of two is no step", 1, +2, {1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    auto g = MakeShipGame();
+    MakeDesign(*g, 1, 2, 2, "Scout");
+    PutBuilding(*g, 4, 1, kShippedShipyard, 6, 6);
+    PutBuilding(*g, 9, 1, kYardSevenAndHalf, 6, 5);
+    QueueOrder(*g, 4, 2, 1);
+    QueueOrder(*g, 4, 2, 2);
+    QueueOrder(*g, 9, 2, 3);
+    QueueOrder(*g, 4, 2, 4);
+    MoveYardOrder(*g, c.order, c.step);
+    std::vector<int> progress;
+    for (int i = 1; i <= 4; ++i) progress.push_back(g->ShipyardQueue[static_cast<std::size_t>(i)].Progress);
+    EXPECT_EQ(progress, c.wantProgress) << c.what;
+    EXPECT_EQ(g->ShipyardQueue[3].Shipyard, 9) << c.what << ": the other yard's order keeps its place";
+  }
 }
 
 TEST(BuildOrders, ProgressIsPercentDoneAndTurnsLeft) {

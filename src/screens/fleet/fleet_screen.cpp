@@ -2,14 +2,22 @@
 
 #include "basic/numbers.hpp"
 #include "draw/background.hpp"
+#include "draw/blit.hpp"
+#include "draw/text.hpp"
 #include "rules/colonise.hpp"
 #include "rules/fleet_orders.hpp"
+#include "screens/fleet/fleet_drag_image.hpp"
+#include "screens/fleet/fleet_hit_test.hpp"
+#include "screens/fleet/fleet_layout.hpp"
+#include "screens/fleet/fleet_left_list.hpp"
+#include "screens/fleet/fleet_middle_list.hpp"
 #include "screens/fleet/fleet_subjects.hpp"
 #include "screens/fleet/ship_row_selection.hpp"
 #include "basic/scroll_step.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "windows/text_entry_window.hpp"
 
 namespace astrel {
 namespace {
@@ -36,6 +44,28 @@ void EnterFleetScreen(Game& g) {
 }
 
 void LeaveFleetScreen(Game& g) { g.ShipSelection.clear(); }
+
+void DrawDividers(Game& g) {
+  using namespace fleet_layout;
+  for (const int x : {kLeftDividerX, kMiddleDividerX}) {
+    Blit(g.Screen, x, 0, 8, kDividerH, g.MainBut, 8, 55, BlitMode::Copy);
+    Blit(g.Screen, x + 8, 0, 2, kDividerH, g.MainBut, 6, 55, BlitMode::Copy);
+  }
+}
+
+void DrawFleetScreen(Game& g) {
+  // Plain white text, whatever the screen before left set.
+  SetBold(g.Screen, false);
+  SetForeColor(g.Screen, 15);
+  // The left list first: the row under the pointer there decides what the
+  // middle column shows.
+  DrawFleetLeftList(g);
+  DrawFleetMiddleList(g);
+  DrawDividers(g);
+}
+
+// The planet the screen shows, 0 while it shows a fleet.
+int PlanetShown(const Game& g) { return g.MapFleet < 0 ? -g.MapFleet : 0; }
 
 void PressOnFleetScreen(Game& g, int id) {
   if (id != kHotShipRow) return;
@@ -68,8 +98,16 @@ bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
       g.MapFleet = g.LastMapFleet;
       g.ShipRow = 1;
       return true;
-    case kHotNewFleet: NewFleet(g, kPlayer, g.CurrentPlanet); return true;
-    case kHotNewDesignOrder: AddBuildOrder(g, g.HotIndex); return true;
+    case kHotFleetPrevious: StepFleetScreenSubject(g, -1); return true;
+    case kHotFleetNext: StepFleetScreenSubject(g, +1); return true;
+    // The yard's panel belongs to the planet on show, whichever planet the
+    // planet screen had.
+    case kHotNewFleet: NewFleet(g, kPlayer, PlanetShown(g)); return true;
+    case kHotNewDesignOrder: AddBuildOrder(g, PlanetShown(g), g.HotIndex); return true;
+    case kHotYardOrderUp: MoveYardOrder(g, g.HotIndex, -1); return true;
+    case kHotYardOrderDown: MoveYardOrder(g, g.HotIndex, +1); return true;
+    case kHotFleetRename: StartRename(g, kRenameFleet); return true;
+    case kHotShipRename: StartRename(g, kRenameShip); return true;
     case kHotColonyButton:
       g.ColonyPlanet = 0;
       ColonisePlanet(g, kPlayer);
@@ -100,10 +138,13 @@ void DropOnFleetScreen(Game& g, int releasedOn) {
 const ScreenTable kFleetScreenTable = {
     .Enter = EnterFleetScreen,
     .Leave = LeaveFleetScreen,
+    .Draw = DrawFleetScreen,
+    .HitTest = FleetScreenHitTest,
     .Press = PressOnFleetScreen,
     .Held = HeldOnFleetScreen,
     .Release = ReleaseOnFleetScreen,
     .Drop = DropOnFleetScreen,
+    .DrawDragImage = DrawFleetDragImage,
 };
 
 }  // namespace astrel

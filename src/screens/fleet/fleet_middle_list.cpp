@@ -1,0 +1,204 @@
+#include "screens/fleet/fleet_middle_list.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/loaders.hpp"
+#include "draw/blit.hpp"
+#include "draw/text.hpp"
+#include "rules/fleet_access.hpp"
+#include "rules/planet_access.hpp"
+#include "rules/shipyards.hpp"
+#include "screens/fleet/fleet_layout.hpp"
+#include "screens/fleet/fleet_sprites.hpp"
+#include "screens/fleet/orbital_building_panel.hpp"
+#include "screens/fleet/ship_figures_panel.hpp"
+#include "screens/fleet/shipyard_panel.hpp"
+#include "screens/starmap/fleet_details.hpp"
+#include "state/game.hpp"
+#include "state/hot_areas.hpp"
+
+namespace astrel {
+
+namespace {
+
+using namespace fleet_layout;
+
+enum class RowKind { Yard, Orbital, Ship };
+
+struct Row {
+  RowKind Kind;
+  int Index;  // building slot or ship slot
+};
+
+// What the middle column shows: a fleet (> 0) or a planet (< 0), and
+// whether its rows take clicks.
+struct Shown {
+  int Subject = 0;
+  bool Interactive = false;
+};
+
+Shown WhatIsShown(const Game& g) {
+  if (g.LastMapFleet > 0) return {g.LastMapFleet, false};
+  if (g.LastMapPlanet > 0) return {-g.LastMapPlanet, false};
+  return {g.MapFleet, true};
+}
+
+// The rows of the list in order; the ship of row r is the one ShipOfRow finds.
+std::vector<Row> ListRows(Game& g, int subject) {
+  std::vector<Row> rows;
+  if (subject > 0) {
+    for (int s = 1; s <= kMaxShips; ++s)
+      if (g.Ships[s].InUse && g.Ships[s].Fleet == subject) rows.push_back({RowKind::Ship, s});
+    return rows;
+  }
+  const int p = -subject;
+  if (!IsMapPlanet(g, p)) return rows;
+  for (int b = 1; b <= kMaxBuildingSlots; ++b)
+    if (g.PlanetBuildings[b].PlanetId == p && IsShipyard(g, b)) rows.push_back({RowKind::Yard, b});
+  for (int b = 1; b <= kMaxBuildingSlots; ++b)
+    if (g.PlanetBuildings[b].PlanetId == p && IsOrbitalBuilding(g, b)) rows.push_back({RowKind::Orbital, b});
+  for (int s = 1; s <= kMaxShips; ++s) {
+    const Ship& ship = g.Ships[s];
+    if (ship.InUse && ship.Fleet == 0 && ship.Planet == p && ship.SeenTurn[1] > 0)
+      rows.push_back({RowKind::Ship, s});
+  }
+  return rows;
+}
+
+int LineHeight(Game& g, bool bold) {
+  Surface& s = g.Screen;
+  const bool was = s.Bold;
+  SetBold(s, bold);
+  const int h = TextHeight(g, s, "A");
+  SetBold(s, was);
+  return h;
+}
+
+// The height of the fleet details block: its name and an empty line in
+// bold, then its figure lines and an empty line.
+int FleetDetailsHeight(Game& g, const Fleet& fleet) {
+  int lines = 2;
+  if (fleet.NumShips != 0) lines += 6 + (fleet.Status > 0 ? 2 : 0);
+  return 2 * LineHeight(g, true) + lines * LineHeight(g, false);
+}
+
+int ListTop(const Game& g, bool interactive) { return kMiddleTop - (interactive ? g.ShipListScroll : 0); }
+
+// The top of the first row, after the fleet's details when a fleet is shown.
+int FirstRowTop(Game& g, const Shown& shown, bool draw) {
+  const int top = ListTop(g, shown.Interactive);
+  const Fleet* fleet = shown.Subject > 0 ? FleetInUse(g, shown.Subject) : nullptr;
+  if (fleet == nullptr) return top;
+  if (!draw) return top + FleetDetailsHeight(g, *fleet);
+  if (shown.Interactive) Blit(g.Screen, kFleetNameBoxX, top, 120, 13, g.MainBut, 223, 193, BlitMode::Copy);
+  DrawFleetDetails(g, shown.Subject, kFleetDetailsLeft, kFleetDetailsRight, false, top);
+  const int after = GetTextPos(g.Screen).Y;
+  if (fleet->Status == 0 && fleet->NumShips > 0) {
+    DrawListArrow(g, kOrderIconX, top + kFormationIconDy, kOrderIconCell, false);
+    DrawListArrow(g, kOrderIconX, top + kEngagementIconDy, kOrderIconCell, false);
+  }
+  return after;
+}
+
+bool RowUnderPointer(const Game& g, int top) {
+  const long x = g.MouseX, y = g.MouseY;
+  return x > kMiddleHoverLeft && x < kMiddleHoverRight && y > top + kImageHoverTop && y < top + kImageHoverBottom;
+}
+
+bool RowSelected(const Game& g, int k) {
+  if (k == g.ShipRow) return true;
+  return std::find(g.ShipSelection.begin(), g.ShipSelection.end(), k) != g.ShipSelection.end();
+}
+
+struct RowLook {
+  int Cell;
+  std::string Name;
+};
+
+RowLook LookOf(Game& g, const Row& row) {
+  if (row.Kind == RowKind::Ship) return {HullPictureCell(g, row.Index), g.Ships[row.Index].Name.Trimmed()};
+  LoadBuilding(g, g.PlanetBuildings[row.Index].BuildingId);
+  return {kImageSize * g.BuildingRow.Graphic, g.BuildingRow.Name.Trimmed()};
+}
+
+void DrawRow(Game& g, const Row& row, const RowLook& look, int y, bool overlay) {
+  Surface& s = g.Screen;
+  DrawRowImage(g, kMiddleImageX, y, look.Cell);
+  if (row.Kind == RowKind::Yard) {
+    const PlanetBuilding& yard = g.PlanetBuildings[row.Index];
+    if (!yard.Powered && !IsRubble(yard))
+      DrawMark16(g, kMiddleImageX + kNoPowerMarkDx, y + kNoPowerMarkDy, kNoPowerCell);
+  }
+  if (overlay) DrawRowOverlay(g, kMiddleImageX, y);
+  SetForeColor(s, 15);
+  SetTextPos(s, kMiddleNameX, y + 6);
+  PrintText(g, s, look.Name);
+}
+
+// The right column for row `row` of the list.
+void DrawRightPanel(Game& g, const Row& row, int subject, bool interactive) {
+  switch (row.Kind) {
+    case RowKind::Ship: DrawShipFiguresPanel(g, row.Index); break;
+    case RowKind::Yard: ShipyardPanel(g, -subject, row.Index, interactive, true); break;
+    case RowKind::Orbital: DrawOrbitalBuildingPanel(g, g.PlanetBuildings[row.Index].BuildingId); break;
+  }
+}
+
+void DrawArrows(Game& g, int bottom) {
+  if (g.ShipListScroll > 0)
+    DrawListArrow(g, kMiddleArrowX, kMiddleUpArrowY, kUpArrowCell, g.PressedArea == kHotShipListUp);
+  if (bottom > kListOverflow)
+    DrawListArrow(g, kMiddleArrowX, kMiddleDownArrowY, kDownArrowCell, g.PressedArea == kHotShipListDown);
+}
+
+}  // namespace
+
+int HullPictureCell(const Game& g, int s) {
+  const int size = g.Ships[s].Size;
+  if (size < 0 || size > kShipSizeCount) return 0;
+  return kImageSize * g.ShipSizes[size].Graphic;
+}
+
+int DrawFleetMiddleList(Game& g) {
+  const Shown shown = WhatIsShown(g);
+  g.SelectedShip = 0;
+  int y = FirstRowTop(g, shown, true);
+  const std::vector<Row> rows = ListRows(g, shown.Subject);
+  int hovered = -1, current = -1;
+  int k = 1;
+  for (std::size_t i = 0; i < rows.size(); ++i, y += kRowPitch) {
+    // Rows below the bottom edge get no number until they are scrolled up.
+    if (y >= kRowsEndAt) continue;
+    const RowLook look = LookOf(g, rows[i]);
+    DrawRow(g, rows[i], look, y, shown.Interactive && RowSelected(g, k));
+    if (RowUnderPointer(g, y)) {
+      hovered = static_cast<int>(i);
+      g.HoverShipRow = static_cast<Integer>(k);
+      if (g.DragRow == 0) {
+        g.DragLabel = look.Name;
+        g.DragIcon = static_cast<Integer>(look.Cell / kImageSize);
+      }
+    }
+    if (k == g.ShipRow) current = static_cast<int>(i);
+    ++k;
+  }
+  if (hovered < 0) g.HoverShipRow = 0;
+  const int described = hovered >= 0 ? hovered : current;
+  if (described >= 0) {
+    const Row& row = rows[static_cast<std::size_t>(described)];
+    if (hovered < 0 && row.Kind == RowKind::Ship) g.SelectedShip = static_cast<Integer>(row.Index);
+    DrawRightPanel(g, row, shown.Subject, shown.Interactive);
+  }
+  if (shown.Interactive) DrawArrows(g, y);
+  return y;
+}
+
+int FleetMiddleListBottom(Game& g) {
+  const Shown shown = WhatIsShown(g);
+  const int top = FirstRowTop(g, shown, false);
+  return top + kRowPitch * static_cast<int>(ListRows(g, shown.Subject).size());
+}
+
+}  // namespace astrel
