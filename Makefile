@@ -26,6 +26,7 @@ test: build build-asan
 
 bench: build
 	$(BUILD)/astrel_bench
+	bench/window_bench.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
