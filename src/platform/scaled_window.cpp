@@ -23,6 +23,11 @@ ScaledWindow::ScaledWindow(const char* title, int width, int height, int scale, 
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
                              height_ * scale_, flags);
   if (!window_) throw SdlError("Cannot open the window");
+  if (!SDL_GetWindowSurface(window_)) {
+    const SdlError error("Cannot draw into the window");
+    SDL_DestroyWindow(window_);
+    throw error;
+  }
   shown_.assign(static_cast<std::size_t>(width_) * height_, 0);
 }
 

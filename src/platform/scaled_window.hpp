@@ -14,7 +14,7 @@ namespace astrel {
 
 class ScaledWindow {
  public:
-  // Throws when SDL cannot open the window.
+  // Throws when SDL cannot open the window or give it a surface.
   ScaledWindow(const char* title, int width, int height, int scale, Uint32 flags);
   ~ScaledWindow();
   ScaledWindow(const ScaledWindow&) = delete;

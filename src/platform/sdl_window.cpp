@@ -6,6 +6,7 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "data/data_file.hpp"
 #include "platform/key_codes.hpp"
@@ -56,8 +57,11 @@ bool TypesCharacter(const SDL_Keysym& key) {
   return key.sym >= SDLK_KP_DIVIDE && key.sym <= SDLK_KP_PERIOD;
 }
 
+// The display lost the window's picture: uncovered, or the desktop gave the
+// window a new surface.
 bool Exposes(const SDL_Event& e, const ScaledWindow& w) {
-  return e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_EXPOSED && e.window.windowID == w.Id();
+  if (e.type != SDL_WINDOWEVENT || e.window.windowID != w.Id()) return false;
+  return e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
 }
 
 // Keeps the splash up until `end` or until a key that types a character.
@@ -129,11 +133,14 @@ void SetHint(const char* name, const std::string& chosen, const char* byDefault)
 struct SdlSession {
   explicit SdlSession(const WindowOptions& options) {
     SetHint(SDL_HINT_VIDEODRIVER, options.VideoDriver, nullptr);
-    // Our pixels are ready-made; a GPU path would only add an OpenGL
-    // context, its threads and its memory to copy them.
-    SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, options.Framebuffer, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
+    // Our pixels are ready-made; on X11 a GPU path would only add an OpenGL
+    // context, its threads and its memory to copy them. Drivers that have
+    // no window surface of their own keep SDL's renderer behind it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool x11 = driver && std::string_view(driver) == "x11";
+    SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, options.Framebuffer, x11 ? "0" : nullptr);
     // Keys arrive as key presses; the game reads no composed text.
     SDL_StopTextInput();
   }

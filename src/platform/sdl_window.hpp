@@ -11,9 +11,10 @@ namespace astrel {
 // choice in force.
 struct WindowOptions {
   std::string VideoDriver;  // "x11", "wayland", ...
-  // How the window's picture reaches the display: "0" (the default) hands
-  // SDL's window surface straight to the display system; "1" or a renderer
-  // name ("opengl", "opengles2", "software") goes through that renderer.
+  // How the window's picture reaches the display: "0" (the default on X11)
+  // hands SDL's window surface straight to the display system; "1" or a
+  // renderer name ("opengl", "opengles2", "software") goes through that
+  // renderer, as SDL does by default where its driver has no surface of its own.
   std::string Framebuffer;
   bool TickStats = false;  // one line a second on standard error, for the window benchmark
 };

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: astrel [--video-driver=NAME] [--framebuffer=NAME] [--tick-stats]\n"
     "  --video-driver=NAME  SDL's video driver: x11, wayland, ... (else SDL_VIDEODRIVER or SDL's choice)\n"
-    "  --framebuffer=NAME   how the picture reaches the display: 0 (straight, the default),\n"
+    "  --framebuffer=NAME   how the picture reaches the display: 0 (straight, the default on X11),\n"
     "                       or a renderer: opengl, opengles2, software\n"
     "  --tick-stats         write the ticks of every second on standard error\n";
 
