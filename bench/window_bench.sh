@@ -24,4 +24,4 @@ Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$dir"' EXIT
 read -r -t 10 -u 3 number || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$number" "$probe" "$game" "$seconds"
+DISPLAY=":$number" "$probe" "$game" "$seconds" 3>&-
