@@ -160,13 +160,14 @@ int RunGameWindow(const std::string& dataDir, const WindowOptions& options) {
   const int scale = WindowScale();
 
   // The splash shows before anything slow is prepared, at the main window's
-  // scale; the game is set up and its first frame drawn behind it, so the
-  // main window can take its place as soon as the splash's time is up.
+  // scale; its time runs from when it loads its picture. The game is set up
+  // and its first frame drawn behind it, so the main window can take its
+  // place as soon as the splash's time is up.
+  const Uint64 splashEnd = SDL_GetTicks64() + kSplashMs;
   const Surface splashPicture = SplashPicture(g);
   auto splash =
       std::make_unique<ScaledWindow>("", splashPicture.Width, splashPicture.Height, scale, SDL_WINDOW_BORDERLESS);
   splash->Present(splashPicture);
-  const Uint64 splashEnd = SDL_GetTicks64() + kSplashMs;
   InitialiseGame(g);
   Redraw(g);
   ScaledWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, scale, SDL_WINDOW_HIDDEN);
