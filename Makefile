@@ -27,6 +27,7 @@ test: build build-asan
 
 bench: build
 	$(BUILD)/astrel_bench
+	bench/window_bench.sh $(BUILD)
 
 package: build
 	cd $(BUILD) && cpack -G DEB

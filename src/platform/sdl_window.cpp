@@ -6,14 +6,16 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
-#include <stdexcept>
+#include <string_view>
 
 #include "data/data_file.hpp"
-#include "draw/background.hpp"
-#include "draw/text.hpp"
 #include "platform/key_codes.hpp"
+#include "platform/scaled_window.hpp"
+#include "platform/sdl_error.hpp"
+#include "platform/tick_stats.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
+#include "shell/splash.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -21,54 +23,8 @@ namespace {
 
 constexpr int kCanvasWidth = 640;
 constexpr int kCanvasHeight = 400;
-constexpr Uint32 kTickMs = 20;
-constexpr Uint32 kSplashMs = 150;
-
-struct SdlError : std::runtime_error {
-  explicit SdlError(const std::string& what) : std::runtime_error(what + ": " + SDL_GetError()) {}
-};
-
-// A window that shows one Surface, scaled by a whole factor.
-class SurfaceWindow {
- public:
-  SurfaceWindow(const char* title, int width, int height, int scale, Uint32 flags) : width_(width), height_(height) {
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
-                               height * scale, flags);
-    if (!window_) throw SdlError("Cannot open the window");
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) throw SdlError("Cannot draw into the window");
-    // Pointer positions then arrive in canvas pixels whatever the scale.
-    SDL_RenderSetLogicalSize(renderer_, width, height);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
-    if (!texture_) throw SdlError("Cannot create the window's picture");
-  }
-  ~SurfaceWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (window_) SDL_DestroyWindow(window_);
-  }
-  SurfaceWindow(const SurfaceWindow&) = delete;
-  SurfaceWindow& operator=(const SurfaceWindow&) = delete;
-
-  void Present(const Surface& s) {
-    if (s.Width != width_ || s.Height != height_) return;
-    // Pixels are 0x00RRGGBB; ARGB8888 reads the same bits, alpha ignored by the copy.
-    SDL_UpdateTexture(texture_, nullptr, s.Pixels.data(), width_ * 4);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-  }
-  void Show() { SDL_ShowWindow(window_); }
-  Uint32 Id() const { return SDL_GetWindowID(window_); }
-
- private:
-  int width_, height_;
-  SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-};
+constexpr Uint64 kTickMs = 20;
+constexpr Uint64 kSplashMs = 150;
 
 // The largest whole factor at which the canvas fits the display.
 int WindowScale() {
@@ -93,21 +49,6 @@ int ButtonCode(Uint8 sdlButton) {
   }
 }
 
-// The splash picture with the version label in white bold, centred in its box.
-Surface SplashPicture(Game& g) {
-  Surface splash;
-  LoadBackground(g, splash, "Splash.bmp");
-  splash.FontPixels = 13;
-  const std::string label = std::string("Version ") + ASTREL_VERSION;
-  SetBold(splash, true);
-  SetForeColor(splash, 15);
-  const int x = 384 + (97 - TextWidth(g, splash, label)) / 2;
-  const int y = 232 + (25 - TextHeight(g, splash, label)) / 2;
-  SetTextPos(splash, x, y);
-  PrintText(g, splash, label);
-  return splash;
-}
-
 // A key that types a character (letters, digits, signs, the keypad, and
 // Enter, Backspace, Tab and Escape) cuts the splash short; Shift, Ctrl,
 // the arrows and the function keys do not.
@@ -116,44 +57,54 @@ bool TypesCharacter(const SDL_Keysym& key) {
   return key.sym >= SDLK_KP_DIVIDE && key.sym <= SDLK_KP_PERIOD;
 }
 
-// Shows the splash until its first 150 ms tick or a typed key, then sets the
-// game up with the splash still on screen. The caller discards the splash
-// once the main window shows.
-std::unique_ptr<SurfaceWindow> RunSplash(Game& g) {
-  Surface picture = SplashPicture(g);
-  auto splash = std::make_unique<SurfaceWindow>("", picture.Width, picture.Height, 1, SDL_WINDOW_BORDERLESS);
-  splash->Present(picture);
-  const Uint64 end = SDL_GetTicks64() + kSplashMs;
-  SDL_Event e;
-  while (SDL_GetTicks64() < end) {
-    const int wait = static_cast<int>(end - SDL_GetTicks64());
-    if (!SDL_WaitEventTimeout(&e, std::max(wait, 1))) continue;
-    if (e.type == SDL_KEYDOWN && TypesCharacter(e.key.keysym)) break;
-    // The first picture may be lost before the window is on screen.
-    if (e.type == SDL_WINDOWEVENT &&
-        (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED))
-      splash->Present(picture);
-  }
-  InitialiseGame(g);
-  Redraw(g);
-  return splash;
+// The display lost the window's picture: uncovered, or the desktop gave the
+// window a new surface.
+bool Exposes(const SDL_Event& e, const ScaledWindow& w) {
+  if (e.type != SDL_WINDOWEVENT || e.window.windowID != w.Id()) return false;
+  return e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
 }
 
-bool HandleEvent(Game& g, const SDL_Event& e) {
+// Keeps the splash up until `end` or until a key that types a character.
+// Returns false when the player asked to quit meanwhile.
+bool WaitOutSplash(ScaledWindow& splash, Uint64 end) {
+  SDL_Event e;
+  for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(end - now))) continue;
+    if (e.type == SDL_QUIT) return false;
+    if (e.type == SDL_KEYDOWN && TypesCharacter(e.key.keysym)) break;
+    if (Exposes(e, splash)) splash.Repaint();
+  }
+  return true;
+}
+
+// Clicks and keys that came in while the end of turn ran; key releases and
+// pointer moves stay, so the keyboard and the pointer end up as they are.
+void DropClicksAndKeys() {
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_KEYDOWN);
+  SDL_FlushEvents(SDL_TEXTEDITING, SDL_TEXTINPUT);
+  SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL);
+}
+
+// Returns false when the game should end.
+bool HandleEvent(Game& g, ScaledWindow& window, const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       return false;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) return false;
+      if (Exposes(e, window)) window.Repaint();
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (const int b = ButtonCode(e.button.button)) OnMouseDown(g, b, e.button.x, e.button.y);
+      if (const int b = ButtonCode(e.button.button))
+        OnMouseDown(g, b, window.ToCanvas(e.button.x), window.ToCanvas(e.button.y));
       break;
     case SDL_MOUSEBUTTONUP:
-      if (const int b = ButtonCode(e.button.button)) OnMouseUp(g, b, e.button.x, e.button.y);
+      if (const int b = ButtonCode(e.button.button))
+        OnMouseUp(g, b, window.ToCanvas(e.button.x), window.ToCanvas(e.button.y));
       break;
     case SDL_MOUSEMOTION:
-      OnMouseMove(g, e.motion.x, e.motion.y);
+      OnMouseMove(g, window.ToCanvas(e.motion.x), window.ToCanvas(e.motion.y));
       break;
     case SDL_KEYDOWN: {
       const int code = PcKeyCode(e.key.keysym.sym);
@@ -170,50 +121,102 @@ bool HandleEvent(Game& g, const SDL_Event& e) {
   return true;
 }
 
+void SetHint(const char* name, const std::string& chosen, const char* byDefault) {
+  // A choice on the command line wins over SDL's environment variable, which
+  // wins over the game's default.
+  if (!chosen.empty())
+    SDL_SetHintWithPriority(name, chosen.c_str(), SDL_HINT_OVERRIDE);
+  else if (byDefault)
+    SDL_SetHint(name, byDefault);
+}
+
 struct SdlSession {
-  SdlSession() {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  explicit SdlSession(const WindowOptions& options) {
+    SetHint(SDL_HINT_VIDEODRIVER, options.VideoDriver, nullptr);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) throw SdlError("Cannot open the display");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
+    // Our pixels are ready-made; on X11 a GPU path would only add an OpenGL
+    // context, its threads and its memory to copy them. Drivers that have
+    // no window surface of their own keep SDL's renderer behind it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool x11 = driver && std::string_view(driver) == "x11";
+    SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, options.Framebuffer, x11 ? "0" : nullptr);
+    // Keys arrive as key presses; the game reads no composed text.
+    SDL_StopTextInput();
   }
   ~SdlSession() { SDL_Quit(); }
+  SdlSession(const SdlSession&) = delete;
+  SdlSession& operator=(const SdlSession&) = delete;
 };
 
 }  // namespace
 
-int RunGameWindow(const std::string& dataDir) {
-  SdlSession sdl;
+int RunGameWindow(const std::string& dataDir, const WindowOptions& options) {
+  SdlSession sdl(options);
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.DataDir = dataDir;
   g.Machine.SecondsSinceMidnight = SecondsSinceMidnight;
+  const int scale = WindowScale();
 
-  auto splash = RunSplash(g);
-  SurfaceWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, WindowScale(), SDL_WINDOW_HIDDEN);
-  g.Machine.Present = [&] { window.Present(g.Window); };
-  g.Machine.Wait = [](int ms) { SDL_Delay(static_cast<Uint32>(std::max(ms, 0))); };
+  // The splash shows before anything slow is prepared, at the main window's
+  // scale; its time runs from when it loads its picture. The game is set up
+  // and its first frame drawn behind it, so the main window can take its
+  // place as soon as the splash's time is up.
+  const Uint64 splashEnd = SDL_GetTicks64() + kSplashMs;
+  const Surface splashPicture = SplashPicture(g);
+  auto splash =
+      std::make_unique<ScaledWindow>("", splashPicture.Width, splashPicture.Height, scale, SDL_WINDOW_BORDERLESS);
+  splash->Present(splashPicture);
+  InitialiseGame(g);
+  Redraw(g);
+  ScaledWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, scale, SDL_WINDOW_HIDDEN);
   window.Present(g.Window);
+  if (!WaitOutSplash(*splash, splashEnd)) {
+    CloseDataFile(g);
+    return 0;
+  }
   window.Show();
-  window.Present(g.Window);
   // The splash goes only once the game's window stands in its place.
   splash.reset();
 
+  // The end of turn's pauses are the only ones the game asks for. Clicks and
+  // keys that come in during them are dropped, so a second click on "END OF
+  // TURN" plays no turn unseen, and the screen is drawn before the next
+  // input is taken.
+  bool paused = false;
+  g.Machine.Present = [&] { window.Present(g.Window); };
+  g.Machine.Wait = [&](int ms) {
+    SDL_Delay(static_cast<Uint32>(std::max(ms, 0)));
+    DropClicksAndKeys();
+    paused = true;
+  };
+
+  TickStats stats(options.TickStats);
   Uint64 nextTick = SDL_GetTicks64() + kTickMs;
   SDL_Event e;
   bool running = true;
   while (running) {
     const Uint64 now = SDL_GetTicks64();
     if (now >= nextTick) {
+      stats.OnTick(g.CurrentScreen);
       OnTick(g);
+      // A frame like the last one costs only the comparison.
       window.Present(g.Window);
       // A long action delays the next tick rather than bunching ticks up.
       nextTick = std::max(nextTick + kTickMs, SDL_GetTicks64() + 1);
       continue;
     }
-    if (SDL_WaitEventTimeout(&e, static_cast<int>(nextTick - now))) {
-      running = HandleEvent(g, e);
-      while (running && SDL_PollEvent(&e)) running = HandleEvent(g, e);
-    }
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(nextTick - now))) continue;
+    do {
+      running = HandleEvent(g, window, e);
+      if (paused) {
+        DropClicksAndKeys();
+        paused = false;
+        nextTick = SDL_GetTicks64();
+        break;
+      }
+    } while (running && SDL_PollEvent(&e));
   }
   CloseDataFile(g);
   return 0;

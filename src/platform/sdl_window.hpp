@@ -1,14 +1,27 @@
 #pragma once
 // The SDL side of the game: the splash, the main window with its whole-number
-// scaling, the 20 ms timer, and the translation of SDL's events into the
+// scaling, the 20 ms tick, and the translation of SDL's events into the
 // game's mouse and key events.
 #include <string>
 
 namespace astrel {
 
+// Choices of SDL's back ends; empty strings leave SDL's environment
+// variables (SDL_VIDEODRIVER, SDL_FRAMEBUFFER_ACCELERATION) or its own
+// choice in force.
+struct WindowOptions {
+  std::string VideoDriver;  // "x11", "wayland", ...
+  // How the window's picture reaches the display: "0" (the default on X11)
+  // hands SDL's window surface straight to the display system; "1" or a
+  // renderer name ("opengl", "opengles2", "software") goes through that
+  // renderer, as SDL does by default where its driver has no surface of its own.
+  std::string Framebuffer;
+  bool TickStats = false;  // one line a second on standard error, for the window benchmark
+};
+
 // Runs the game until its window is closed; returns the exit status.
 // Throws on a missing or broken data file, bitmap or font.
-int RunGameWindow(const std::string& dataDir);
+int RunGameWindow(const std::string& dataDir, const WindowOptions& options = {});
 
 // Shows a start-up failure to the player: on standard error and, when a
 // display can be had, in a message box.

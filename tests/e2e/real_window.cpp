@@ -210,9 +210,18 @@ Surface RealWindow::Canvas() {
   XImage* image = XGetImage(x, window_, 0, 0, static_cast<unsigned>(width_), static_cast<unsigned>(height_),
                             AllPlanes, ZPixmap);
   if (image) {
+    auto pixel = [&](int x, int y) { return static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFFu; };
     for (int y = 0; y < 400 && y * scale_ < height_; ++y)
-      for (int cx = 0; cx < 640 && cx * scale_ < width_; ++cx)
-        canvas.Set(cx, y, static_cast<std::uint32_t>(XGetPixel(image, cx * scale_, y * scale_)) & 0xFFFFFFu);
+      for (int cx = 0; cx < 640 && cx * scale_ < width_; ++cx) {
+        const std::uint32_t top = pixel(cx * scale_, y * scale_);
+        // Every pixel of the block shows the canvas pixel; a block that
+        // does not gets a value no canvas pixel has.
+        bool whole = true;
+        for (int by = 0; by < scale_ && whole && y * scale_ + by < height_; ++by)
+          for (int bx = 0; bx < scale_ && whole && cx * scale_ + bx < width_; ++bx)
+            whole = pixel(cx * scale_ + bx, y * scale_ + by) == top;
+        canvas.Set(cx, y, whole ? top : (top | 0xFF000000u));
+      }
     XDestroyImage(image);
   }
   XCloseDisplay(x);

@@ -46,7 +46,8 @@ class RealWindow {
   // (-1 when it had to be killed).
   int Close();
 
-  // The window's client area in canvas pixels (one pixel of each scale block).
+  // The window's client area in canvas pixels. A scale block whose pixels
+  // are not all alike shows as a pixel no canvas holds.
   Surface Canvas();
   // The canvas once it shows `expected`, or as it stands after timeoutMs: a
   // busy machine may take a while to handle the input and draw the next frame.

@@ -80,9 +80,11 @@ check_data_option() {
   write_script "$work/script.txt" "$work/out"
   local looked="no Data folder: looked in $prefix/bin/Data and $prefix/share/astrel/Data"
   local said status
-  for program in astrel astrel-replay; do
+  # The game takes no script: only the replay tool is given one.
+  for run in "astrel" "astrel-replay $work/script.txt"; do
+    local program=${run%% *}
     status=0
-    said=$(bare "$prefix/bin/$program" "$work/script.txt" 2>&1) || status=$?
+    said=$(bare "$prefix/bin/$run" 2>&1) || status=$?
     [ "$status" -eq 1 ] || fail "$program without its data ended with $status"
     [[ $said == *"$looked"* ]] || fail "$program without its data said: $said"
   done

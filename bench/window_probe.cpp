@@ -1,0 +1,255 @@
+// Starts the game on the X display in $DISPLAY and reports what a player
+// feels of its window: how soon the splash and the main window show their
+// first picture, the memory and threads it holds, the processor time it
+// takes on a still star map and on the planet screen, and the ticks per
+// second it keeps. bench/window_bench.sh runs it under a private Xvfb.
+//
+//   astrel_window_probe ASTREL [SECONDS_PER_SCREEN]
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }
+
+// A value of /proc/PID/status such as "VmHWM:  40960 kB", as a number.
+long StatusValue(int pid, const std::string& key) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(key + ":", 0) == 0) return std::atol(line.c_str() + key.size() + 1);
+  return -1;
+}
+
+// User plus system time of the process, in seconds.
+double CpuSeconds(int pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto close = text.rfind(')');
+  if (close == std::string::npos) return 0;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int i = 3; fields >> field; ++i) {
+    if (i == 14) utime = std::atol(field.c_str());
+    if (i == 15) {
+      stime = std::atol(field.c_str());
+      break;
+    }
+  }
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// True once any pixel of the window is not black: its first picture is up.
+// Eight rows across the window are enough to tell, and reading so little
+// keeps the probe from lagging behind the picture.
+bool ShowsAPicture(Display* x, Window w) {
+  XWindowAttributes a{};
+  if (!XGetWindowAttributes(x, w, &a) || a.map_state != IsViewable) return false;
+  for (int k = 1; k <= 8; ++k) {
+    XImage* row = XGetImage(x, w, 0, a.height * k / 9, static_cast<unsigned>(a.width), 1, AllPlanes, ZPixmap);
+    if (!row) return false;
+    bool any = false;
+    for (int px = 0; px < a.width && !any; ++px) any = (XGetPixel(row, px, 0) & 0xFFFFFF) != 0;
+    XDestroyImage(row);
+    if (any) return true;
+  }
+  return false;
+}
+
+std::string WindowName(Display* x, Window w) {
+  char* name = nullptr;
+  std::string result;
+  if (XFetchName(x, w, &name) && name) result = name;
+  if (name) XFree(name);
+  return result;
+}
+
+// The game's --tick-stats lines:
+// "tick-stats ticks=N elapsed-us=E longest-gap-us=G screen=S".
+struct TickStats {
+  long ticks = 0;
+  double seconds = 0;
+  long longestGapUs = 0;
+};
+
+class StatsReader {
+ public:
+  explicit StatsReader(int fd) : fd_(fd) { fcntl(fd_, F_SETFL, fcntl(fd_, F_GETFL) | O_NONBLOCK); }
+  // Reads what the game has written; adds the lines to `into` when given.
+  void Drain(TickStats* into) {
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(fd_, buffer, sizeof buffer)) > 0) pending_.append(buffer, static_cast<size_t>(n));
+    for (auto end = pending_.find('\n'); end != std::string::npos; end = pending_.find('\n')) {
+      const std::string line = pending_.substr(0, end);
+      pending_.erase(0, end + 1);
+      long ticks = 0, elapsed = 0, gap = 0, screen = 0;
+      if (std::sscanf(line.c_str(), "tick-stats ticks=%ld elapsed-us=%ld longest-gap-us=%ld screen=%ld", &ticks,
+                      &elapsed, &gap, &screen) == 4) {
+        sawStats_ = true;
+        if (into) {
+          into->ticks += ticks;
+          into->seconds += static_cast<double>(elapsed) / 1e6;
+          into->longestGapUs = std::max(into->longestGapUs, gap);
+        }
+      } else if (!line.empty()) {
+        std::fprintf(stderr, "astrel: %s\n", line.c_str());
+      }
+    }
+  }
+  bool SawStats() const { return sawStats_; }
+
+ private:
+  int fd_;
+  std::string pending_;
+  bool sawStats_ = false;
+};
+
+struct Phase {
+  double cpuShare = 0;
+  long threads = 0;
+  TickStats ticks;
+};
+
+Phase Measure(int pid, StatsReader& stats, double seconds) {
+  Phase phase;
+  stats.Drain(nullptr);  // what came before belongs to the previous screen
+  const double cpuStart = CpuSeconds(pid);
+  const auto start = Clock::now();
+  while (MsSince(start) < seconds * 1000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    phase.threads = std::max(phase.threads, StatusValue(pid, "Threads"));
+    stats.Drain(&phase.ticks);
+  }
+  phase.cpuShare = (CpuSeconds(pid) - cpuStart) / (MsSince(start) / 1000);
+  return phase;
+}
+
+void PrintPhase(const char* what, const Phase& p, bool haveStats) {
+  std::printf("%-22s CPU %5.1f%% of one core, threads %ld", what, 100 * p.cpuShare, p.threads);
+  if (haveStats && p.ticks.seconds > 0)
+    std::printf(", %.1f ticks/s, longest gap %.1f ms", static_cast<double>(p.ticks.ticks) / p.ticks.seconds,
+                static_cast<double>(p.ticks.longestGapUs) / 1000);
+  std::printf("\n");
+}
+
+void Click(Window w, int x, int y) {
+  const std::string command = "xdotool mousemove --window " + std::to_string(w) + " " + std::to_string(x) + " " +
+                              std::to_string(y) + " click 1 >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0) std::fprintf(stderr, "xdotool failed\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: %s ASTREL [SECONDS_PER_SCREEN]\n", argv[0]);
+    return 2;
+  }
+  const double seconds = argc > 2 ? std::atof(argv[2]) : 10;
+  Display* x = XOpenDisplay(nullptr);
+  if (!x) {
+    std::fprintf(stderr, "no X display\n");
+    return 1;
+  }
+  XSetErrorHandler(IgnoreXErrors);
+  const Window root = DefaultRootWindow(x);
+  XSelectInput(x, root, SubstructureNotifyMask);
+  XSync(x, False);
+
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return 1;
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipeFds[1], 2);
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    execl(argv[1], argv[1], "--tick-stats", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(pipeFds[1]);
+  StatsReader stats(pipeFds[0]);
+
+  // The windows as they map: the splash has no title, the main window has.
+  Window splash = 0, main = 0;
+  double splashMapped = -1, splashPicture = -1, mainMapped = -1, mainPicture = -1;
+  long startThreads = 0;
+  while (mainPicture < 0 && MsSince(start) < 20000) {
+    while (XPending(x)) {
+      XEvent e;
+      XNextEvent(x, &e);
+      if (e.type != MapNotify || e.xmap.event != root) continue;
+      // A window that SDL recreates (for an OpenGL context) maps anew, and
+      // the picture shows in the newest one.
+      const std::string name = WindowName(x, e.xmap.window);
+      if (name == "Astrel v2.0" && mainPicture < 0) {
+        main = e.xmap.window;
+        if (mainMapped < 0) mainMapped = MsSince(start);
+      } else if (name.empty() && splashPicture < 0) {
+        splash = e.xmap.window;
+        if (splashMapped < 0) splashMapped = MsSince(start);
+      }
+    }
+    if (splash && splashPicture < 0 && ShowsAPicture(x, splash)) splashPicture = MsSince(start);
+    if (main && mainPicture < 0 && ShowsAPicture(x, main)) mainPicture = MsSince(start);
+    startThreads = std::max(startThreads, StatusValue(pid, "Threads"));
+    stats.Drain(nullptr);
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  if (mainPicture < 0) {
+    std::fprintf(stderr, "the main window showed no picture within 20 s\n");
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return 1;
+  }
+  XWindowAttributes a{};
+  XGetWindowAttributes(x, main, &a);
+  const int scale = std::max(1, a.width / 640);
+
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const Phase starMap = Measure(pid, stats, seconds);
+  // The second button of the menu bar opens the planet screen.
+  Click(main, 99 * scale + scale / 2, 8 * scale + scale / 2);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const Phase planet = Measure(pid, stats, seconds);
+
+  const long peakKb = StatusValue(pid, "VmHWM");
+  kill(pid, SIGTERM);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  stats.Drain(nullptr);
+
+  std::printf("window scale %d (%d x %d)\n", scale, a.width, a.height);
+  std::printf("splash mapped          %6.1f ms after start, first picture %6.1f ms\n", splashMapped, splashPicture);
+  std::printf("main window mapped     %6.1f ms after start, first picture %6.1f ms\n", mainMapped, mainPicture);
+  std::printf("peak resident memory   %6.1f MiB\n", static_cast<double>(peakKb) / 1024);
+  std::printf("threads at start-up    %ld at most\n", startThreads);
+  PrintPhase("still star map", starMap, stats.SawStats());
+  PrintPhase("planet screen", planet, stats.SawStats());
+  if (!stats.SawStats()) std::printf("(this build writes no tick statistics)\n");
+  std::printf("exit status            %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  XCloseDisplay(x);
+  return 0;
+}

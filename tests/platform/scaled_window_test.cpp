@@ -1,0 +1,116 @@
+// The window hands a picture to the display only when its pixels changed,
+// enlarged by its whole factor, redrawing only the rows that changed; the
+// pointer maps back to the canvas pixel under it.
+#include "platform/scaled_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "platform/dummy_video.hpp"
+
+namespace astrel {
+namespace {
+
+using WindowTest = testing::DummyVideo;
+
+Surface Picture(int width, int height, std::uint32_t seed) {
+  Surface s(width, height);
+  for (std::size_t i = 0; i < s.Pixels.size(); ++i) s.Pixels[i] = static_cast<std::uint32_t>(seed + i * 7919) & 0xFFFFFF;
+  return s;
+}
+
+SDL_Surface* SurfaceOf(const ScaledWindow& w) { return SDL_GetWindowSurface(SDL_GetWindowFromID(w.Id())); }
+
+std::uint32_t At(SDL_Surface* s, int x, int y) {
+  const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+  return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
+}
+
+void Put(SDL_Surface* s, int x, int y, std::uint32_t c) {
+  auto* row = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+  reinterpret_cast<std::uint32_t*>(row)[x] = c;
+}
+
+// The window pixels that do not show the picture's pixel of their block.
+int WrongPixels(SDL_Surface* s, const Surface& picture, int scale) {
+  int wrong = 0;
+  for (int y = 0; y < picture.Height * scale; ++y)
+    for (int x = 0; x < picture.Width * scale; ++x) wrong += At(s, x, y) != picture.Get(x / scale, y / scale);
+  return wrong;
+}
+
+TEST_F(WindowTest, AStillPictureGoesToTheDisplayOnceAndAChangedOneAgain) {
+  ScaledWindow window("", 64, 40, 1, SDL_WINDOW_HIDDEN);
+  Surface picture = Picture(64, 40, 1);
+  EXPECT_TRUE(window.Present(picture));
+  EXPECT_FALSE(window.Present(picture));
+  const Surface samePixels = Picture(64, 40, 1);
+  EXPECT_FALSE(window.Present(samePixels));
+  EXPECT_EQ(window.Presents(), 1);
+
+  picture.Set(63, 39, 0xFFFFFF ^ picture.Get(63, 39));
+  EXPECT_TRUE(window.Present(picture));
+  EXPECT_FALSE(window.Present(picture));
+  EXPECT_EQ(window.Presents(), 2);
+}
+
+TEST_F(WindowTest, APictureOfAnotherSizeIsNotShown) {
+  ScaledWindow window("", 64, 40, 1, SDL_WINDOW_HIDDEN);
+  EXPECT_FALSE(window.Present(Picture(40, 64, 1)));
+  EXPECT_FALSE(window.Present(Surface()));
+  EXPECT_EQ(window.Presents(), 0);
+}
+
+class WindowAtScale : public testing::DummyVideo, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowAtScale, EveryPixelBecomesAWholeBlockAndOnlyChangedRowsAreRedrawn) {
+  const int scale = GetParam();
+  ScaledWindow window("", 640, 400, scale, SDL_WINDOW_HIDDEN);
+  Surface picture = Picture(640, 400, 5);
+  ASSERT_TRUE(window.Present(picture));
+  SDL_Surface* shown = SurfaceOf(window);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_GE(shown->w, 640 * scale);
+  ASSERT_GE(shown->h, 400 * scale);
+  EXPECT_EQ(WrongPixels(shown, picture, scale), 0);
+
+  // A mark on the window above the changed rows shows what was redrawn.
+  Put(shown, 0, 0, 0x123456);
+  for (int x = 100; x < 120; ++x) picture.Set(x, 200, 0xFF00FF);
+  ASSERT_TRUE(window.Present(picture));
+  EXPECT_EQ(At(shown, 0, 0), 0x123456u) << "rows that did not change are left as they are";
+  Put(shown, 0, 0, picture.Get(0, 0));
+  EXPECT_EQ(WrongPixels(shown, picture, scale), 0);
+}
+
+TEST_P(WindowAtScale, ARepaintShowsTheWholeLastPictureAgain) {
+  const int scale = GetParam();
+  ScaledWindow window("", 64, 40, scale, SDL_WINDOW_HIDDEN);
+  const Surface picture = Picture(64, 40, 9);
+  window.Present(picture);
+  SDL_Surface* shown = SurfaceOf(window);
+  ASSERT_NE(shown, nullptr);
+  SDL_FillRect(shown, nullptr, 0);
+  window.Repaint();
+  EXPECT_EQ(WrongPixels(shown, picture, scale), 0);
+  EXPECT_EQ(window.Presents(), 1) << "a repaint shows no new picture";
+}
+
+TEST_P(WindowAtScale, APointerPositionFallsInTheCanvasPixelOfItsBlock) {
+  const int scale = GetParam();
+  ScaledWindow window("", 64, 40, scale, SDL_WINDOW_HIDDEN);
+  for (const int canvas : {0, 1, 39, 63}) {
+    EXPECT_EQ(window.ToCanvas(canvas * scale), canvas);
+    EXPECT_EQ(window.ToCanvas(canvas * scale + scale - 1), canvas);
+  }
+  // Held outside the window while dragging: left of the canvas, never at 0.
+  EXPECT_EQ(window.ToCanvas(-1), -1);
+  EXPECT_EQ(window.ToCanvas(-scale), -1);
+  EXPECT_EQ(window.ToCanvas(-scale - 1), -2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, WindowAtScale, ::testing::Values(1, 2, 3));
+
+}  // namespace
+}  // namespace astrel
