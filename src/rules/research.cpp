@@ -56,9 +56,21 @@ int SortRank(Integer colour) { return colour == 15 ? 13 : colour; }
 
 }  // namespace
 
+const char* ResearchFieldName(int field) {
+  static constexpr const char* kNames[] = {"Physics", "Chemistry", "Biology", "Construction", "Sociology"};
+  return field >= 1 && field <= kResearchFields ? kNames[field - 1] : "Unknown";
+}
+
 Long TechLevelCost(int level) {
   const double steps = static_cast<double>(level) - 1.0;
   return CLng(steps * steps * 1000.0);
+}
+
+Integer ResearchProgressPercent(const Race& race, int field) {
+  if (field < 1 || field > kResearchFields) return 0;
+  const Long cost = TechLevelCost(race.TechLevel[field] + 1);
+  if (cost == 0) return 0;
+  return CInt(100.0 / cost * race.ResearchStock[field]);
 }
 
 void AdvanceResearch(Game& g) {
