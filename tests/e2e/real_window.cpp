@@ -155,6 +155,18 @@ void RealWindow::Click(int canvasX, int canvasY) {
   Xdotool("click 1");
 }
 
+void RealWindow::Press(int canvasX, int canvasY) {
+  MoveTo(canvasX, canvasY);
+  Sleep(60);
+  Xdotool("mousedown 1");
+}
+
+void RealWindow::Release(int canvasX, int canvasY) {
+  MoveTo(canvasX, canvasY);
+  Sleep(60);
+  Xdotool("mouseup 1");
+}
+
 void RealWindow::Keys(const std::string& keys) { Xdotool("key --delay 30 " + keys); }
 
 void RealWindow::Settle(int milliseconds) { Sleep(milliseconds); }

@@ -27,6 +27,9 @@ class RealWindow {
   // Input in canvas pixels; the pointer goes to the middle of the scaled pixel.
   void Click(int canvasX, int canvasY);
   void MoveTo(int canvasX, int canvasY);
+  // The left button held down and let go at a point, for drags.
+  void Press(int canvasX, int canvasY);
+  void Release(int canvasX, int canvasY);
   void Keys(const std::string& xdotoolKeys);  // e.g. "q u i r k"
   // Waits until the window has drawn a few more frames.
   void Settle(int milliseconds = 300);
