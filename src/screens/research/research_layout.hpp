@@ -48,8 +48,8 @@ inline constexpr Rect kLockBoxHit{2, 155, 10, 9};
 inline constexpr int kUnlockedColumn = 352, kLockedColumn = 368;  // on Icon16
 
 // The handle stands at the end of the bar; its left half answers the
-// pointer. The hit test counts the rows above and below the picture too,
-// the hover code only the rows inside it.
+// pointer. The hit test takes in one row below the picture as well, the
+// hover code leaves out the picture's top row.
 inline constexpr int kHandleSize = 16;
 inline constexpr Rect HandlePicture(int allocation) { return {kBarX + allocation, 153, kHandleSize, kHandleSize}; }
 inline constexpr Rect HandleHit(int allocation) { return {kBarX + allocation, 153, 8, 17}; }
@@ -62,14 +62,18 @@ inline constexpr Rect SliderLess(int allocation) { return {15, 153, allocation, 
 inline constexpr Rect SliderMore(int allocation) { return {kBarX + allocation, 153, 101 - allocation, 17}; }
 
 // A held handle follows the pointer over the groove and is drawn a little
-// left of it; the pointer's place along the groove sets the allocation.
+// left of it; the frame sets the allocation to the pointer's x less the
+// origin's x less kDrawnDragOffset, which puts the handle's hot area under
+// the pointer.
 inline constexpr Rect kDraggedHandleRows{16, 154, 100, 15};
-inline constexpr int kDraggedHandleLeft = 2;      // left of the pointer
-inline constexpr int kDrawnDragOffset = 16;       // pointer x - origin x - this
+inline constexpr int kDraggedHandleLeft = 2;
+inline constexpr int kDrawnDragOffset = 16;
 // While a handle is held the pointer may wander this far; beyond it the
-// allocations are put back as they were at the press.
+// allocations are put back as they were at the press. Each tick inside it
+// sets the allocation to the pointer's x less the origin's x less
+// kHeldDragOffset.
 inline constexpr Rect kSliderZone{-3, 133, 140, 57};
-inline constexpr int kHeldDragOffset = 14;        // pointer x - origin x - this
+inline constexpr int kHeldDragOffset = 14;
 
 // ---- The test tube ----------------------------------------------------------
 // Everything of the tube stands on its base point.
