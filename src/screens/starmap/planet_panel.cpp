@@ -10,7 +10,7 @@
 #include "rules/fleet_orders.hpp"
 #include "screens/starmap/column_text.hpp"
 #include "rules/fleet_access.hpp"
-#include "screens/starmap/name_tables.hpp"
+#include "screens/name_tables.hpp"
 #include "rules/economy.hpp"
 #include "state/game.hpp"
 
@@ -22,17 +22,6 @@ constexpr int kLeft = 493;
 constexpr int kRight = 620;
 constexpr int kBarX = 504;
 
-std::string RaceName(const Game& g, int r) {
-  if (r == 0) return "None";
-  return IsRace(r) ? g.Races[r].Name.Trimmed() : "";
-}
-
-std::string EnvironmentName(Game& g, int environment) {
-  if (environment < 1) return "";
-  LoadEnvironment(g, environment);
-  return g.EnvironmentRow.Name.Trimmed();
-}
-
 void DrawConstruction(Game& g, int p, int c) {
   const PlanetBuilding& slot = g.PlanetBuildings[c];
   const char* label = slot.BuildingId == kRubbleBuilding ? "Clearing"
@@ -42,18 +31,6 @@ void DrawConstruction(Game& g, int p, int c) {
   PrintLabelLine(g, kLeft, kRight, label, g.BuildingRow.Name.Trimmed());
   const TaskEstimate estimate = TaskProgress(g, p, c);
   DrawPercentBar(g, kBarX, GetTextPos(g.Screen).Y, estimate.Percent, estimate.TurnsLeft);
-}
-
-// The first order waiting at one of planet p's yards, 0 when there is none.
-int FirstYardOrder(const Game& g, int p) {
-  const int count = static_cast<int>(g.ShipyardQueue.size());
-  for (int i = 1; i < count; ++i) {
-    const ShipyardOrder& order = g.ShipyardQueue[static_cast<std::size_t>(i)];
-    if (!order.InUse || order.Shipyard < 1 || order.Shipyard > kMaxBuildingSlots) continue;
-    const PlanetBuilding& yard = g.PlanetBuildings[order.Shipyard];
-    if (yard.InUse && yard.PlanetId == p) return i;
-  }
-  return 0;
 }
 
 // The yard line: which design the yard is busy with, and how far the first
@@ -74,7 +51,7 @@ void DrawYard(Game& g, int p, int v) {
   int percent = 0;
   int turns = kNoExtra;
   if (task > 0) {
-    const int order = FirstYardOrder(g, p);
+    const int order = FirstYardOrderAt(g, p);
     if (order > 0) {
       const YardOrderEstimate estimate = YardOrderProgress(g, order);
       percent = estimate.Percent;
