@@ -56,11 +56,6 @@ int SortRank(Integer colour) { return colour == 15 ? 13 : colour; }
 
 }  // namespace
 
-const char* ResearchFieldName(int field) {
-  static constexpr const char* kNames[] = {"Physics", "Chemistry", "Biology", "Construction", "Sociology"};
-  return field >= 1 && field <= kResearchFields ? kNames[field - 1] : "Unknown";
-}
-
 Long TechLevelCost(int level) {
   const double steps = static_cast<double>(level) - 1.0;
   return CLng(steps * steps * 1000.0);

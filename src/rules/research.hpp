@@ -8,10 +8,6 @@ namespace astrel {
 struct Game;
 struct Race;
 
-// "Physics", "Chemistry", "Biology", "Construction", "Sociology" for fields
-// 1..5; "Unknown" for any other number.
-const char* ResearchFieldName(int field);
-
 // Research points a field needs to climb from level - 1 to level.
 Long TechLevelCost(int level);
 

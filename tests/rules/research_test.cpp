@@ -221,11 +221,5 @@ TEST(Research, ProgressIsTheStockInPercentOfTheNextLevel) {
   EXPECT_EQ(ResearchProgressPercent(race, 6), 0);
 }
 
-TEST(Research, FieldNames) {
-  const char* names[] = {"Unknown", "Physics", "Chemistry", "Biology", "Construction", "Sociology", "Unknown"};
-  for (int k = 0; k <= 6; ++k) EXPECT_STREQ(ResearchFieldName(k), names[k]) << k;
-  EXPECT_STREQ(ResearchFieldName(-1), "Unknown");
-}
-
 }  // namespace
 }  // namespace astrel

@@ -3,6 +3,7 @@
 #include "basic/numbers.hpp"
 #include "basic/str.hpp"
 #include "rules/research.hpp"
+#include "screens/name_tables.hpp"
 #include "state/records.hpp"
 
 namespace astrel {
@@ -27,7 +28,7 @@ std::string RequiredLevels(const ResearchProject& project) {
   return line;
 }
 
-std::string TubeTitle(int field) { return std::string("Progress in the field of ") + ResearchFieldName(field) + ":"; }
+std::string TubeTitle(int field) { return "Progress in the field of " + ResearchFieldName(field) + ":"; }
 
 std::string TubeFigures(const Race& race, int field) {
   return Str(race.ResearchStock[field]) + " of" + Str(TechLevelCost(race.TechLevel[field] + 1));
@@ -39,7 +40,7 @@ std::string LockBoxText(const Race& race, int field) {
 }
 
 std::string HandleText(const Race& race, int field) {
-  return std::string(ResearchFieldName(field)) + " Allocation " + (race.ResearchLocked[field] ? "Locked " : "") +
+  return ResearchFieldName(field) + " Allocation " + (race.ResearchLocked[field] ? "Locked " : "") +
          "at" + Str(race.ResearchAllocation[field]) + "%";
 }
 

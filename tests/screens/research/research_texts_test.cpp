@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/name_tables.hpp"
 #include "state/records.hpp"
 
 namespace astrel {
 namespace {
+
+TEST(ResearchTexts, FieldNames) {
+  const char* names[] = {"Unknown", "Physics", "Chemistry", "Biology", "Construction", "Sociology", "Unknown"};
+  for (int k = 0; k <= 6; ++k) EXPECT_EQ(ResearchFieldName(k), names[k]) << k;
+  EXPECT_EQ(ResearchFieldName(-1), "Unknown");
+}
 
 TEST(ResearchTexts, HandleLockBoxAndTube) {
   Race race;
