@@ -61,6 +61,13 @@ Long TechLevelCost(int level) {
   return CLng(steps * steps * 1000.0);
 }
 
+Integer ResearchProgressPercent(const Race& race, int field) {
+  if (field < 1 || field > kResearchFields) return 0;
+  const Long cost = TechLevelCost(race.TechLevel[field] + 1);
+  if (cost == 0) return 0;
+  return CInt(100.0 / cost * race.ResearchStock[field]);
+}
+
 void AdvanceResearch(Game& g) {
   // Once any race climbs a level, every later race also looks at its projects
   // this turn.

@@ -6,9 +6,14 @@
 namespace astrel {
 
 struct Game;
+struct Race;
 
 // Research points a field needs to climb from level - 1 to level.
 Long TechLevelCost(int level);
+
+// How far the field (1..5) has come toward its next level: its stock in
+// percent of that level's cost, rounded; 0 for a level that costs nothing.
+Integer ResearchProgressPercent(const Race& race, int field);
 
 // One turn of research for races 1..4: stocks, level gains, completed projects.
 void AdvanceResearch(Game& g);

@@ -51,4 +51,11 @@ std::string FleetTaskName(int status) {
   return Pick(kNames, 0, status);
 }
 
+std::string ResearchFieldName(int field) {
+  static constexpr std::array<const char*, 5> kNames{"Physics", "Chemistry", "Biology", "Construction",
+                                                     "Sociology"};
+  const std::string name = Pick(kNames, 1, field);
+  return name.empty() ? "Unknown" : name;
+}
+
 }  // namespace astrel

@@ -1,6 +1,6 @@
 #pragma once
 // The words the screens show for races, environments, planet sizes, hull
-// classes, formations, engagement rules and fleet tasks.
+// classes, formations, engagement rules, fleet tasks and research fields.
 #include <string>
 
 namespace astrel {
@@ -16,5 +16,6 @@ std::string HullClassName(int hullClass);  // 1 "Gunboat" .. 4 "Cruiser", else "
 std::string FormationName(const Fleet& fleet);
 std::string EngagementName(const Fleet& fleet);
 std::string FleetTaskName(int status);  // 0 "In Orbit", 1 "Leaving Orbit", 2 "In Flight", else ""
+std::string ResearchFieldName(int field);  // 1 "Physics" .. 5 "Sociology", else "Unknown"
 
 }  // namespace astrel

@@ -198,6 +198,17 @@ void RealWindow::ButtonUp() { Xdotool("mouseup 1"); }
 void RealWindow::KeyDown(const std::string& xdotoolKey) { Xdotool("keydown " + xdotoolKey); }
 
 void RealWindow::KeyUp(const std::string& xdotoolKey) { Xdotool("keyup " + xdotoolKey); }
+void RealWindow::Press(int canvasX, int canvasY) {
+  MoveTo(canvasX, canvasY);
+  Sleep(60);
+  Xdotool("mousedown 1");
+}
+
+void RealWindow::Release(int canvasX, int canvasY) {
+  MoveTo(canvasX, canvasY);
+  Sleep(60);
+  Xdotool("mouseup 1");
+}
 
 void RealWindow::Keys(const std::string& keys) { Xdotool("key --delay 30 " + keys); }
 

@@ -38,6 +38,9 @@ class RealWindow {
   // A key held down and let go again (xdotool key names, e.g. "Control_L").
   void KeyDown(const std::string& xdotoolKey);
   void KeyUp(const std::string& xdotoolKey);
+  // The left button held down and let go at a point, for drags.
+  void Press(int canvasX, int canvasY);
+  void Release(int canvasX, int canvasY);
   void Keys(const std::string& xdotoolKeys);  // e.g. "q u i r k"
   // Waits until the window has drawn a few more frames.
   void Settle(int milliseconds = 300);

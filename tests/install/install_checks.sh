@@ -81,13 +81,16 @@ check_data_option() {
   local looked="no Data folder: looked in $prefix/bin/Data and $prefix/share/astrel/Data"
   local said status
   # The game takes no script: only the replay tool is given one.
-  for run in "astrel" "astrel-replay $work/script.txt"; do
-    local program=${run%% *}
+  expect_no_data() {
+    local program=$1
+    shift
     status=0
-    said=$(bare "$prefix/bin/$run" 2>&1) || status=$?
+    said=$(bare "$prefix/bin/$program" "$@" 2>&1) || status=$?
     [ "$status" -eq 1 ] || fail "$program without its data ended with $status"
     [[ $said == *"$looked"* ]] || fail "$program without its data said: $said"
-  done
+  }
+  expect_no_data astrel
+  expect_no_data astrel-replay "$work/script.txt"
   status=0
   said=$(bare "$prefix/bin/astrel" --data "$work/nowhere" 2>&1) || status=$?
   [ "$status" -eq 1 ] && [[ $said == *"$work/nowhere: no such folder (given by --data)"* ]] ||

@@ -200,5 +200,26 @@ TEST(ResearchLists, ShowUpcomingProjectsByDistanceInColourOrder) {
   EXPECT_FALSE(g->ResearchProjects[7].Listed);
 }
 
+TEST(Research, ProgressIsTheStockInPercentOfTheNextLevel) {
+  struct Case {
+    Integer level;
+    Long stock;
+    Integer percent;
+  };
+  const Case cases[] = {
+      {1, 0, 0}, {1, 5, 0}, {1, 15, 2}, {1, 25, 2}, {1, 999, 100}, {2, 2000, 50}, {1, -40, -4},
+      {0, 500, 0},  // a level that costs nothing shows no progress rather than dividing by it
+  };
+  for (const Case& c : cases) {
+    Race race;
+    race.TechLevel[kBiology] = c.level;
+    race.ResearchStock[kBiology] = c.stock;
+    EXPECT_EQ(ResearchProgressPercent(race, kBiology), c.percent) << c.level << " " << c.stock;
+  }
+  Race race;
+  EXPECT_EQ(ResearchProgressPercent(race, 0), 0);
+  EXPECT_EQ(ResearchProgressPercent(race, 6), 0);
+}
+
 }  // namespace
 }  // namespace astrel

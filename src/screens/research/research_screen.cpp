@@ -2,6 +2,13 @@
 
 #include "basic/numbers.hpp"
 #include "draw/background.hpp"
+#include "rules/research_allocation.hpp"
+#include "screens/research/field_panel.hpp"
+#include "screens/research/project_lists.hpp"
+#include "screens/research/research_explanation.hpp"
+#include "screens/research/research_hit_test.hpp"
+#include "screens/research/research_layout.hpp"
+#include "screens/research/research_slider.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
@@ -16,8 +23,8 @@ void EnterResearchScreen(Game& g) {
   EnterScreen(g, kResearchScreen);
   CloseWindow(g);
   g.Bubbles.assign(kBubbleSlots + 1, std::array<Integer, 5>{});
-  g.SavedAllocation.assign(6, 0);
-  g.SavedAllocation[0] = -1;  // True: no slider handle is held
+  g.SavedAllocation.assign(kResearchFields + 1, 0);
+  g.SavedAllocation[0] = BoolToInteger(true);  // no slider handle is held
 }
 
 void LeaveResearchScreen(Game& g) {
@@ -25,22 +32,33 @@ void LeaveResearchScreen(Game& g) {
   g.SavedAllocation.clear();
 }
 
-// The slider is held from the press to the release; the allocation it
-// started from is kept so the drag can be measured against it.
-void HoldResearchSlider(Game& g) {
-  std::vector<Integer>& saved = g.SavedAllocation;
-  if (saved.size() <= static_cast<std::size_t>(kResearchFields) || saved[0] == 0) return;
-  for (int field = 1; field <= kResearchFields; ++field) {
-    saved[static_cast<std::size_t>(field)] = g.Races[kPlayer].ResearchAllocation[field];
-  }
-  saved[0] = 0;
+void DrawResearchScreen(Game& g) {
+  DrawProjectLists(g);
+  for (int k = 1; k <= kResearchFields; ++k) DrawFieldPanel(g, k);
+  DrawResearchExplanation(g);
+  g.ResearchHover = 0;
 }
 
 void PressOnResearchScreen(Game& g, int id) {
-  if (id == kHotResearchSlider) HoldResearchSlider(g);
+  if (id == kHotResearchSlider) HoldSlider(g);
+}
+
+// A held handle keeps following the pointer wherever it goes, so that
+// leaving the slider can put the allocations back.
+void HeldOnResearchScreen(Game& g, int /*id*/) {
+  if (SliderHeld(g)) DragSlider(g);
+}
+
+void StepAllocation(Game& g, int step) {
+  const int field = g.HotIndex;
+  if (field < 1 || field > kResearchFields) return;
+  Race& player = g.Races[kPlayer];
+  SetResearchAllocation(player, field, player.ResearchAllocation[field] + step);
 }
 
 bool ReleaseOnResearchScreen(Game& g, int id, int /*earlierHotIndex*/) {
+  // Letting go of the button ends any hold, whatever it is let go over.
+  ReleaseSlider(g);
   switch (id) {
     case kHotResearchLock: {
       const int field = g.HotIndex;
@@ -50,20 +68,26 @@ bool ReleaseOnResearchScreen(Game& g, int id, int /*earlierHotIndex*/) {
       }
       return true;
     }
-    case kHotResearchSlider:
-      if (!g.SavedAllocation.empty()) g.SavedAllocation[0] = BoolToInteger(true);
-      return true;
+    case kHotResearchSlider: return true;
+    case kHotResearchLess: StepAllocation(g, -research_layout::kSliderStep); return true;
+    case kHotResearchMore: StepAllocation(g, research_layout::kSliderStep); return true;
     default: return false;
   }
 }
+
+void DropOnResearchScreen(Game& g, int /*releasedOn*/) { ReleaseSlider(g); }
 
 }  // namespace
 
 const ScreenTable kResearchScreenTable = {
     .Enter = EnterResearchScreen,
     .Leave = LeaveResearchScreen,
+    .Draw = DrawResearchScreen,
+    .HitTest = ResearchHitTest,
     .Press = PressOnResearchScreen,
+    .Held = HeldOnResearchScreen,
     .Release = ReleaseOnResearchScreen,
+    .Drop = DropOnResearchScreen,
 };
 
 }  // namespace astrel

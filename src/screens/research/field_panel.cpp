@@ -1,0 +1,87 @@
+#include "screens/research/field_panel.hpp"
+
+#include <algorithm>
+
+#include "draw/blit.hpp"
+#include "rules/research.hpp"
+#include "rules/research_allocation.hpp"
+#include "screens/research/research_hover.hpp"
+#include "screens/research/research_layout.hpp"
+#include "screens/research/research_tube.hpp"
+#include "state/game.hpp"
+#include "state/hot_areas.hpp"
+
+namespace astrel {
+
+namespace {
+
+using namespace research_layout;
+
+void CopyFromMainBut(Game& g, const Rect& to, int sheetX, int sheetY) {
+  Blit(g.Screen, to.X, to.Y, to.W, to.H, g.MainBut, sheetX, sheetY, BlitMode::Copy);
+}
+
+void DrawFrame(Game& g, int k, const FieldPanel& panel) {
+  CopyFromMainBut(g, kTitleStrip.Moved(panel.X, panel.Y), kTitleSheetX, kTitleSheetY + 17 * (k - 1));
+  CopyFromMainBut(g, kBottomStrip.Moved(panel.X, panel.Y), kBottomSheetX, kBottomSheetY + 15 * (k - 1));
+  for (int side : {0, kRightSideX}) {
+    CopyFromMainBut(g, kUpperSide.Moved(panel.X + side, panel.Y), kUpperSideSheetX, kUpperSideSheetY);
+    CopyFromMainBut(g, kLowerSide.Moved(panel.X + side, panel.Y), kLowerSideSheetX, kLowerSideSheetY);
+  }
+}
+
+void DrawIcon16(Game& g, int x, int y, int column) {
+  BlitMasked(g.Screen, x, y, 16, 16, g.Icon16, column, 16, column, 0);
+}
+
+// A pressed lock box already shows what a release would make of it.
+void DrawLockBox(Game& g, int k, const FieldPanel& panel, bool locked) {
+  const bool pressed = g.PressedArea == kHotResearchLock && g.HotIndex == k;
+  const bool shownLocked = locked != pressed;
+  const Rect box = kLockBox.Moved(panel.X, panel.Y);
+  DrawIcon16(g, box.X, box.Y, shownLocked ? kLockedColumn : kUnlockedColumn);
+}
+
+void DrawHandle(Game& g, int k, const FieldPanel& panel, bool locked) {
+  Race& player = g.Races[1];
+  const long pointerX = BufferX(g.MouseX), pointerY = BufferY(g.MouseY);
+  const bool dragged = !locked && g.PressedArea == kHotResearchSlider && g.HotIndex == k &&
+                       kDraggedHandleRows.Moved(panel.X, panel.Y).Contains(pointerX, pointerY);
+  const Rect rest = HandlePicture(player.ResearchAllocation[k]).Moved(panel.X, panel.Y);
+  if (dragged) {
+    const long handleX = std::max(pointerX - kDraggedHandleLeft, static_cast<long>(panel.X + kBarX));
+    DrawIcon16(g, static_cast<int>(handleX), rest.Y, kUnlockedHandleColumn);
+    SetResearchAllocation(player, k, static_cast<int>(pointerX - panel.X - kDrawnDragOffset));
+  } else {
+    DrawIcon16(g, rest.X, rest.Y, locked ? kLockedHandleColumn : kUnlockedHandleColumn);
+  }
+}
+
+void NoteHover(Game& g, int k, const FieldPanel& panel) {
+  const long x = BufferX(g.MouseX), y = BufferY(g.MouseY);
+  if (kLockBoxHit.Moved(panel.X, panel.Y).Contains(x, y)) g.ResearchHover = research_hover::LockBox(k);
+  if (HandleHover(g.Races[1].ResearchAllocation[k]).Moved(panel.X, panel.Y).Contains(x, y)) {
+    g.ResearchHover = research_hover::Handle(k);
+  }
+}
+
+}  // namespace
+
+void DrawFieldPanel(Game& g, int k) {
+  const FieldPanel& panel = kPanels[k];
+  const Race& player = g.Races[1];
+  const bool locked = player.ResearchLocked[k];
+  DrawFrame(g, k, panel);
+  Blit(g.Screen, panel.X + kBarX, panel.Y + kBarY, player.ResearchAllocation[k], kBarHeight, g.MainBut, kBarSheetX,
+       kBarSheetY, BlitMode::Copy);
+  DrawLockBox(g, k, panel, locked);
+  DrawHandle(g, k, panel, locked);
+  NoteHover(g, k, panel);
+
+  const int percent = ResearchProgressPercent(player, k);
+  DrawResearchTube(g, k, percent);
+  const long x = BufferX(g.MouseX), y = BufferY(g.MouseY);
+  if (TubeHover(k).Moved(panel.X, panel.Y).Contains(x, y)) g.ResearchHover = research_hover::Tube(k);
+}
+
+}  // namespace astrel
