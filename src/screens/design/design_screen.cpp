@@ -1,14 +1,28 @@
 #include "screens/design/design_screen.hpp"
 
+#include "basic/scroll_step.hpp"
 #include "draw/background.hpp"
 #include "rules/designs.hpp"
-#include "basic/scroll_step.hpp"
+#include "screens/design/component_art.hpp"
+#include "screens/design/component_palette.hpp"
+#include "screens/design/design_frame.hpp"
+#include "screens/design/design_layout.hpp"
+#include "screens/design/design_lists.hpp"
+#include "screens/design/hull_view.hpp"
+#include "screens/design/shown_design.hpp"
+#include "screens/design/upper_panel.hpp"
+#include "screens/design/validation_messages.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "windows/text_entry_window.hpp"
 
 namespace astrel {
 namespace {
+
+using namespace design_layout;
+
+constexpr int kDesignsTab = 0, kComponentsTab = 1, kEnemyTab = 2;
 
 void EnterDesignScreen(Game& g) {
   g.DesignPicturePath = g.ShipTemplates[1][1].BackGround.Trimmed() + ".bmp";
@@ -26,6 +40,95 @@ void EnterDesignScreen(Game& g) {
 void LeaveDesignScreen(Game& g) {
   g.SummaryScroll = 0;
   g.SubTypeChoices.clear();
+}
+
+void DrawLowerPanel(Game& g) {
+  switch (g.ScreenMode) {
+    case kDesignsTab: DrawDesignList(g); break;
+    case kComponentsTab: DrawComponentPalette(g); break;
+    case kEnemyTab: DrawEnemyDesignList(g); break;
+    default: break;
+  }
+  DrawDesignTabs(g);
+}
+
+void DrawDesignScreen(Game& g) {
+  g.HoverComponent = 0;
+  const ShownDesign shown = FindShownDesign(g);
+  ShowHullPicture(g, shown);
+  DrawHullView(g, shown);
+  DrawValidationMessages(g);
+  DrawLowerPanel(g);
+  DrawUpperPanel(g, shown);
+  DrawDesignFrameBars(g);
+}
+
+bool Between(long v, int low, int high) { return low <= v && v <= high; }
+
+// The arrows of the figures panel, only while it shows the selected design.
+int HitSummaryArrows(const Game& g) {
+  if (g.HoverDesignKey != 0 || !Between(g.MouseX, kSummaryArrowCanvasLeft, kSummaryArrowCanvasRight)) return 0;
+  if (g.SummaryMore && Between(g.MouseY, kSummaryDownCanvasTop, kSummaryDownCanvasBottom)) return kHotSummaryDown;
+  if (g.SummaryScroll >= 2 && Between(g.MouseY, kSummaryUpCanvasTop, kSummaryUpCanvasBottom)) return kHotSummaryUp;
+  return 0;
+}
+
+int HitListArrows(const Game& g) {
+  if (!Between(g.MouseX, kListArrowCanvasLeft, kListArrowCanvasRight)) return 0;
+  if (g.DesignListMore && Between(g.MouseY, kListDownCanvasTop, kListDownCanvasBottom)) return kHotDesignListDown;
+  if (g.DesignListScroll >= 1 && Between(g.MouseY, kListUpCanvasTop, kListUpCanvasBottom)) return kHotDesignListUp;
+  return 0;
+}
+
+// The name line and the size button move with the figures panel.
+int HitFiguresPanel(const Game& g, const ShownDesign& shown) {
+  const long y = g.MouseY + g.SummaryScroll;
+  if (kRenameCanvasLeft < g.MouseX && g.MouseX < kRenameCanvasRight && kRenameCanvasTop < y &&
+      y < kRenameCanvasBottom) {
+    return kHotDesignRename;
+  }
+  if (ShownIsPrototype(shown) && kSizeButtonCanvasLeft < g.MouseX && g.MouseX < kSizeButtonCanvasRight &&
+      kSizeButtonCanvasTop < y && y < kSizeButtonCanvasBottom) {
+    return kHotShipSizeButton;
+  }
+  return 0;
+}
+
+int HitMessageArrows(Game& g) {
+  if (!Between(g.MouseX, kMessageArrowCanvasLeft, kMessageArrowCanvasRight)) return 0;
+  if (MessageUpArrowShown(g) && Between(g.MouseY, kMessageUpCanvasTop, kMessageUpCanvasBottom)) return kHotMessageUp;
+  if (MessageDownArrowShown(g) && Between(g.MouseY, kMessageDownCanvasTop, kMessageDownCanvasBottom)) {
+    return kHotMessageDown;
+  }
+  return 0;
+}
+
+int HitTestDesignScreen(Game& g) {
+  const ShownDesign shown = FindShownDesign(g);
+  if (const int arrow = HitSummaryArrows(g)) return arrow;
+  const int tab = TabUnderPointer(g);
+  if (tab >= 0) return kHotDesignTab0 + tab;
+  if (const int arrow = HitListArrows(g)) return arrow;
+  if (g.ScreenMode == kDesignsTab && Between(g.MouseX, kDesignRowCanvasLeft, kDesignRowCanvasRight)) {
+    return g.HotDesign != 0 ? kHotDesignRow : kHotNone;
+  }
+  if (g.ScreenMode == kComponentsTab) {
+    if (PointerOnSubTypeButton(g)) return kHotComponentSubTypeButton;
+    if (HitPaletteCell(g)) return kHotPaletteCell;
+  }
+  if (HitSlotCell(g, shown)) return kHotSlotCell;
+  if (HitMaterialBox(g, shown)) return kHotMaterialBox;
+  const int onPanel = HitFiguresPanel(g, shown);
+  // The message arrows win over anything the panel has there.
+  if (const int arrow = HitMessageArrows(g)) return arrow;
+  return onPanel;
+}
+
+// The component being dragged follows the pointer over everything.
+void DrawDesignDragImage(Game& g) {
+  if (g.PressedArea != kHotPaletteCell && g.PressedArea != kHotSlotCell) return;
+  if (g.DraggedComponent == 0) return;
+  DrawComponentArt(g, g.Window, g.DraggedComponent, static_cast<int>(g.MouseX), static_cast<int>(g.MouseY));
 }
 
 void StartComponentDrag(Game& g) {
@@ -84,6 +187,7 @@ bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
       g.OpenWindow = kWindowComponentSubType;
       g.WindowScroll = 0;
       return true;
+    case kHotDesignRename: StartRename(g, kRenameDesign); return true;
     case kHotShipSizeButton:
       g.OpenWindow = kWindowShipSize;
       g.WindowScroll = 0;
@@ -135,10 +239,13 @@ void DropOnDesignScreen(Game& g, int releasedOn) {
 const ScreenTable kDesignScreenTable = {
     .Enter = EnterDesignScreen,
     .Leave = LeaveDesignScreen,
+    .Draw = DrawDesignScreen,
+    .HitTest = HitTestDesignScreen,
     .Press = PressOnDesignScreen,
     .Held = HeldOnDesignScreen,
     .Release = ReleaseOnDesignScreen,
     .Drop = DropOnDesignScreen,
+    .DrawDragImage = DrawDesignDragImage,
 };
 
 }  // namespace astrel
