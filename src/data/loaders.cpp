@@ -10,6 +10,7 @@
 #include "data/data_source.hpp"
 #include "data/decoded_rows.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -225,7 +226,7 @@ void LoadShip1Offset(Game& g, int n) { ReadOffset(g, TableId::Ship1Offsets, n); 
 
 void LoadShipTemplate(Game& g, int race, int size) {
   RowReader r = AtPosition(g, TableId::ShipTemplates, size - 1);
-  ShipDesign read = (race >= 0 && race <= kMaxRaces && size >= 0 && size <= kShipSizeCount)
+  ShipDesign read = (IsRaceIndex(race) && size >= 0 && size <= kShipSizeCount)
                         ? g.ShipTemplates[race][size]
                         : ShipDesign{};
   read.ID = r.NextInteger();
@@ -242,7 +243,7 @@ void LoadShipTemplate(Game& g, int race, int size) {
     read.SlotLineX[k] = r.NextInteger();
     read.SlotLineY[k] = r.NextInteger();
   }
-  if (race >= 0 && race <= kMaxRaces && size >= 0 && size <= kShipSizeCount) g.ShipTemplates[race][size] = read;
+  if (IsRaceIndex(race) && size >= 0 && size <= kShipSizeCount) g.ShipTemplates[race][size] = read;
 }
 
 void LoadShipSize(Game& g, int n) {

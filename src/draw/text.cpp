@@ -61,6 +61,11 @@ void PrintText(Game& g, Surface& surface, std::string_view text) {
   PrintLines(g, surface, text, true);
 }
 
+void PrintCentred(Game& g, Surface& surface, std::string_view text, int centre, int y) {
+  SetTextPos(surface, centre - TextWidth(g, surface, text) / 2, y);
+  PrintText(g, surface, text);
+}
+
 void PrintTextNoNewline(Game& g, Surface& surface, std::string_view text) {
   PrintLines(g, surface, text, false);
 }

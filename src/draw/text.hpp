@@ -33,6 +33,9 @@ void PrintText(Game& g, Surface& surface, std::string_view text);
 // The same, but the position stays just after the text, so the next print
 // continues the line.
 void PrintTextNoNewline(Game& g, Surface& surface, std::string_view text);
+// Prints the text centred on x = centre at height y, then moves to the
+// next line.
+void PrintCentred(Game& g, Surface& surface, std::string_view text, int centre, int y);
 // Moves to the start of the next print zone (zones of kPrintZoneColumns
 // average character widths, counted from x = 0), as a comma between
 // printed items does.

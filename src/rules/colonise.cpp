@@ -8,6 +8,7 @@
 #include "rules/fleet_access.hpp"
 #include "rules/planet_access.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "state/window_state.hpp"
 
 namespace astrel {
@@ -53,7 +54,7 @@ void StandOnCell(Game& g, int p, int b, int x, int y) {
 }  // namespace
 
 void ColonisePlanet(Game& g, int r) {
-  if (r < 1 || r > kMaxRaces) return;
+  if (!IsRace(r)) return;
   if (g.ColonyShip == 0 && g.ColonyPlanet == 0) return;
 
   if (g.ColonyPlanet == 0) {

@@ -6,6 +6,7 @@
 #include "data/loaders.hpp"
 #include "rules/planet_access.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 namespace {
@@ -307,7 +308,7 @@ void UpdatePlanetGold(Game& g, int p, bool addToRace) {
 }
 
 void BalanceRace(Game& g, int r) {
-  if (r < 1 || r > kMaxRaces) return;
+  if (!IsRace(r)) return;
   Race& race = g.Races[r];
   const double divisor = static_cast<double>(race.ShipUpkeepRate) * 10;
   Integer ships = 0;

@@ -47,10 +47,7 @@ void SendFleetOrder(Game& g, int f, int p) {
   if (!IsFleetSlot(f) || !IsMapPlanet(g, p)) return;
   Fleet& fleet = g.Fleets[f];
   if (g.OpenWindow < 1 && fleet.Status == 0 && p != fleet.Position) {
-    const double dx = static_cast<double>(fleet.PosX) - g.Planets[p].PosX;
-    const double dy = static_cast<double>(fleet.PosY) - g.Planets[p].PosY;
-    const double d = std::sqrt(dx * dx + dy * dy) / 10;
-    if (d <= fleet.MaxDist) {
+    if (FlightDistance(g, fleet, p) <= fleet.MaxDist) {
       fleet.Status = 1;
       fleet.Destination = static_cast<Integer>(p);
     }

@@ -9,6 +9,7 @@
 #include "rules/sightings.hpp"
 #include "rules/fleet_access.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 namespace {
@@ -89,12 +90,12 @@ void MoveFleet(Game& g, int f) {
   const Planet& target = g.Planets[d];
   const double dx = static_cast<double>(fleet.PosX) - target.PosX;
   const double dy = static_cast<double>(fleet.PosY) - target.PosY;
-  const double dist = std::sqrt(dx * dx + dy * dy);
+  const double lightYears = FlightDistance(g, fleet, d);
   const int s = fleet.MaxSpeed;
 
   // A fleet already on top of its destination arrives even when it cannot
   // move at all.
-  if (dist / 10 < s || dist == 0) {
+  if (lightYears < s || lightYears == 0) {
     fleet.PosX = target.PosX;
     fleet.PosY = target.PosY;
     fleet.Status = 0;
@@ -108,6 +109,13 @@ void MoveFleet(Game& g, int f) {
   fleet.PosY = CInt(fleet.PosY - s * std::sin(a) * 10);
 }
 
+double FlightDistance(const Game& g, const Fleet& fleet, int p) {
+  if (!IsMapPlanet(g, p)) return 0;
+  const double dx = static_cast<double>(fleet.PosX) - g.Planets[p].PosX;
+  const double dy = static_cast<double>(fleet.PosY) - g.Planets[p].PosY;
+  return std::sqrt(dx * dx + dy * dy) / 10;
+}
+
 double HeadingAngle(double dx, double dy) {
   if (dx != 0) {
     double a = std::atan(dy / dx);
@@ -118,7 +126,7 @@ double HeadingAngle(double dx, double dy) {
 }
 
 void SurveyPlanet(Game& g, int p, int r) {
-  if (!IsMapPlanet(g, p) || r < 0 || r > kMaxRaces) return;
+  if (!IsMapPlanet(g, p) || !IsRaceIndex(r)) return;
   Planet& planet = g.Planets[p];
   if (planet.LastSurvey[r] == 0) AddJournalEntry(g, r, kJournalSurvey, planet.Name.Trimmed());
   planet.LastSurvey[r] = g.Turn;

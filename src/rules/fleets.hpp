@@ -5,6 +5,7 @@
 namespace astrel {
 
 struct Game;
+struct Fleet;
 
 // Forgets what races 1..4 saw of every fleet and ship last turn.
 void ClearSightings(Game& g);
@@ -16,6 +17,9 @@ void DepartFleet(Game& g, int f);
 void MoveFleet(Game& g, int f);
 // Direction of (dx, dy) in radians; dx = 0 gives a quarter or three quarters turn.
 double HeadingAngle(double dx, double dy);
+// Distance in light years (ten map pixels each) from the fleet to planet p;
+// 0 for a planet that is not on the map.
+double FlightDistance(const Game& g, const Fleet& fleet, int p);
 // Race r takes a snapshot of planet p; the first one goes into the journal.
 void SurveyPlanet(Game& g, int p, int r);
 // Deletes fleets that have no ships and refreshes the figures of the rest.

@@ -12,6 +12,7 @@
 #include "rules/fleet_access.hpp"
 #include "rules/sightings.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 namespace {
@@ -83,7 +84,7 @@ void AdvanceShipyards(Game& g, int p) {
   if (!IsMapPlanet(g, p)) return;
   if (g.Planets[p].YardSize[0] == 0 || g.Planets[p].YardTask[0] == 0) return;
   const int o = g.Planets[p].Owner[0];
-  if (o < 1 || o > kMaxRaces) return;
+  if (!IsRace(o)) return;
 
   for (int b = 1; b <= kMaxBuildingSlots; ++b) {
     if (g.PlanetBuildings[b].PlanetId != p || !IsShipyard(g, b)) continue;

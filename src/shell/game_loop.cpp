@@ -8,6 +8,7 @@
 #include "draw/blit.hpp"
 #include "draw/sprite_sheets.hpp"
 #include "draw/frame.hpp"
+#include "draw/rect.hpp"
 #include "screens/screen.hpp"
 #include "draw/text.hpp"
 #include "input/mouse_dispatch.hpp"
@@ -17,9 +18,6 @@
 
 namespace astrel {
 namespace {
-
-constexpr int kViewX = 8;
-constexpr int kViewY = 18;
 
 void StorePointer(Game& g, double x, double y) {
   g.MouseOldX = g.MouseX;

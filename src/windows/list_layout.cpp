@@ -3,6 +3,7 @@
 #include "basic/numbers.hpp"
 #include "basic/qbcolor.hpp"
 #include "draw/blit.hpp"
+#include "draw/rect.hpp"
 #include "draw/text.hpp"
 #include "state/game.hpp"
 
@@ -10,37 +11,53 @@ namespace astrel {
 
 namespace {
 
+// The window's strips, in buffer pixels: the title bar, then one strip a
+// row from kFirstRowTop plus a title's height, then the bottom edge.
 constexpr int kLeft = 120;
 constexpr int kWidth = 244;
 constexpr int kTitleTop = 100;
+constexpr int kTitleTextTop = 102;
+constexpr int kFirstRowTop = 106;
 constexpr int kCentre = 230;
-constexpr int kArrowX = 346;
+// The highlight of the row under the pointer, inside the strip's edges.
+constexpr int kHighlightLeft = 122;
+constexpr int kHighlightWidth = 224;
+// A row takes the pointer strictly inside its strip, left of the arrows.
+constexpr int kRowHitLeft = kLeft + 1;
+constexpr int kRowHitRight = 345;
+
+// The scroll arrows, and where each takes a press: inside its edge.
+constexpr Rect kUpArrow{346, 102, 16, 16};
+constexpr Rect kDownArrow{346, 259, 16, 16};
+constexpr Rect ArrowFace(const Rect& arrow) { return arrow.Inset(1, 1, 1, 1); }
 
 void PrintCentredAt(Game& g, std::string_view text, int y) {
-  SetTextPos(g.Screen, kCentre - TextWidth(g, g.Screen, text) / 2, y);
-  PrintText(g, g.Screen, text);
+  PrintCentred(g, g.Screen, text, kCentre, y);
+}
+
+void DrawArrow(Game& g, const Rect& arrow, int sheetX, bool pressed) {
+  Blit(g.Screen, arrow.X, arrow.Y, arrow.W, arrow.H, g.Icon16, sheetX, pressed ? 16 : 0, BlitMode::Copy);
 }
 
 void DrawArrows(Game& g, const ListArrows& arrows) {
-  if (arrows.Up) {
-    Blit(g.Screen, kArrowX, 102, 16, 16, g.Icon16, 80, arrows.UpPressed ? 16 : 0, BlitMode::Copy);
-  }
-  if (arrows.Down) {
-    Blit(g.Screen, kArrowX, 259, 16, 16, g.Icon16, 96, arrows.DownPressed ? 16 : 0,
-         BlitMode::Copy);
-  }
+  if (arrows.Up) DrawArrow(g, kUpArrow, 80, arrows.UpPressed);
+  if (arrows.Down) DrawArrow(g, kDownArrow, 96, arrows.DownPressed);
 }
+
+int RowTop(int titleHeight, int k) { return kFirstRowTop + titleHeight + k * titleHeight; }
 
 }  // namespace
 
 int ListRowHeight(Game& g) { return CInt(TextHeight(g, g.Screen, "A") + 2); }
 
 int ListRowUnderPointer(Game& g, int rowCount) {
-  if (!(128 < g.MouseX && g.MouseX < 354)) return -1;
+  const long x = BufferX(g.MouseX);
+  const long y = BufferY(g.MouseY);
+  if (x < kRowHitLeft || x > kRowHitRight) return -1;
   const int h = ListRowHeight(g);
   for (int k = 0; k < rowCount; ++k) {
-    const long top = 124 + h + static_cast<long>(k) * h;
-    if (top < g.MouseY && g.MouseY < top + h) return k;
+    const long top = RowTop(h, k);
+    if (top < y && y < top + h) return k;
   }
   return -1;
 }
@@ -56,30 +73,31 @@ int DrawListWindow(Game& g, std::string_view title, const std::vector<std::strin
   Blit(s, kLeft, kTitleTop, kWidth, h + 6, g.MainBut, 106, 77, BlitMode::Copy);
   SetForeColor(s, kWhite);
   SetBold(s, true);
-  PrintCentredAt(g, title, 102);
+  PrintCentredAt(g, title, kTitleTextTop);
   SetBold(s, false);
 
   const int rowCount = static_cast<int>(rows.size());
   const int hovered = ListRowUnderPointer(g, rowCount);
   for (int k = 0; k < rowCount; ++k) {
-    const int top = 106 + h + k * h;
+    const int top = RowTop(h, k);
     Blit(s, kLeft, top, kWidth, h, g.MainBut, 106, 80, BlitMode::Copy);
-    if (k == hovered) Blit(s, 122, top, 224, h, g.MainBut, 106, 177, BlitMode::Copy);
+    if (k == hovered) Blit(s, kHighlightLeft, top, kHighlightWidth, h, g.MainBut, 106, 177, BlitMode::Copy);
     PrintCentredAt(g, rows[static_cast<std::size_t>(k)], top);
   }
-  Blit(s, kLeft, 106 + h + rowCount * h, kWidth, 6, g.MainBut, 106, 171, BlitMode::Copy);
+  Blit(s, kLeft, RowTop(h, rowCount), kWidth, 6, g.MainBut, 106, 171, BlitMode::Copy);
   DrawArrows(g, arrows);
   return hovered;
 }
 
-bool PointerInArrowColumn(const Game& g) { return 355 <= g.MouseX && g.MouseX <= 368; }
-
-bool PointerOnUpArrow(const Game& g) {
-  return PointerInArrowColumn(g) && 121 <= g.MouseY && g.MouseY <= 134;
+bool PointerInArrowColumn(const Game& g) {
+  const long x = BufferX(g.MouseX);
+  return ArrowFace(kUpArrow).X <= x && x <= ArrowFace(kUpArrow).Right();
 }
 
+bool PointerOnUpArrow(const Game& g) { return ArrowFace(kUpArrow).Contains(BufferX(g.MouseX), BufferY(g.MouseY)); }
+
 bool PointerOnDownArrow(const Game& g) {
-  return PointerInArrowColumn(g) && 278 <= g.MouseY && g.MouseY <= 291;
+  return ArrowFace(kDownArrow).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
 }
 
 }  // namespace astrel

@@ -24,9 +24,8 @@ void DrawStrip(Game& g, int y, int h, int sy) {
   Blit(g.Screen, kEdgeX, y, 2, h, g.MainBut, 348, sy, BlitMode::Copy);
 }
 
-void PrintCentred(Game& g, const std::string& text, int y) {
-  SetTextPos(g.Screen, kCentre - TextWidth(g, g.Screen, text) / 2, y);
-  PrintText(g, g.Screen, text);
+void PrintCentredLine(Game& g, const std::string& text, int y) {
+  PrintCentred(g, g.Screen, text, kCentre, y);
 }
 
 }  // namespace
@@ -39,12 +38,12 @@ void DrawMessageWindow(Game& g) {
   SetForeColor(s, 15);
   SetBold(s, false);
   DrawStrip(g, 106 + h, h, 80);
-  PrintCentred(g, RTrim(g.MessageLine1), h + 102);
+  PrintCentredLine(g, RTrim(g.MessageLine1), h + 102);
   int rows = 1;
   const std::string second = RTrim(g.MessageLine2);
   if (!second.empty()) {
     DrawStrip(g, 106 + 2 * h, h, 80);
-    PrintCentred(g, second, 2 * h + 102);
+    PrintCentredLine(g, second, 2 * h + 102);
     rows = 2;
   }
   // An empty row below the text, then the bottom edge.

@@ -37,12 +37,6 @@ void PrintLabelLine(Game& g, int left, int right, std::string_view label, int la
   PrintText(g, s, value);
 }
 
-void PrintCentred(Game& g, std::string_view text, int centre, int y) {
-  Surface& s = g.Screen;
-  SetTextPos(s, centre - TextWidth(g, s, text) / 2, y);
-  PrintText(g, s, text);
-}
-
 void PrintEmptyLine(Game& g) { PrintText(g, g.Screen, ""); }
 
 }  // namespace astrel

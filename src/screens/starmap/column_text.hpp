@@ -15,8 +15,6 @@ void PrintLabelLine(Game& g, int left, int right, std::string_view label, std::s
 // The same with the label and the value in their own colours.
 void PrintLabelLine(Game& g, int left, int right, std::string_view label, int labelColour,
                     std::string_view value, int valueColour);
-// Prints the text centred on x = centre at height y, and moves to the next line.
-void PrintCentred(Game& g, std::string_view text, int centre, int y);
 // An empty line.
 void PrintEmptyLine(Game& g);
 

@@ -1,19 +1,11 @@
 #include "screens/starmap/flight_estimate.hpp"
 
-#include <cmath>
-
 #include "basic/numbers.hpp"
 #include "rules/fleet_access.hpp"
+#include "rules/fleets.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
-
-double FlightDistance(const Game& g, const Fleet& fleet, int p) {
-  if (!IsMapPlanet(g, p)) return 0;
-  const double dx = static_cast<double>(fleet.PosX) - g.Planets[p].PosX;
-  const double dy = static_cast<double>(fleet.PosY) - g.Planets[p].PosY;
-  return std::sqrt(dx * dx + dy * dy) / 10;
-}
 
 std::optional<int> FlightTurns(double distance, int speed) {
   if (speed <= 0) return std::nullopt;

@@ -3,13 +3,12 @@
 #include <optional>
 #include <string>
 
+#include "rules/fleets.hpp"  // FlightDistance
+
 namespace astrel {
 
 struct Game;
 struct Fleet;
-
-// Distance in light years (ten map pixels each) from the fleet to planet p.
-double FlightDistance(const Game& g, const Fleet& fleet, int p);
 
 // Whole turns to cover `distance` at `speed` light years a turn, a part of a
 // turn counting as a whole one. A fleet that cannot move (speed 0 or less)

@@ -11,6 +11,7 @@
 #include "screens/starmap/column_text.hpp"
 #include "rules/fleet_access.hpp"
 #include "screens/starmap/name_tables.hpp"
+#include "rules/economy.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -20,7 +21,6 @@ namespace {
 constexpr int kLeft = 493;
 constexpr int kRight = 620;
 constexpr int kBarX = 504;
-constexpr int kRubble = 13;
 
 std::string RaceName(const Game& g, int r) {
   if (r == 0) return "None";
@@ -35,7 +35,7 @@ std::string EnvironmentName(Game& g, int environment) {
 
 void DrawConstruction(Game& g, int p, int c) {
   const PlanetBuilding& slot = g.PlanetBuildings[c];
-  const char* label = slot.BuildingId == kRubble ? "Clearing"
+  const char* label = slot.BuildingId == kRubbleBuilding ? "Clearing"
                       : slot.Building            ? "Building"
                                                  : "Upgradings";
   LoadBuilding(g, slot.BuildingId);
@@ -95,7 +95,7 @@ void DrawPlanetPanel(Game& g, int p) {
 
   SetBold(s, true);
   SetForeColor(s, 15);
-  PrintCentred(g, planet.Name.Trimmed(), 555, 50);
+  PrintCentred(g, g.Screen, planet.Name.Trimmed(), 555, 50);
   PrintEmptyLine(g);
   SetBold(s, false);
   SetTextPos(s, kLeft, GetTextPos(s).Y);

@@ -2,29 +2,21 @@
 
 #include "state/hot_areas.hpp"
 #include "rules/fleet_access.hpp"
+#include "screens/starmap/starmap_layout.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
 
 namespace {
 
-// The map's left edge and top in canvas pixels.
-constexpr int kMapLeft = 8;
-constexpr int kMapTop = 18;
-// Left of this map x a press counts as a press on empty map.
-constexpr int kEmptyMapRight = 486;
-
-bool Inside(long x, long low, long high) { return low <= x && x <= high; }
-
 int ColumnButtonHit(Game& g, long x, long y) {
   if (g.MapPlanet >= 1 || g.MapFleet >= 1) {
-    if (Inside(x, 491, 505) && Inside(y, 49, 63)) return kHotMapPrevious;
-    if (Inside(x, 609, 623) && Inside(y, 49, 63)) return kHotMapNext;
+    if (MapStepButtonFace(kMapPreviousButton).Contains(x, y)) return kHotMapPrevious;
+    if (MapStepButtonFace(kMapNextButton).Contains(x, y)) return kHotMapNext;
   }
   if (IsMapPlanet(g, g.MapPlanet)) {
     const Planet& planet = g.Planets[g.MapPlanet];
-    if (planet.Owner[0] == 1 && planet.Construction[1] >= 1 && Inside(x, 505, 604) &&
-        Inside(y, 207, 219)) {
+    if (planet.Owner[0] == 1 && planet.Construction[1] >= 1 && kMapConstructionLine.Contains(x, y)) {
       return kHotMapConstruction;
     }
   }
@@ -34,8 +26,8 @@ int ColumnButtonHit(Game& g, long x, long y) {
 }  // namespace
 
 int StarMapHitTest(Game& g, bool deselect) {
-  const long x = static_cast<long>(g.MouseX) - kMapLeft;
-  const long y = static_cast<long>(g.MouseY) - kMapTop;
+  const long x = BufferX(g.MouseX);
+  const long y = BufferY(g.MouseY);
   g.HitList.fill(0);
   g.HitCount = 0;
   int result = kHotNone;

@@ -11,6 +11,7 @@
 #include "screens/starmap/planet_panel.hpp"
 #include "screens/starmap/starmap_hit_test.hpp"
 #include "screens/starmap/starmap_screen.hpp"
+#include "screens/starmap/starmap_layout.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -61,8 +62,10 @@ Shown DrawObjectPanel(Game& g) {
 void DrawStepButtons(Game& g) {
   const int previousRow = g.PressedArea == kHotMapPrevious ? 16 : 0;
   const int nextRow = g.PressedArea == kHotMapNext ? 16 : 0;
-  Blit(g.Screen, 490, 48, 16, 16, g.Icon16, 112, previousRow, BlitMode::Copy);
-  Blit(g.Screen, 608, 48, 16, 16, g.Icon16, 128, nextRow, BlitMode::Copy);
+  const Rect& previous = kMapPreviousButton;
+  const Rect& next = kMapNextButton;
+  Blit(g.Screen, previous.X, previous.Y, previous.W, previous.H, g.Icon16, 112, previousRow, BlitMode::Copy);
+  Blit(g.Screen, next.X, next.Y, next.W, next.H, g.Icon16, 128, nextRow, BlitMode::Copy);
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ void DrawStarMapPanels(Game& g) {
   FindHoveredObject(g);
   SetForeColor(g.Screen, 15);
   SetBold(g.Screen, false);
-  PrintCentred(g, "Current Year " + Str(g.Turn + 2100), 555, 10);
+  PrintCentred(g, g.Screen, "Current Year " + Str(g.Turn + 2100), 555, 10);
 
   const Shown shown = DrawObjectPanel(g);
   DrawDistancePanel(g);
