@@ -16,9 +16,12 @@ namespace {
 
 // The sub-type's name on the header, made of one or two lettered pieces of
 // MainBut.
+struct PieceCell {
+  int X = 0, Y = 0, W = 0, H = 0;
+};
 struct NamePiece {
   int X = 0;
-  Cell From{0, 0, 0, 0};
+  PieceCell From;
 };
 struct SubTypeName {
   NamePiece First, Second;  // a second piece of width 0 is none
@@ -74,8 +77,7 @@ bool ForEachPaletteCell(Game& g, Visit visit) {
 }
 
 bool PointerOnPaletteCell(const Game& g, int x, int y) {
-  const long left = x + kCanvasDX - 1, top = y + kCanvasDY;
-  return left < g.MouseX && g.MouseX < left + kCellPitch && top < g.MouseY && g.MouseY < top + 32;
+  return PaletteFace(x, y).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
 }
 
 }  // namespace
@@ -85,8 +87,8 @@ void DrawComponentPalette(Game& g) {
   g.HotDesign = 0;
   g.HotDesignRace = 0;
   g.DesignListMore = false;
-  Blit(g.Screen, kPaletteHeaderX, kPaletteHeaderY, kPaletteHeader.W, kPaletteHeader.H, g.MainBut,
-       kPaletteHeader.X, kPaletteHeader.Y, BlitMode::Copy);
+  Blit(g.Screen, kPaletteHeader.X, kPaletteHeader.Y, kPaletteHeader.W, kPaletteHeader.H, g.MainBut,
+       kPaletteHeaderCell.X, kPaletteHeaderCell.Y, BlitMode::Copy);
   if (g.ComponentFilter >= 0 && g.ComponentFilter < static_cast<int>(kSubTypeNames.size())) {
     const SubTypeName& name = kSubTypeNames[static_cast<std::size_t>(g.ComponentFilter)];
     DrawPiece(g, name.First);
@@ -108,8 +110,7 @@ bool HitPaletteCell(Game& g) {
 }
 
 bool PointerOnSubTypeButton(const Game& g) {
-  return kSubTypeButtonCanvasLeft <= g.MouseX && g.MouseX <= kSubTypeButtonCanvasRight &&
-         kSubTypeButtonCanvasTop <= g.MouseY && g.MouseY <= kSubTypeButtonCanvasBottom;
+  return kSubTypeButton.Contains(BufferX(g.MouseX), BufferY(g.MouseY));
 }
 
 }  // namespace astrel

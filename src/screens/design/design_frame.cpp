@@ -8,36 +8,36 @@ namespace astrel {
 
 using namespace design_layout;
 
+namespace {
+
+void DrawBar(Game& g, const Rect& at, const SheetCell& from) {
+  Blit(g.Screen, at.X, at.Y, at.W, at.H, g.MainBut, from.X, from.Y, BlitMode::Copy);
+}
+
+}  // namespace
+
 void DrawDesignTabs(Game& g) {
   for (int tab = 0; tab < 3; ++tab) {
-    Blit(g.Screen, kTabX[tab], kTabY, kTabWidth, kTabHeight, g.MainBut, kTabFaceX, kTabFaceY[tab],
-         BlitMode::Copy);
-  }
-  const int shown = g.ScreenMode;
-  if (shown >= 0 && shown < 3) {
-    Blit(g.Screen, kTabX[shown], kTabY, kTabWidth, kTabHeight, g.MainBut, kTabLitFaceX, kTabFaceY[shown],
-         BlitMode::Copy);
+    const Rect& at = kTabs[tab];
+    const int faceX = tab == g.ScreenMode ? kTabLitFaceX : kTabFaceX;
+    Blit(g.Screen, at.X, at.Y, at.W, at.H, g.MainBut, faceX, kTabFaceY[tab], BlitMode::Copy);
   }
 }
 
 void DrawDesignFrameBars(Game& g) {
-  Surface& s = g.Screen;
-  Blit(s, kUprightX, 0, kBarUpright.W, kBarUpright.H, g.MainBut, kBarUpright.X, kBarUpright.Y, BlitMode::Copy);
-  Blit(s, kUprightEdgeX, 0, kBarUprightEdge.W, kBarUprightEdge.H, g.MainBut, kBarUprightEdge.X,
-       kBarUprightEdge.Y, BlitMode::Copy);
-  Blit(s, 0, kHullBarY, kHullBarWidth, kBarFlat.H, g.MainBut, kBarFlat.X, kBarFlat.Y, BlitMode::Copy);
-  Blit(s, 0, kHullBarY + kBarFlat.H, kHullBarWidth, kBarLine.H, g.MainBut, kBarLine.X, kBarLine.Y,
-       BlitMode::Copy);
-  Blit(s, kPanelBarX, kPanelBarY, kPanelBarWidth, kBarFlat.H, g.MainBut, kBarFlat.X, kBarFlat.Y, BlitMode::Copy);
-  Blit(s, kPanelBarX, kPanelBarY + kBarFlat.H, kPanelBarWidth, kBarLine.H, g.MainBut, kBarLine.X, kBarLine.Y,
-       BlitMode::Copy);
+  DrawBar(g, kUprightBar, kBarUpright);
+  DrawBar(g, kUprightEdge, kBarUprightEdge);
+  DrawBar(g, kHullBar, kBarFlat);
+  DrawBar(g, kHullBarLine, kBarLine);
+  DrawBar(g, kPanelBar, kBarFlat);
+  DrawBar(g, kPanelBarLine, kBarLine);
 }
 
 int TabUnderPointer(const Game& g) {
-  if (g.MouseY < kTabCanvasTop || g.MouseY > kTabCanvasBottom) return -1;
-  if (g.MouseX < kTabCanvasLeft[0] || g.MouseX > kTabCanvasRight) return -1;
-  if (g.MouseX < kTabCanvasLeft[1]) return 0;
-  return g.MouseX < kTabCanvasLeft[2] ? 1 : 2;
+  const long x = BufferX(g.MouseX);
+  if (!kTabStrip.Contains(x, BufferY(g.MouseY))) return -1;
+  if (x < kTabs[1].X) return 0;
+  return x < kTabs[2].X ? 1 : 2;
 }
 
 }  // namespace astrel

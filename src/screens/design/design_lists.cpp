@@ -18,8 +18,7 @@ namespace {
 bool RowInSight(int y) { return kListShownAbove < y && y < kListShownBelow; }
 
 bool PointerOnRow(const Game& g, int y) {
-  return g.OpenWindow == 0 && kListHoverCanvasLeft < g.MouseX && g.MouseX < kListHoverCanvasRight &&
-         y + kListHoverCanvasDY < g.MouseY && g.MouseY < y + kListHoverCanvasDH;
+  return g.OpenWindow == 0 && ListRowHover(y).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
 }
 
 void DrawSizeIcon(Game& g, int size, int y) {
@@ -51,10 +50,11 @@ void PrintStatus(Game& g, const ShipDesign& d) {
 void DrawListArrows(Game& g, int y) {
   g.DesignListMore = y > kListShownBelow;
   if (g.DesignListMore) {
-    Blit(g.Screen, kListArrowX, kListDownY, 16, 16, g.Icon16, kDownArrowX, 0, BlitMode::Copy);
+    Blit(g.Screen, kListDownArrow.X, kListDownArrow.Y, kArrowSize, kArrowSize, g.Icon16, kDownArrowX, 0,
+         BlitMode::Copy);
   }
   if (g.DesignListScroll > 0) {
-    Blit(g.Screen, kListArrowX, kListUpY, 16, 16, g.Icon16, kUpArrowX, 0, BlitMode::Copy);
+    Blit(g.Screen, kListUpArrow.X, kListUpArrow.Y, kArrowSize, kArrowSize, g.Icon16, kUpArrowX, 0, BlitMode::Copy);
   }
 }
 

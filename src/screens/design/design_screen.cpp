@@ -63,44 +63,39 @@ void DrawDesignScreen(Game& g) {
   DrawDesignFrameBars(g);
 }
 
-bool Between(long v, int low, int high) { return low <= v && v <= high; }
+bool PointerOn(const Game& g, const Rect& r) { return r.Contains(BufferX(g.MouseX), BufferY(g.MouseY)); }
 
 // The arrows of the figures panel, only while it shows the selected design.
 int HitSummaryArrows(const Game& g) {
-  if (g.HoverDesignKey != 0 || !Between(g.MouseX, kSummaryArrowCanvasLeft, kSummaryArrowCanvasRight)) return 0;
-  if (g.SummaryMore && Between(g.MouseY, kSummaryDownCanvasTop, kSummaryDownCanvasBottom)) return kHotSummaryDown;
-  if (g.SummaryScroll >= 2 && Between(g.MouseY, kSummaryUpCanvasTop, kSummaryUpCanvasBottom)) return kHotSummaryUp;
-  return 0;
+  if (g.HoverDesignKey != 0) return kHotNone;
+  if (g.SummaryMore && PointerOn(g, kSummaryDownFace)) return kHotSummaryDown;
+  if (g.SummaryScroll >= 2 && PointerOn(g, kSummaryUpFace)) return kHotSummaryUp;
+  return kHotNone;
 }
 
 int HitListArrows(const Game& g) {
-  if (!Between(g.MouseX, kListArrowCanvasLeft, kListArrowCanvasRight)) return 0;
-  if (g.DesignListMore && Between(g.MouseY, kListDownCanvasTop, kListDownCanvasBottom)) return kHotDesignListDown;
-  if (g.DesignListScroll >= 1 && Between(g.MouseY, kListUpCanvasTop, kListUpCanvasBottom)) return kHotDesignListUp;
-  return 0;
+  if (g.DesignListMore && PointerOn(g, kListDownFace)) return kHotDesignListDown;
+  if (g.DesignListScroll >= 1 && PointerOn(g, kListUpFace)) return kHotDesignListUp;
+  return kHotNone;
 }
 
-// The name line and the size button move with the figures panel.
+bool PointerInDesignColumn(const Game& g) {
+  const long x = BufferX(g.MouseX);
+  return kDesignColumnLeft <= x && x <= kDesignColumnRight;
+}
+
+// The name line and the size button move up with the figures panel.
 int HitFiguresPanel(const Game& g, const ShownDesign& shown) {
-  const long y = g.MouseY + g.SummaryScroll;
-  if (kRenameCanvasLeft < g.MouseX && g.MouseX < kRenameCanvasRight && kRenameCanvasTop < y &&
-      y < kRenameCanvasBottom) {
-    return kHotDesignRename;
-  }
-  if (ShownIsPrototype(shown) && kSizeButtonCanvasLeft < g.MouseX && g.MouseX < kSizeButtonCanvasRight &&
-      kSizeButtonCanvasTop < y && y < kSizeButtonCanvasBottom) {
-    return kHotShipSizeButton;
-  }
-  return 0;
+  const int up = -g.SummaryScroll;
+  if (PointerOn(g, kRenameLine.Moved(0, up))) return kHotDesignRename;
+  if (ShownIsPrototype(shown) && PointerOn(g, kSizeButtonFace.Moved(0, up))) return kHotShipSizeButton;
+  return kHotNone;
 }
 
 int HitMessageArrows(Game& g) {
-  if (!Between(g.MouseX, kMessageArrowCanvasLeft, kMessageArrowCanvasRight)) return 0;
-  if (MessageUpArrowShown(g) && Between(g.MouseY, kMessageUpCanvasTop, kMessageUpCanvasBottom)) return kHotMessageUp;
-  if (MessageDownArrowShown(g) && Between(g.MouseY, kMessageDownCanvasTop, kMessageDownCanvasBottom)) {
-    return kHotMessageDown;
-  }
-  return 0;
+  if (MessageUpArrowShown(g) && PointerOn(g, kMessageUpFace)) return kHotMessageUp;
+  if (MessageDownArrowShown(g) && PointerOn(g, kMessageDownFace)) return kHotMessageDown;
+  return kHotNone;
 }
 
 int HitTestDesignScreen(Game& g) {
@@ -109,7 +104,7 @@ int HitTestDesignScreen(Game& g) {
   const int tab = TabUnderPointer(g);
   if (tab >= 0) return kHotDesignTab0 + tab;
   if (const int arrow = HitListArrows(g)) return arrow;
-  if (g.ScreenMode == kDesignsTab && Between(g.MouseX, kDesignRowCanvasLeft, kDesignRowCanvasRight)) {
+  if (g.ScreenMode == kDesignsTab && PointerInDesignColumn(g)) {
     return g.HotDesign != 0 ? kHotDesignRow : kHotNone;
   }
   if (g.ScreenMode == kComponentsTab) {

@@ -51,9 +51,7 @@ bool ForEachShownCell(const Game& g, const ShownDesign& shown, Visit visit) {
 }
 
 bool PointerOnCell(const Game& g, const CellPlace& cell) {
-  const long left = cell.X + kCanvasDX, top = cell.Y + kCanvasDY;
-  return left < g.MouseX && g.MouseX < left + kCellFrameSize && top < g.MouseY &&
-         g.MouseY < top + kCellFrameSize;
+  return CellFace(cell.X, cell.Y).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
 }
 
 // Enemy hulls are known by their outline only: no components in them.
@@ -110,8 +108,7 @@ int ShownMaterial(const ShownDesign& shown) {
 }
 
 bool PointerOnMaterial(const Game& g) {
-  return kMaterialCanvasLeft < g.MouseX && g.MouseX < kMaterialCanvasRight &&
-         kMaterialCanvasTop < g.MouseY && g.MouseY < kMaterialCanvasBottom;
+  return kMaterialFace.Contains(BufferX(g.MouseX), BufferY(g.MouseY));
 }
 
 void DrawMaterialBox(Game& g, const ShownDesign& shown) {
@@ -120,11 +117,11 @@ void DrawMaterialBox(Game& g, const ShownDesign& shown) {
   SetForeColor(s, kRowLabelColour);
   SetTextPos(s, kMaterialLabelX, kMaterialLabelY);
   PrintText(g, s, "Material");
-  Blit(s, kMaterialBoxX, kMaterialBoxY, kCellFrameSize, kCellFrameSize, g.MainBut, kCellFrame.X,
-       kCellFrame.Y, BlitMode::Copy);
+  Blit(s, kMaterialBox.X, kMaterialBox.Y, kMaterialBox.W, kMaterialBox.H, g.MainBut, kCellFrame.X, kCellFrame.Y,
+       BlitMode::Copy);
   const int material = ShownMaterial(shown);
   if (!LoadComponentIfKnown(g, material)) return;
-  DrawLoadedComponent(g, s, kMaterialBoxX + 1, kMaterialBoxY + 1);
+  DrawLoadedComponent(g, s, kMaterialBox.X + 1, kMaterialBox.Y + 1);
   if (PointerOnMaterial(g)) g.HoverComponent = static_cast<Integer>(material);
 }
 

@@ -17,11 +17,11 @@ namespace {
 void DrawSummaryArrows(Game& g, int end) {
   g.SummaryMore = end >= kPanelFoldY;
   if (g.SummaryMore) {
-    Blit(g.Screen, kSummaryArrowX, kSummaryDownY, kArrowSize, kArrowSize, g.Icon16, kDownArrowX,
+    Blit(g.Screen, kSummaryDownArrow.X, kSummaryDownArrow.Y, kArrowSize, kArrowSize, g.Icon16, kDownArrowX,
          g.PressedArea == kHotSummaryDown ? kArrowSize : 0, BlitMode::Copy);
   }
   if (g.SummaryScroll > 1) {
-    Blit(g.Screen, kSummaryArrowX, kSummaryUpY, kArrowSize, kArrowSize, g.Icon16, kUpArrowX,
+    Blit(g.Screen, kSummaryUpArrow.X, kSummaryUpArrow.Y, kArrowSize, kArrowSize, g.Icon16, kUpArrowX,
          g.PressedArea == kHotSummaryUp ? kArrowSize : 0, BlitMode::Copy);
   }
 }

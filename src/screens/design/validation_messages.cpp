@@ -48,11 +48,11 @@ void DrawValidationMessages(Game& g) {
     PrintText(g, s, inSight ? message : std::string());
   }
   if (MessageUpArrowShown(g)) {
-    Blit(s, kMessageArrowX, kMessageUpY, kArrowSize, kArrowSize, g.Icon16, kUpArrowX,
+    Blit(s, kMessageUpArrow.X, kMessageUpArrow.Y, kArrowSize, kArrowSize, g.Icon16, kUpArrowX,
          g.PressedArea == kHotMessageUp ? kArrowSize : 0, BlitMode::Copy);
   }
   if (MessageDownArrowShown(g)) {
-    Blit(s, kMessageArrowX, kMessageDownY, kArrowSize, kArrowSize, g.Icon16, kDownArrowX,
+    Blit(s, kMessageDownArrow.X, kMessageDownArrow.Y, kArrowSize, kArrowSize, g.Icon16, kDownArrowX,
          g.PressedArea == kHotMessageDown ? kArrowSize : 0, BlitMode::Copy);
   }
 }
