@@ -1,6 +1,7 @@
 #include "screens/design/component_panel.hpp"
 
 #include <string>
+#include <vector>
 
 #include "basic/qbcolor.hpp"
 #include "basic/str.hpp"
@@ -27,16 +28,18 @@ std::string T(int v) { return std::to_string(v); }
 std::string P(int v) { return v >= 1 ? "+" + T(v) : T(v); }
 std::string Q(int v) { return P(v) + "%"; }
 
+using Lines = std::vector<PanelLine>;
+
 // A line shown only when its value is not 0.
-void LineIfSet(Game& g, const char* label, int v, const std::string& text) {
-  if (v != 0) PrintPanelLine(g, kLabelX, label, text);
+void LineIfSet(Lines& g, const char* label, int v, const std::string& text) {
+  if (v != 0) g.push_back({label, text});
 }
 
-void Line(Game& g, const char* label, const std::string& text) { PrintPanelLine(g, kLabelX, label, text); }
+void Line(Lines& g, const char* label, const std::string& text) { g.push_back({label, text}); }
 
 std::string TimesBase(int hundredths) { return Str(hundredths / 100.0) + "x Base"; }
 
-void PrintTypeLines(Game& g, const ComponentRecord& c) {
+void TypeLines(Lines& g, const ComponentRecord& c) {
   const auto& v = c.Values;
   switch (c.Type) {
     case 0:
@@ -99,24 +102,38 @@ void PrintTypeLines(Game& g, const ComponentRecord& c) {
 
 }  // namespace
 
+std::vector<PanelLine> ComponentLines(Game& g, int id) {
+  Lines lines;
+  if (!LoadComponentIfKnown(g, id)) return lines;
+  const ComponentRecord c = g.ComponentRow;
+  Line(lines, "Type", ComponentTypeName(g));
+  Line(lines, "Cost", c.Type == 0 ? TimesBase(c.Cost) : T(c.Cost));
+  TypeLines(lines, c);
+  return lines;
+}
+
+std::vector<std::string> ComponentDescription(Game& g, int id) {
+  std::vector<std::string> text;
+  if (!LoadComponentIfKnown(g, id)) return text;
+  for (int i = 1; i <= 5; ++i) {
+    const std::string line = RTrim(g.ComponentRow.Desc[static_cast<std::size_t>(i)].Stored());
+    // A lone full stop marks a line the component does not use.
+    if (line != ".") text.push_back(line);
+  }
+  return text;
+}
+
 int DrawComponentPanel(Game& g, int id) {
   Surface& s = g.Screen;
   if (!LoadComponentIfKnown(g, id)) return kFirstLineY;
-  const ComponentRecord c = g.ComponentRow;
   SetForeColor(s, kWhite);
   DrawLoadedComponent(g, s, kArtX, kArtY);
   SetTextPos(s, kNameX, kNameY);
-  PrintText(g, s, c.Name.Trimmed());
+  PrintText(g, s, g.ComponentRow.Name.Trimmed());
 
   SetTextPos(s, kLabelX, kFirstLineY);
-  Line(g, "Type", ComponentTypeName(g));
-  Line(g, "Cost", c.Type == 0 ? TimesBase(c.Cost) : T(c.Cost));
-  PrintTypeLines(g, c);
-  for (int i = 1; i <= 5; ++i) {
-    const std::string line = c.Desc[static_cast<std::size_t>(i)].Stored();
-    if (RTrim(line) == ".") continue;
-    PrintPanelText(g, kDescriptionX, RTrim(line));
-  }
+  for (const PanelLine& line : ComponentLines(g, id)) PrintPanelLine(g, kLabelX, line.Label, line.Value);
+  for (const std::string& line : ComponentDescription(g, id)) PrintPanelText(g, kDescriptionX, line);
   return PanelY(g);
 }
 

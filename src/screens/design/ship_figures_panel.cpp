@@ -47,6 +47,25 @@ std::string CostText(const Game& g, const Ship& ship) {
 
 }  // namespace
 
+std::vector<PanelLine> FigureLines(const Game& g, int s) {
+  std::vector<PanelLine> lines;
+  if (s < 0 || s > kMaxShips) return lines;
+  const Ship& ship = g.Ships[s];
+  if (ship.SeenTurn[1] == 0) return lines;
+  const ShipDesign* design = DesignOf(g, ship);
+  if (s > 0) lines.push_back({"Class", design != nullptr ? design->Name.Trimmed() : std::string()});
+  if (ship.Cost > 0) lines.push_back({"Build Cost", CostText(g, ship)});
+  lines.push_back({"Comps", std::to_string(ship.CompsUsed) + "/" + std::to_string(ship.CompsAllowed)});
+  lines.push_back({"Hull", Str(ship.Hits) + " /" + Str(ship.MaxHits)});
+  if (ship.ShieldStrength > 0) lines.push_back({"Shield Strength", Str(ship.ShieldStrength)});
+  lines.push_back({"Speed", std::to_string(ship.Speed) + "LYs"});
+  lines.push_back({"Range", std::to_string(ship.Range) + "LYs"});
+  lines.push_back({"Combat Speed", ship.CombatSpeed < 1 ? "0" : std::to_string(ship.CombatSpeed)});
+  if (ship.AttackBonus != 0) lines.push_back({"Attack Bonus", std::to_string(ship.AttackBonus) + "%"});
+  if (ship.DefenceBonus != 0) lines.push_back({"Defence Bonus", std::to_string(ship.DefenceBonus) + "%"});
+  return lines;
+}
+
 int DrawShipFiguresPanel(Game& g, int s) {
   if (s < 0 || s > kMaxShips) return 0;
   Surface& screen = g.Screen;
@@ -73,16 +92,7 @@ int DrawShipFiguresPanel(Game& g, int s) {
     Blit(screen, kSizeButtonX, sizeLineY, 16, 16, g.Icon16, kSizeButtonCellX,
          g.PressedArea == kHotShipSizeButton ? 16 : 0, BlitMode::Copy);
   }
-  if (s > 0) PrintPanelLine(g, kLabelX, "Class", design != nullptr ? design->Name.Trimmed() : std::string());
-  if (ship.Cost > 0) PrintPanelLine(g, kLabelX, "Build Cost", CostText(g, ship));
-  PrintPanelLine(g, kLabelX, "Comps", std::to_string(ship.CompsUsed) + "/" + std::to_string(ship.CompsAllowed));
-  PrintPanelLine(g, kLabelX, "Hull", Str(ship.Hits) + " /" + Str(ship.MaxHits));
-  if (ship.ShieldStrength > 0) PrintPanelLine(g, kLabelX, "Shield Strength", Str(ship.ShieldStrength));
-  PrintPanelLine(g, kLabelX, "Speed", std::to_string(ship.Speed) + "LYs");
-  PrintPanelLine(g, kLabelX, "Range", std::to_string(ship.Range) + "LYs");
-  PrintPanelLine(g, kLabelX, "Combat Speed", ship.CombatSpeed < 1 ? "0" : std::to_string(ship.CombatSpeed));
-  if (ship.AttackBonus != 0) PrintPanelLine(g, kLabelX, "Attack Bonus", std::to_string(ship.AttackBonus) + "%");
-  if (ship.DefenceBonus != 0) PrintPanelLine(g, kLabelX, "Defence Bonus", std::to_string(ship.DefenceBonus) + "%");
+  for (const PanelLine& line : FigureLines(g, s)) PrintPanelLine(g, kLabelX, line.Label, line.Value);
   PrintPanelText(g, kLabelX, "");
 
   if (s > 0 && ship.CanColonise) {
