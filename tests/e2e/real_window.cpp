@@ -155,6 +155,18 @@ void RealWindow::Click(int canvasX, int canvasY) {
   Xdotool("click 1");
 }
 
+void RealWindow::Press(int canvasX, int canvasY, int button) {
+  MoveTo(canvasX, canvasY);
+  Sleep(60);
+  Xdotool("mousedown " + std::to_string(button));
+}
+
+void RealWindow::Release(int canvasX, int canvasY, int button) {
+  MoveTo(canvasX, canvasY);
+  Sleep(60);
+  Xdotool("mouseup " + std::to_string(button));
+}
+
 void RealWindow::Keys(const std::string& keys) { Xdotool("key --delay 30 " + keys); }
 
 void RealWindow::Settle(int milliseconds) { Sleep(milliseconds); }
