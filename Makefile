@@ -1,10 +1,11 @@
 # make run   installs what is missing, builds the game, its data and pictures, and starts it
 # make test  the same set-up, then every test in a normal and in a sanitizer build
+# make package  the Debian package astrel_<version>_<arch>.deb, in build/
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 
-.PHONY: run test deps build build-asan bench clean
+.PHONY: run test deps build build-asan bench package clean
 
 deps:
 	@scripts/install-deps.sh
@@ -26,6 +27,9 @@ test: build build-asan
 
 bench: build
 	$(BUILD)/astrel_bench
+
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -39,4 +39,23 @@ void TimeInCanvasCopies(benchmark::State& state, Body&& body) {
   }
 }
 
+// The same, with `prepare` run before each body outside the timing.
+template <typename Prepare, typename Body>
+void TimeInCanvasCopies(benchmark::State& state, Prepare&& prepare, Body&& body) {
+  const double copy = CanvasCopySeconds();
+  double total = 0;
+  for (auto _ : state) {
+    prepare();
+    const auto start = std::chrono::steady_clock::now();
+    body();
+    benchmark::ClobberMemory();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  if (state.iterations() > 0) {
+    const double each = total / static_cast<double>(state.iterations());
+    state.counters["canvas_copies"] = each / copy;
+    state.counters["us"] = each * 1e6;
+  }
+}
+
 }  // namespace astrel::bench

@@ -1,16 +1,14 @@
-// Astrel: the program. Finds Data/ beside the executable and runs the game.
-#include <filesystem>
+// Astrel: the program. Finds the Data folder and runs the game.
 #include <stdexcept>
-#include <system_error>
+#include <string>
 
 #include "platform/sdl_window.hpp"
+#include "shell/data_folder.hpp"
 
-int main(int, char** argv) {
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) exe = std::filesystem::absolute(argv[0]);
-  const std::string dataDir = (exe.parent_path() / "Data").string();
+int main(int argc, char** argv) {
   try {
+    const std::string dataDir =
+        astrel::FindDataFolder(astrel::ProgramFolder(argv[0]), astrel::DataFolderOption(argc, argv));
     return astrel::RunGameWindow(dataDir);
   } catch (const std::exception& e) {
     astrel::ReportFatalError(e.what());

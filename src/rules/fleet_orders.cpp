@@ -204,4 +204,15 @@ YardOrderEstimate YardOrderProgress(Game& g, int i) {
   return {percent, static_cast<int>(turns)};
 }
 
+int FirstYardOrderAt(const Game& g, int p) {
+  const int count = static_cast<int>(g.ShipyardQueue.size());
+  for (int i = 1; i < count; ++i) {
+    const ShipyardOrder& order = g.ShipyardQueue[static_cast<std::size_t>(i)];
+    if (!order.InUse || order.Shipyard < 1 || order.Shipyard > kMaxBuildingSlots) continue;
+    const PlanetBuilding& yard = g.PlanetBuildings[order.Shipyard];
+    if (yard.InUse && yard.PlanetId == p) return i;
+  }
+  return 0;
+}
+
 }  // namespace astrel

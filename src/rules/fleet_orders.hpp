@@ -32,5 +32,7 @@ struct YardOrderEstimate {
 // How far shipyard order i has come, and the turns still needed; 0 turns
 // when the yard makes no progress at all.
 YardOrderEstimate YardOrderProgress(Game& g, int i);
+// The first order waiting at one of planet p's yards, 0 when there is none.
+int FirstYardOrderAt(const Game& g, int p);
 
 }  // namespace astrel

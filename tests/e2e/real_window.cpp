@@ -16,19 +16,24 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace astrel::testing {
 namespace {
 
-int Spawn(const std::vector<std::string>& argv, const std::string& display) {
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+int Spawn(const std::vector<std::string>& argv, const std::string& display, const Environment& environment = {}) {
   const pid_t pid = fork();
   if (pid != 0) return pid;
   if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
   // The window's system libraries (D-Bus, X11) keep a little memory to the
   // end; the game's own code is leak-checked by every other test.
   setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
@@ -50,6 +55,28 @@ void Stop(int pid) {
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+// The faketime library of the Debian package, wherever the machine keeps it.
+std::string FaketimeLibrary() {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  for (const auto& dir : fs::directory_iterator("/usr/lib", ec)) {
+    const fs::path candidate = dir.path() / "faketime" / "libfaketime.so.1";
+    if (fs::exists(candidate, ec)) return candidate.string();
+  }
+  return "";
+}
+
+// The game's wall clock held at midnight while its timer, which runs on the
+// monotonic clock, goes on. The sanitizers' runtime accepts the preloaded
+// library ahead of it.
+Environment StoppedClock(const std::string& library) {
+  return {{"LD_PRELOAD", library},
+          {"FAKETIME", "2026-01-01 00:00:00"},
+          {"FAKETIME_DONT_FAKE_MONOTONIC", "1"},
+          {"TZ", "UTC"},
+          {"ASAN_OPTIONS", "detect_leaks=0:verify_asan_link_order=0"}};
+}
+
 // SDL turns SIGTERM into the quit event that closing the window sends.
 int StopAndWait(int pid) {
   if (pid <= 0) return -1;
@@ -66,7 +93,16 @@ int StopAndWait(int pid) {
 
 }  // namespace
 
-RealWindow::RealWindow(int screenWidth, int screenHeight) {
+RealWindow::RealWindow(int screenWidth, int screenHeight, GameClock clock) {
+  Environment environment;
+  if (clock == GameClock::StoppedAtMidnight) {
+    const std::string library = FaketimeLibrary();
+    if (library.empty()) {
+      problem_ = "no libfaketime.so.1 (Debian package faketime)";
+      return;
+    }
+    environment = StoppedClock(library);
+  }
   // Xvfb picks a free display number itself and tells it through a pipe, so
   // parallel test runs never meet, nor meet a display that is already there.
   int pipeFds[2];
@@ -96,7 +132,7 @@ RealWindow::RealWindow(int screenWidth, int screenHeight) {
     return;
   }
   XCloseDisplay(x);
-  gamePid_ = Spawn({ASTREL_BINARY_DIR "/astrel"}, display_);
+  gamePid_ = Spawn({ASTREL_BINARY_DIR "/astrel"}, display_, environment);
   std::string found;
   for (int i = 0; i < 150 && found.empty(); ++i) {
     Sleep(100);

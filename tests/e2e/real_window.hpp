@@ -8,11 +8,16 @@
 
 namespace astrel::testing {
 
+// The clock the game reads: the machine's, or one that stands still at
+// midnight (as the replay tool's clock 0), so that the pictures that the
+// clock seeds come out the same as in the replay. The timer keeps running.
+enum class GameClock { Real, StoppedAtMidnight };
+
 class RealWindow {
  public:
   // Starts Xvfb with a screen of the given size and the game on it; waits
   // until the window titled "Astrel v2.0" is mapped. Check Ready().
-  RealWindow(int screenWidth, int screenHeight);
+  RealWindow(int screenWidth, int screenHeight, GameClock clock = GameClock::Real);
   ~RealWindow();
   RealWindow(const RealWindow&) = delete;
   RealWindow& operator=(const RealWindow&) = delete;

@@ -137,5 +137,70 @@ TEST(RandomPlay, DragsAllOverTheDesignScreenLeaveTheDesignsSound) {
   }
 }
 
+// The reports and combat screens: most presses on the report tabs and on
+// the two menu buttons, with ends of turn between them.
+std::string ReportsOrCombatPoint(std::mt19937& rng) {
+  std::uniform_int_distribution<int> where(0, 9);
+  const int w = where(rng);
+  if (w < 5) {
+    std::uniform_int_distribution<int> x(0, 300), y(20, 55);
+    return std::to_string(x(rng)) + " " + std::to_string(y(rng));
+  }
+  if (w < 8) {
+    std::uniform_int_distribution<int> x(330, 461), y(0, 17);
+    return std::to_string(x(rng)) + " " + std::to_string(y(rng));
+  }
+  return Point(rng);
+}
+
+std::string ReportsOrCombatLine(std::mt19937& rng) {
+  std::uniform_int_distribution<int> kind(0, 99);
+  const int k = kind(rng);
+  if (k < 25) return "move " + ReportsOrCombatPoint(rng);
+  if (k < 50) return "down " + ReportsOrCombatPoint(rng) + " 1";
+  if (k < 75) return "up " + ReportsOrCombatPoint(rng) + " 1";
+  if (k < 77) return "endturn";
+  return "tick " + std::to_string(1 + k % 4);
+}
+
+void ExpectSoundReportsAndCombat(const Game& g) {
+  ASSERT_GE(g.ReportTab, 0);
+  ASSERT_LE(g.ReportTab, 3);
+  const int rows = g.ReportRows.empty() ? 0 : g.ReportRows[0] - 1;
+  if (!g.ReportRows.empty()) {
+    ASSERT_LE(rows, static_cast<int>(g.ReportRows.size()) - 1);
+  }
+  for (int i = 1; i <= rows; ++i) {
+    const int row = g.ReportRows[static_cast<std::size_t>(i)];
+    ASSERT_GE(row, 1);
+    ASSERT_LE(row, g.ReportTab == 1 ? static_cast<int>(g.PlanetCount) : kMaxFleets);
+  }
+  ASSERT_GE(g.ParticleCount, 0);
+  ASSERT_LE(g.ParticleCount, kParticles);
+  ASSERT_GE(g.MoverAngle, 0);
+  ASSERT_LE(g.MoverAngle, 6.28318);
+}
+
+TEST(RandomPlay, TheReportsAndTheCombatScreenTakeAnyClicks) {
+  for (unsigned seed : {11u, 12u}) {
+    Replay replay(ASTREL_BINARY_DIR "/Data");
+    replay.RunLine("down 363 8 1", 0);
+    replay.RunLine("up 363 8 1", 0);
+    std::mt19937 rng(seed);
+    bool reports = false, combat = false;
+    for (int n = 1; n <= 1500; ++n) {
+      replay.RunLine(ReportsOrCombatLine(rng), n);
+      const Game& g = replay.GameState();
+      reports = reports || g.CurrentScreen == kReportsScreen;
+      combat = combat || g.CurrentScreen == kCombatScreen;
+      if (n % 50 == 0) {
+        ASSERT_NO_FATAL_FAILURE(ExpectSoundReportsAndCombat(g)) << "seed " << seed << " line " << n;
+      }
+    }
+    EXPECT_TRUE(reports && combat) << "seed " << seed;
+    EXPECT_GE(replay.GameState().Turn, 2) << "seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace astrel

@@ -1,24 +1,48 @@
 // astrel-artgen DATA_DIR: draws every bitmap of the game into DATA_DIR,
 // reading DATA_DIR/Astrel2.db to learn which pictures the data set names.
+// astrel-artgen --icons DIR: draws the desktop icons into
+// DIR/hicolor/<size>x<size>/apps/astrel.png, the layout of an icon theme.
 #include <exception>
+#include <filesystem>
 #include <iostream>
+#include <string>
 
+#include "art/app_icon.hpp"
 #include "art/art_catalog.hpp"
 #include "art/artgen.hpp"
 #include "draw/text_renderer.hpp"
+#include "png_file.hpp"
+
+namespace {
+
+void DrawIcons(const std::filesystem::path& folder) {
+  for (int size : astrel::art::kAppIconSizes) {
+    const std::string side = std::to_string(size);
+    const std::filesystem::path apps = folder / "hicolor" / (side + "x" + side) / "apps";
+    std::filesystem::create_directories(apps);
+    astrel::art::WritePng((apps / "astrel.png").string(), astrel::art::DrawAppIcon(size));
+  }
+}
+
+void DrawGamePictures(const std::string& folder) {
+  const astrel::art::ArtCatalog catalog = astrel::art::ReadArtCatalog(folder + "/Astrel2.db");
+  for (const std::string& note : catalog.Notes) std::cerr << "astrel-artgen: " << note << "\n";
+  auto text = astrel::CreateTextRenderer();
+  const auto pictures = astrel::art::DrawPictures(catalog, *text);
+  astrel::art::WritePictures(folder, pictures);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: astrel-artgen DATA_DIR\n";
+  const bool icons = argc == 3 && std::string(argv[1]) == "--icons";
+  if (argc != 2 && !icons) {
+    std::cerr << "usage: astrel-artgen DATA_DIR\n       astrel-artgen --icons DIR\n";
     return 2;
   }
-  const std::string folder = argv[1];
   try {
-    const astrel::art::ArtCatalog catalog = astrel::art::ReadArtCatalog(folder + "/Astrel2.db");
-    for (const std::string& note : catalog.Notes) std::cerr << "astrel-artgen: " << note << "\n";
-    auto text = astrel::CreateTextRenderer();
-    const auto pictures = astrel::art::DrawPictures(catalog, *text);
-    astrel::art::WritePictures(folder, pictures);
+    if (icons) DrawIcons(argv[2]);
+    else DrawGamePictures(argv[1]);
   } catch (const std::exception& e) {
     std::cerr << "astrel-artgen: " << e.what() << "\n";
     return 1;

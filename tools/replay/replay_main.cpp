@@ -1,9 +1,9 @@
 // astrel-replay [--data DIR] SCRIPT   ('-' reads the script from standard input)
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "replay/replay.hpp"
+#include "shell/data_folder.hpp"
 
 int main(int argc, char** argv) {
   std::string dataDir;
@@ -11,17 +11,13 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--data" && i + 1 < argc) dataDir = argv[++i];
+    else if (arg.starts_with("--data=") && arg.size() > 7) dataDir = arg.substr(7);
     else if (scriptPath.empty()) scriptPath = arg;
     else scriptPath.clear(), i = argc;
   }
   if (scriptPath.empty()) {
     std::cerr << "usage: astrel-replay [--data DIR] SCRIPT\n";
     return 2;
-  }
-  if (dataDir.empty()) {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    dataDir = ((ec ? std::filesystem::absolute(argv[0]) : exe).parent_path() / "Data").string();
   }
   std::ifstream file;
   std::istream* script = &std::cin;
@@ -34,7 +30,7 @@ int main(int argc, char** argv) {
     script = &file;
   }
   try {
-    astrel::Replay replay(dataDir);
+    astrel::Replay replay(astrel::FindDataFolder(astrel::ProgramFolder(argv[0]), dataDir));
     replay.Run(*script);
   } catch (const astrel::ScriptError& e) {
     std::cerr << scriptPath << ": " << e.what() << '\n';

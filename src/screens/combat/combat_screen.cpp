@@ -1,10 +1,17 @@
 #include "screens/combat/combat_screen.hpp"
 
+#include "basic/numbers.hpp"
 #include "draw/background.hpp"
+#include "screens/combat/combat_layout.hpp"
+#include "screens/combat/mover.hpp"
+#include "screens/combat/particles.hpp"
 #include "state/game.hpp"
 #include "state/window_state.hpp"
 
 namespace astrel {
+
+using namespace combat;
+
 namespace {
 
 void EnterCombatScreen(Game& g) {
@@ -22,12 +29,38 @@ void LeaveCombatScreen(Game& g) {
   g.ParticleCount = 0;
 }
 
+void AddFlashes(Game& g) {
+  if (g.ParticleCount >= kFlashesBelow) return;
+  const int n = static_cast<int>(Int(Rnd(g) * kFlashesPerFrame));
+  for (int i = 0; i < n; ++i) {
+    const float r1 = Rnd(g);
+    const float r2 = Rnd(g);
+    AddParticle(g, static_cast<long long>(Int(r1 * kFlashSpread)), static_cast<long long>(Int(r2 * kFlashSpread)));
+  }
+}
+
 }  // namespace
+
+void DrawCombatScreen(Game& g) {
+  DrawParticles(g);
+  UpdateCombatDisplay(g);
+}
+
+void UpdateCombatDisplay(Game& g) {
+  g.MoverSpeed = kMoverSpeed;
+  g.TurnRate = kTurnRate;
+  AgeParticles(g);
+  AddFlashes(g);
+  AddParticle(g, CLng(Int(g.MoverX)), CLng(Int(g.MoverY)));  // the trail
+  MoveMover(g);
+  SteerMover(g, kTargetX, kTargetY);
+}
 
 // The combat screen has no hot areas: it only shows its display.
 const ScreenTable kCombatScreenTable = {
     .Enter = EnterCombatScreen,
     .Leave = LeaveCombatScreen,
+    .Draw = DrawCombatScreen,
 };
 
 }  // namespace astrel

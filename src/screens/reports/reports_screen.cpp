@@ -1,36 +1,81 @@
 #include "screens/reports/reports_screen.hpp"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "draw/background.hpp"
+#include "draw/text.hpp"
+#include "screens/reports/events_report.hpp"
+#include "screens/reports/fleet_report_row.hpp"
+#include "screens/reports/planet_report_row.hpp"
+#include "screens/reports/report_pictures.hpp"
+#include "screens/reports/report_rows.hpp"
+#include "screens/reports/report_tabs.hpp"
+#include "screens/reports/reports_layout.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 
 namespace astrel {
+
+using namespace reports;
+
 namespace {
+
+// The closing line is drawn only while the list ends inside the buffer.
+constexpr int kClosingLineEnd = 400;
 
 void EnterReportsScreen(Game& g) {
   LoadBackground(g, g.Screen, "background full.bmp");
   EnterScreen(g, kReportsScreen);
   CloseWindow(g);
-  g.ReportTab = 2;
+  g.ReportTab = kFleetsTab;
+  // Room for the rows of either list tab.
   g.ReportRows.assign(static_cast<std::size_t>(std::max<int>(g.PlanetCount, kMaxFleets)) + 1, 0);
 }
 
 void LeaveReportsScreen(Game& g) { g.ReportRows.clear(); }
 
+// A tab click shows that tab; its rows are built when it is next drawn.
 bool ReleaseOnReportsScreen(Game& g, int id, int /*earlierHotIndex*/) {
   if (id != kHotReportTab) return false;
+  if (g.ReportTab != g.HotIndex) ForgetReportRows(g);
   g.ReportTab = g.HotIndex;
   return true;
 }
 
 }  // namespace
 
+void DrawReportsScreen(Game& g) {
+  SetBold(g.Screen, false);
+  if (ReportRowsWanted(g)) BuildReportRows(g);
+  switch (g.ReportTab) {
+    case kEventsTab: DrawEventsReport(g); break;
+    case kPlanetsTab:
+    case kFleetsTab: DrawReportRows(g); break;
+    default: break;
+  }
+  DrawReportTabs(g);
+}
+
+void DrawReportRows(Game& g) {
+  int y = kListTop;
+  const int count = ReportRowCount(g);
+  for (int i = 1; i <= count; ++i) {
+    const int row = g.ReportRows[static_cast<std::size_t>(i)];
+    if (row <= 0) continue;
+    if (g.ReportTab == kPlanetsTab) DrawPlanetReportRow(g, row, y);
+    else if (g.ReportTab == kFleetsTab) DrawFleetReportRow(g, row, y);
+  }
+  DrawReportScrollBar(g);
+  if (y < kClosingLineEnd) DrawReportSeparator(g, y);
+}
+
 const ScreenTable kReportsScreenTable = {
     .Enter = EnterReportsScreen,
     .Leave = LeaveReportsScreen,
+    .Draw = DrawReportsScreen,
+    .HitTest = HitTestReportsScreen,
     .Release = ReleaseOnReportsScreen,
 };
 

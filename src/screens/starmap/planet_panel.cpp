@@ -44,18 +44,6 @@ void DrawConstruction(Game& g, int p, int c) {
   DrawPercentBar(g, kBarX, GetTextPos(g.Screen).Y, estimate.Percent, estimate.TurnsLeft);
 }
 
-// The first order waiting at one of planet p's yards, 0 when there is none.
-int FirstYardOrder(const Game& g, int p) {
-  const int count = static_cast<int>(g.ShipyardQueue.size());
-  for (int i = 1; i < count; ++i) {
-    const ShipyardOrder& order = g.ShipyardQueue[static_cast<std::size_t>(i)];
-    if (!order.InUse || order.Shipyard < 1 || order.Shipyard > kMaxBuildingSlots) continue;
-    const PlanetBuilding& yard = g.PlanetBuildings[order.Shipyard];
-    if (yard.InUse && yard.PlanetId == p) return i;
-  }
-  return 0;
-}
-
 // The yard line: which design the yard is busy with, and how far the first
 // order of its queue has come.
 void DrawYard(Game& g, int p, int v) {
@@ -74,7 +62,7 @@ void DrawYard(Game& g, int p, int v) {
   int percent = 0;
   int turns = kNoExtra;
   if (task > 0) {
-    const int order = FirstYardOrder(g, p);
+    const int order = FirstYardOrderAt(g, p);
     if (order > 0) {
       const YardOrderEstimate estimate = YardOrderProgress(g, order);
       percent = estimate.Percent;

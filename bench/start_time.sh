@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Time from starting the game to its main window showing, on a private Xvfb.
+#   bench/start_time.sh [PROGRAM [RUNS]]     (default: build/astrel, 10 runs)
+# Works on the build folder's program and on an installed one alike, e.g.
+#   cmake --install build --prefix /tmp/astrel && bench/start_time.sh /tmp/astrel/bin/astrel
+# Prints each run's milliseconds, then the median. The window is polled
+# with xdotool every few milliseconds, which is the resolution.
+set -euo pipefail
+program=${1:-build/astrel}
+runs=${2:-10}
+xvfb_out=$(mktemp)
+Xvfb -displayfd 1 -screen 0 1920x1080x24 -nolisten tcp > "$xvfb_out" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -f "$xvfb_out"' EXIT
+for _ in $(seq 200); do [ -s "$xvfb_out" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n1 "$xvfb_out")
+times=()
+for run in $(seq "$runs"); do
+  start=$(date +%s%N)
+  "$program" > /dev/null 2>&1 &
+  game=$!
+  until xdotool search --onlyvisible --name '^Astrel v2.0$' > /dev/null 2>&1; do
+    kill -0 $game 2>/dev/null || { echo "the game ended before its window showed" >&2; exit 1; }
+    [ $(( ($(date +%s%N) - start) / 1000000 )) -lt 10000 ] || { kill $game; echo "no window in 10 s" >&2; exit 1; }
+  done
+  ms=$(( ($(date +%s%N) - start) / 1000000 ))
+  times+=("$ms")
+  echo "run $run: $ms ms"
+  kill -TERM $game
+  wait $game 2>/dev/null || true
+done
+median=$(printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p")
+echo "median: $median ms to the main window ($program)"

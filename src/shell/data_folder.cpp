@@ -1,0 +1,57 @@
+#include "shell/data_folder.hpp"
+
+#include <string_view>
+#include <system_error>
+
+namespace astrel {
+
+namespace fs = std::filesystem;
+
+fs::path ProgramFolder(const char* argv0) {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec || exe.empty()) {
+    exe = fs::absolute(argv0 ? argv0 : "", ec);
+    if (ec) exe.clear();
+  }
+  return exe.parent_path();
+}
+
+std::vector<fs::path> DataFolderPlaces(const fs::path& programFolder) {
+  return {(programFolder / "Data").lexically_normal(),
+          (programFolder / ".." / "share" / "astrel" / "Data").lexically_normal()};
+}
+
+std::string DataFolderOption(int argc, const char* const* argv) {
+  static constexpr std::string_view kOption = "--data";
+  std::string chosen;
+  for (int i = 1; i < argc && argv[i]; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == kOption) {
+      if (i + 1 >= argc || !argv[i + 1] || !*argv[i + 1]) throw DataFolderError("--data needs a folder");
+      chosen = argv[++i];
+    } else if (arg.starts_with("--data=")) {
+      chosen = arg.substr(kOption.size() + 1);
+      if (chosen.empty()) throw DataFolderError("--data needs a folder");
+    }
+  }
+  return chosen;
+}
+
+std::string FindDataFolder(const fs::path& programFolder, const std::string& chosen) {
+  std::error_code ec;
+  if (!chosen.empty()) {
+    if (fs::is_directory(chosen, ec)) return chosen;
+    const bool exists = fs::exists(chosen, ec);
+    throw DataFolderError(chosen + (exists ? ": not a folder" : ": no such folder") + " (given by --data)");
+  }
+  const std::vector<fs::path> places = DataFolderPlaces(programFolder);
+  for (const fs::path& place : places)
+    if (fs::is_directory(place, ec)) return place.string();
+  std::string message = "no Data folder: looked in";
+  for (std::size_t i = 0; i < places.size(); ++i)
+    message += (i == 0 ? " " : " and ") + places[i].string();
+  throw DataFolderError(message);
+}
+
+}  // namespace astrel
