@@ -1,7 +1,9 @@
 #include "art/building_pictures.hpp"
 
 #include <cmath>
+#include <iterator>
 
+#include "art/advanced_buildings.hpp"
 #include "art/noise.hpp"
 #include "art/shapes.hpp"
 
@@ -178,9 +180,19 @@ struct Kind {
 
 }  // namespace
 
-void DrawBuildingPicture(Surface& s, int x, int y, const NamedCell& b) {
+int DrawBuildingPicture(Surface& s, int x, int y, const NamedCell& b) {
   static_assert(sizeof(std::uint32_t) == 4);
+  // The more particular names come first: an orbital shipyard is no plain
+  // shipyard, precursor ruins are no rubble.
   const Kind kinds[] = {
+      {{"precursor", "ancient", "alien"}, PrecursorRuins},
+      {{"orbital shipyard", "orbital yard", "star dock", "stardock"}, OrbitalShipyard},
+      {{"platform", "orbital def", "satellite", "station"}, DefencePlatform},
+      {{"fusion", "antimatter"}, FusionReactor},
+      {{"arcolog", "megacity", "metropol"}, Arcology},
+      {{"colony", "outpost", "landing"}, ColonyBase},
+      {{"institute", "universit", "academy"}, ResearchInstitute},
+      {{"stock", "bourse"}, StockExchange},
       {{"rubble", "ruin", "debris", "wreck"}, Rubble},
       {{"yard", "dock", "spaceport", "slip"}, Shipyard},
       {{"missile", "silo", "rocket"}, Missile},
@@ -195,14 +207,15 @@ void DrawBuildingPicture(Surface& s, int x, int y, const NamedCell& b) {
       {{"bank", "trade", "market", "commerce", "gold", "exchange", "tax"}, Bank},
       {{"radar", "sensor", "spy", "intel", "comm", "listening", "scanner"}, Radar},
       {{"house", "housing", "habitat", "city", "colony", "dome", "arcolog", "apartment", "settle"}, Housing},
-      {{"capital", "govern", "palace", "command", "hq", "headquarter", "senate", "council", "admin"}, Government},
+      {{"capital", "capitol", "govern", "palace", "command", "hq", "headquarter", "senate", "council", "admin"}, Government},
   };
   Pad(s, {x, y, 32, 32});
   const auto seed = static_cast<std::uint32_t>(b.Column * 31 + 7);
-  for (const Kind& k : kinds)
-    if (NameHas(b.Name, k.Words)) {
-      k.Picture(s, x, y, seed);
-      return;
+  const int kindCount = static_cast<int>(std::size(kinds));
+  for (int k = 0; k < kindCount; ++k)
+    if (NameHas(b.Name, kinds[k].Words)) {
+      kinds[k].Picture(s, x, y, seed);
+      return k;
     }
   // Nameless cells (no data set yet) get a picture by column, so the
   // default sheet still shows every kind.
@@ -210,9 +223,10 @@ void DrawBuildingPicture(Surface& s, int x, int y, const NamedCell& b) {
     const Draw all[] = {Government, Farm, Mine, Factory, Laboratory, Power, Solar, Shipyard,
                         Defence, Missile, Housing, Radar, Rubble, Recycler, Bank, Generic};
     all[b.Column % 16](s, x, y, seed);
-    return;
+    return kindCount + 1 + b.Column;
   }
   Generic(s, x, y, seed);
+  return kindCount;
 }
 
 }  // namespace astrel::art

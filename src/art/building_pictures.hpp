@@ -6,6 +6,8 @@
 
 namespace astrel::art {
 
-void DrawBuildingPicture(Surface& s, int x, int y, const NamedCell& building);
+// Draws the building's picture and returns which look it took; buildings of
+// one look are told apart by VariantMark (advanced_buildings.hpp).
+int DrawBuildingPicture(Surface& s, int x, int y, const NamedCell& building);
 
 }  // namespace astrel::art

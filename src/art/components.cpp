@@ -4,6 +4,7 @@
 #include <set>
 
 #include "art/art_sheets.hpp"
+#include "art/cell_likeness.hpp"
 #include "art/noise.hpp"
 #include "art/shapes.hpp"
 
@@ -154,10 +155,13 @@ Surface DrawComponents(const ArtContext& ctx) {
   const Draw byType[13] = {HullMaterial, Beam,   Projectile, MissileWeapon, ColonyPod, Armour,   Shield,
                            Computer,     EngineSpecial, Engine, WeaponSpecial, LaunchBay, Transport};
   std::set<int> drawn;
+  // Components of one type share a look; one that would pass for another is marked.
+  DistinctCells pictures;
   for (const NamedCell& k : ctx.Catalog.Components) {
     if (k.Column < 0 || 32 * k.Column >= size.W || !drawn.insert(k.Column).second) continue;
     const int type = k.Type >= 0 && k.Type < 13 ? k.Type : 7;
     byType[type](sheet, 32 * k.Column, static_cast<std::uint32_t>(k.Column * 13 + 5));
+    pictures.Drawn(sheet, 32 * k.Column, type);
   }
   for (int col : ctx.Catalog.ResearchIconComp)
     if (32 * col < size.W && drawn.insert(col).second) Computer(sheet, 32 * col, 0);

@@ -6,6 +6,7 @@
 
 #include "art/art_sheets.hpp"
 #include "art/building_pictures.hpp"
+#include "art/cell_likeness.hpp"
 #include "art/environment_looks.hpp"
 #include "art/noise.hpp"
 #include "art/shapes.hpp"
@@ -144,8 +145,9 @@ Surface DrawIcon32(const ArtContext& ctx) {
   auto claim = [&](int col) { return col >= 0 && 32 * col < size.W && drawn.insert(col).second; };
   for (const NamedCell& h : c.HullIcons)
     if (claim(h.Column)) HullIcon(sheet, 32 * h.Column, 0, h.Type > 0 ? h.Type : h.Column);
+  DistinctCells buildings;
   for (const NamedCell& b : c.Buildings)
-    if (claim(b.Column)) DrawBuildingPicture(sheet, 32 * b.Column, 0, b);
+    if (claim(b.Column)) buildings.Drawn(sheet, 32 * b.Column, DrawBuildingPicture(sheet, 32 * b.Column, 0, b));
   for (const EnvironmentArt& e : c.Environments)
     if (claim(e.Graphic32)) EnvironmentPicture(sheet, 32 * e.Graphic32, 0, e);
   for (const EnvironmentArt& e : c.Environments)

@@ -39,10 +39,16 @@ void CombineRows(Surface& dst, long long dstX, long long dstY, const std::uint32
     std::uint32_t* to = dst.Row(static_cast<int>(dstY + r)) + dstX;
     if constexpr (Mode == BlitMode::Copy) {
       std::memmove(to, from, n * sizeof(std::uint32_t));
-    } else if constexpr (Mode == BlitMode::And) {
-      for (std::size_t i = 0; i < n; ++i) to[i] &= from[i];
     } else {
-      for (std::size_t i = 0; i < n; ++i) to[i] |= from[i];
+      // The rows never overlap (a blit within one surface copies its source
+      // first), which lets the compiler combine many pixels at once.
+      std::uint32_t* __restrict out = to;
+      const std::uint32_t* __restrict in = from;
+      if constexpr (Mode == BlitMode::And) {
+        for (std::size_t i = 0; i < n; ++i) out[i] &= in[i];
+      } else {
+        for (std::size_t i = 0; i < n; ++i) out[i] |= in[i];
+      }
     }
   }
 }

@@ -2,8 +2,10 @@
 // must take it all without leaving an array, whatever the order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "replay/replay.hpp"
 #include "state/game.hpp"
@@ -133,6 +135,76 @@ TEST(RandomPlay, DragsAllOverTheDesignScreenLeaveTheDesignsSound) {
           ASSERT_LE(c, g.ComponentCount) << "seed " << seed;
         }
       }
+    }
+  }
+}
+
+// Points of the planet screen: its buttons, list rows and arrows, the name
+// box and the grid, and now and then anywhere at all.
+std::string PlanetPoint(std::mt19937& rng) {
+  static constexpr int kSpots[][2] = {
+      {40, 200},  {100, 200}, {120, 34},  {64, 35},  {204, 35},  {90, 147}, {190, 147},
+      {120, 175}, {262, 384}, {262, 200}, {16, 220}, {16, 238},  {35, 214}, {35, 340},
+      {240, 160}, {240, 295}, {412, 215}, {380, 150}, {300, 40}, {520, 200},
+  };
+  std::uniform_int_distribution<int> pick(0, 29), jitter(-3, 3), x(0, 639), y(0, 399);
+  const int k = pick(rng);
+  if (k >= 20) return std::to_string(x(rng)) + " " + std::to_string(y(rng));
+  return std::to_string(kSpots[k][0] + jitter(rng)) + " " + std::to_string(kSpots[k][1] + jitter(rng));
+}
+
+std::string PlanetLine(std::mt19937& rng) {
+  static constexpr int kButtons[] = {1, 1, 1, 2, 4};
+  std::uniform_int_distribution<int> kind(0, 99), button(0, 4), key(0, 127), hold(1, 40);
+  const int k = kind(rng);
+  if (k < 3) return "down 90 8\nup 90 8";  // back to the planet screen
+  if (k < 30) {
+    const std::string at = PlanetPoint(rng);
+    return "move " + at + "\ndown " + at + "\nup " + at;
+  }
+  if (k < 40) {  // a press held over something for a while, maybe let go elsewhere
+    const std::string b = std::to_string(kButtons[button(rng)]);
+    return "down " + PlanetPoint(rng) + " " + b + "\ntick " + std::to_string(hold(rng)) + "\nmove " +
+           PlanetPoint(rng) + "\nup " + PlanetPoint(rng) + " " + b;
+  }
+  if (k < 60) return "move " + PlanetPoint(rng);
+  if (k < 72) return "key " + std::to_string(key(rng)) + (k % 2 ? " shift" : "");
+  if (k < 75) return "keyup";
+  if (k < 76) return "endturn";
+  return "tick " + std::to_string(1 + k % 4);
+}
+
+void RunLines(Replay& replay, const std::string& lines, int n) {
+  std::size_t start = 0;
+  while (start <= lines.size()) {
+    const std::size_t end = lines.find('\n', start);
+    replay.RunLine(lines.substr(start, end == std::string::npos ? std::string::npos : end - start), n);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
+
+TEST(RandomPlay, APlayerLooseOnThePlanetScreenLeavesItSound) {
+  for (unsigned seed : {11u, 12u, 13u}) {
+    Replay replay(ASTREL_BINARY_DIR "/Data");
+    std::mt19937 rng(seed);
+    RunLines(replay, "down 90 8\nup 90 8", 0);
+    for (int n = 1; n <= 1500; ++n) RunLines(replay, PlanetLine(rng), n);
+    const Game& g = replay.GameState();
+    EXPECT_GE(g.SelectedCell, 0) << "seed " << seed;
+    EXPECT_LE(g.SelectedCell, 121) << "seed " << seed;
+    if (!g.ChoiceList.empty()) {
+      EXPECT_LE(g.ChoiceList[0], static_cast<int>(g.ChoiceList.size()) - 1) << "seed " << seed;
+    }
+    // Every task of a planet has its own place in the queue.
+    for (int p = 1; p <= g.PlanetCount; ++p) {
+      std::vector<int> places;
+      for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+        const PlanetBuilding& pb = g.PlanetBuildings[b];
+        if (pb.InUse && pb.PlanetId == p && (pb.Building || pb.NeedsWork)) places.push_back(pb.QueuePos);
+      }
+      std::sort(places.begin(), places.end());
+      EXPECT_EQ(std::adjacent_find(places.begin(), places.end()), places.end()) << "planet " << p;
     }
   }
 }

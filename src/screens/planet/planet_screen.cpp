@@ -2,13 +2,24 @@
 
 #include "basic/numbers.hpp"
 #include "draw/background.hpp"
+#include "draw/blit.hpp"
+#include "draw/text.hpp"
 #include "rules/colonise.hpp"
 #include "rules/planet_orders.hpp"
+#include "screens/planet/orbit_units.hpp"
 #include "screens/planet/planet_background.hpp"
+#include "screens/planet/planet_cells.hpp"
+#include "screens/planet/planet_grid.hpp"
+#include "screens/planet/planet_hit_test.hpp"
+#include "screens/planet/planet_layout.hpp"
+#include "screens/planet/planet_list_panel.hpp"
+#include "screens/planet/planet_overview.hpp"
+#include "screens/planet/planet_view_texts.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/planet_index.hpp"
 #include "state/window_state.hpp"
+#include "windows/text_entry_window.hpp"
 
 namespace astrel {
 namespace {
@@ -49,6 +60,35 @@ void StepCurrentPlanet(Game& g, int step) {
   ShowPlanetScreen(g);
 }
 
+void DrawDivider(Game& g) {
+  Blit(g.Screen, planet_layout::kDividerX, 0, 8, 382, g.MainBut, 8, 55, BlitMode::Copy);
+  Blit(g.Screen, planet_layout::kDividerX + 8, 0, 2, 382, g.MainBut, 6, 55, BlitMode::Copy);
+}
+
+void DrawPlanetScreen(Game& g) {
+  if (!IsPlanet(g, g.CurrentPlanet)) return;
+  // The figures shown are chosen before anything of the planet is drawn.
+  g.ViewIndex = static_cast<Integer>(ViewIndexOf(g, g.CurrentPlanet));
+  const PlanetViewTexts texts = PrepareViewTexts(g);
+  // The panels describe the building under the pointer in this very frame.
+  g.HoverBuilding = texts.Explored ? static_cast<Integer>(BuildingUnderPointer(g)) : Integer{0};
+  Surface& s = g.Screen;
+  SetBold(s, false);
+  SetForeColor(s, 15);
+  if (g.ScreenMode == kPlanetOverview) DrawPlanetHeader(g);
+  if (!texts.Explored) {
+    SetTextPos(s, 0, GetTextPos(s).Y);
+    PrintTextNextZone(g, s);
+    PrintText(g, s, "Unexplored");
+    return;
+  }
+  if (g.ScreenMode == kPlanetOverview) DrawOverviewPanel(g, texts);
+  if (IsListMode(g.ScreenMode)) DrawListPanel(g);
+  DrawGrid(g);
+  if (IsOwnPlanet(g)) DrawDivider(g);
+  DrawOrbitUnits(g);
+}
+
 void BackToOverview(Game& g) { g.ScreenMode = static_cast<Integer>(kPlanetOverview); }
 
 bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
@@ -66,6 +106,7 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
       g.ColonyShip = 0;
       ColonisePlanet(g, kPlayer);
       return true;
+    case kHotPlanetRename: StartRename(g, kRenamePlanet); return true;
     case kHotPlanetPrevious: StepCurrentPlanet(g, -1); return true;
     case kHotPlanetNext: StepCurrentPlanet(g, +1); return true;
     case kHotChoiceRow: g.ListChoice = g.HotIndex; return true;
@@ -105,6 +146,8 @@ void HeldOnPlanetScreen(Game& g, int id) {
 const ScreenTable kPlanetScreenTable = {
     .Enter = EnterPlanetScreen,
     .Leave = LeavePlanetScreen,
+    .Draw = DrawPlanetScreen,
+    .HitTest = PlanetHitTest,
     .Held = HeldOnPlanetScreen,
     .Release = ReleaseOnPlanetScreen,
 };

@@ -13,7 +13,7 @@
 #include "rules/fleet_orders.hpp"
 #include "screens/reports/report_pictures.hpp"
 #include "screens/reports/reports_layout.hpp"
-#include "screens/starmap/name_tables.hpp"
+#include "screens/name_tables.hpp"
 #include "state/game.hpp"
 #include "state/planet_index.hpp"
 
@@ -25,17 +25,6 @@ namespace {
 
 constexpr int kLabelColour = 7;
 constexpr int kValueColour = 15;
-
-std::string RaceName(const Game& g, int r) {
-  if (r == 0) return "None";
-  return IsRace(r) ? g.Races[r].Name.Trimmed() : "";
-}
-
-std::string EnvironmentName(Game& g, int environment) {
-  if (environment < 1) return "";
-  LoadEnvironment(g, environment);
-  return g.EnvironmentRow.Name.Trimmed();
-}
 
 // A construction slot that really is one of planet p's tasks: a survey
 // copy may still name a slot that has been freed since.

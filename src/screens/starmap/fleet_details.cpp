@@ -6,7 +6,7 @@
 #include "screens/starmap/column_text.hpp"
 #include "screens/starmap/flight_estimate.hpp"
 #include "rules/fleet_access.hpp"
-#include "screens/starmap/name_tables.hpp"
+#include "screens/name_tables.hpp"
 #include "state/game.hpp"
 
 namespace astrel {

@@ -10,7 +10,7 @@
 #include "rules/fleet_orders.hpp"
 #include "screens/starmap/column_text.hpp"
 #include "rules/fleet_access.hpp"
-#include "screens/starmap/name_tables.hpp"
+#include "screens/name_tables.hpp"
 #include "rules/economy.hpp"
 #include "state/game.hpp"
 
@@ -21,17 +21,6 @@ namespace {
 constexpr int kLeft = 493;
 constexpr int kRight = 620;
 constexpr int kBarX = 504;
-
-std::string RaceName(const Game& g, int r) {
-  if (r == 0) return "None";
-  return IsRace(r) ? g.Races[r].Name.Trimmed() : "";
-}
-
-std::string EnvironmentName(Game& g, int environment) {
-  if (environment < 1) return "";
-  LoadEnvironment(g, environment);
-  return g.EnvironmentRow.Name.Trimmed();
-}
 
 void DrawConstruction(Game& g, int p, int c) {
   const PlanetBuilding& slot = g.PlanetBuildings[c];

@@ -1,7 +1,10 @@
-#include "screens/starmap/name_tables.hpp"
+#include "screens/name_tables.hpp"
 
 #include <array>
 
+#include "data/loaders.hpp"
+#include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "state/records.hpp"
 
 namespace astrel {
@@ -15,6 +18,17 @@ std::string Pick(const std::array<const char*, N>& names, int first, int value) 
 }
 
 }  // namespace
+
+std::string RaceName(const Game& g, int r) {
+  if (r == 0) return "None";
+  return IsRace(r) ? g.Races[r].Name.Trimmed() : "";
+}
+
+std::string EnvironmentName(Game& g, int environment) {
+  if (environment < 1) return "";
+  LoadEnvironment(g, environment);
+  return g.EnvironmentRow.Name.Trimmed();
+}
 
 std::string SizeName(int size) {
   static constexpr std::array<const char*, 4> kNames{"Small", "Medium", "Large", "Huge"};

@@ -1,11 +1,15 @@
 #pragma once
-// The words the panels show for planet sizes, hull classes, formations,
-// engagement rules and fleet tasks.
+// The words the screens show for races, environments, planet sizes, hull
+// classes, formations, engagement rules and fleet tasks.
 #include <string>
 
 namespace astrel {
 
 struct Fleet;
+struct Game;
+
+std::string RaceName(const Game& g, int r);           // 0 "None", no race ""
+std::string EnvironmentName(Game& g, int environment);  // from the data set; none ""
 
 std::string SizeName(int size);            // 0 "Small" .. 3 "Huge", else ""
 std::string HullClassName(int hullClass);  // 1 "Gunboat" .. 4 "Cruiser", else ""

@@ -1,0 +1,20 @@
+#pragma once
+// The defence markers that circle the planet: one per defence counted in
+// the planet's stock, flying out from the building that holds it.
+namespace astrel {
+
+struct Game;
+struct OrbitUnit;
+
+// Counts the repaint, tops the markers up every twelfth one, draws those of
+// sub-type 1 and moves them all one pixel along their loop.
+void DrawOrbitUnits(Game& g);
+
+// Up to `count` new markers of defence sub-type k, one for each building of
+// the planet that holds that sub-type, in slot order.
+void AddOrbitUnits(Game& g, int k, int count);
+
+// One pixel along the loop around a planet of size s.
+void MoveOrbitUnit(OrbitUnit& unit, int size);
+
+}  // namespace astrel

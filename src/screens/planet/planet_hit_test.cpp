@@ -1,0 +1,98 @@
+#include "screens/planet/planet_hit_test.hpp"
+
+#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_cells.hpp"
+#include "screens/planet/planet_layout.hpp"
+#include "screens/planet/planet_list_panel.hpp"
+#include "state/game.hpp"
+#include "state/hot_areas.hpp"
+#include "state/planet_index.hpp"
+
+namespace astrel {
+
+using namespace planet_layout;
+
+namespace {
+
+int Hit(Game& g, int id, int index) {
+  g.HotIndex = static_cast<Integer>(index);
+  return id;
+}
+
+int OverviewHitTest(Game& g) {
+  const long x = g.MouseX, y = g.MouseY;
+  const bool own = IsOwnPlanet(g);
+  if (own && kBuildButtonArea.Contains(x, y)) return Hit(g, kHotPlanetWork, 1);
+  if (kSecondButtonArea.Contains(x, y)) {
+    if (own && SelectedBuildingWorkable(g)) return Hit(g, kHotPlanetWork, 2);
+    if (!own && IsPlanet(g, g.CurrentPlanet) && g.Planets[g.CurrentPlanet].Colonisable) {
+      return kHotPlanetColonise;
+    }
+  }
+  if (kRenameArea.Contains(x, y)) return kHotPlanetRename;
+  if (kPreviousArea.Contains(x, y)) return kHotPlanetPrevious;
+  if (kNextArea.Contains(x, y)) return kHotPlanetNext;
+  // A click anywhere else lets go of the selected cell.
+  return Hit(g, kHotPlanetGrid, 0);
+}
+
+// Canvas top of list row n.
+int RowCanvasTop(const Game& g, int n) { return ListRowTop(n, g.ListScroll) + kBufferY; }
+
+int ListHitTest(Game& g) {
+  const long x = g.MouseX, y = g.MouseY;
+  const int mode = g.ScreenMode;
+  const int count = ChoiceRowCount(g);
+  const bool queue = mode == kPlanetQueueList;
+  if (!queue && kChoiceRowLeft <= x && x <= kChoiceRowRight) {
+    for (int n = 1; n <= count; ++n) {
+      const int top = RowCanvasTop(g, n);
+      const int end = top + kListRowHeight;
+      if (end < kChoiceRowEndLowest || end > kChoiceRowEndHighest) continue;
+      if (top < y && y < end) return Hit(g, kHotChoiceRow, n);
+    }
+  }
+  if (!queue && kPlaceOrderArea.Contains(x, y)) {
+    if (g.ListChoice >= 1) return kHotPlaceOrder;
+    if (SelectedCellHoldsRubble(g)) return kHotClearRubble;
+  }
+  const int cancelBottom =
+      queue ? ListEnd(count, g.ListScroll) + kQueueCancelBelowEnd : kCancelArea.Bottom;
+  if (kCancelArea.Left <= x && x <= kCancelArea.Right && kCancelArea.Top <= y && y <= cancelBottom) {
+    return kHotClearChoices;
+  }
+  if (queue && kQueueArrowLeft <= x && x <= kQueueArrowRight) {
+    for (int n = 1; n <= count; ++n) {
+      // Only the arrows in sight can be pressed.
+      if (!ListRowDrawn(ListRowTop(n, g.ListScroll))) continue;
+      const int top = RowCanvasTop(g, n);
+      if (n > 1 && top < y && y < top + 16) return Hit(g, kHotQueueUp, n);
+      if (n < count && top + 16 < y && y < top + 32) return Hit(g, kHotQueueDown, n);
+    }
+  }
+  if (ListEnd(count, g.ListScroll) >= kListMoreBelow && kScrollDownArea.Contains(x, y)) {
+    return kHotChoiceScrollDown;
+  }
+  if (g.ListScroll > 0 && kScrollUpArea.Contains(x, y)) return kHotChoiceScrollUp;
+  if (mode == kPlanetBuildList && kSubTypeBoxArea.Contains(x, y)) return kHotBuildingSubTypeButton;
+  return 0;
+}
+
+}  // namespace
+
+int GridCellUnderPointer(const Game& g) {
+  if (!kGridArea.Contains(g.MouseX, g.MouseY)) return 0;
+  const int col = static_cast<int>((g.MouseX - kGridArea.Left) / kCell) + 1;
+  const int row = static_cast<int>((g.MouseY - kGridArea.Top) / kCell) + 1;
+  return col + kGridCells * row - kGridCells;
+}
+
+int PlanetHitTest(Game& g) {
+  const int cell = GridCellUnderPointer(g);
+  if (cell != 0) return Hit(g, kHotPlanetGrid, cell);
+  if (g.ScreenMode == kPlanetOverview) return OverviewHitTest(g);
+  if (IsListMode(g.ScreenMode)) return ListHitTest(g);
+  return 0;
+}
+
+}  // namespace astrel
