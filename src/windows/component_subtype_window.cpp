@@ -1,12 +1,82 @@
 #include "windows/component_subtype_window.hpp"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "basic/scroll_step.hpp"
+#include "data/loaders.hpp"
+#include "rules/designs.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "windows/list_layout.hpp"
 
 namespace astrel {
 namespace {
+
+constexpr int kRows = 10;
+constexpr int kLastSubType = 15;
+constexpr int kNone = -1;
+// The rows are hit in fixed bands of 15 pixels from y 140 on.
+constexpr int kRowsLeft = 129, kRowsRight = 353, kRowsTop = 140, kRowsBottom = 288, kBand = 15;
+
+constexpr std::array<const char*, kLastSubType + 1> kLabels = {
+    "All Components", "Hull Materials",  "Weapons",      "Beam Weapons",
+    "Projectile Weapons", "Missile Weapons", "Weapon Specials", "Colonies",
+    "Armours",        "Shields",         "Systems",      "Engines",
+    "Drives",         "Engine Specials", "Transports",   "Launch Bays",
+};
+
+bool Available(const Game& g, int c) {
+  return g.ComponentAvailable.size() > 1 && static_cast<std::size_t>(c) < g.ComponentAvailable[1].size() &&
+         g.ComponentAvailable[1][static_cast<std::size_t>(c)];
+}
+
+// Whether the player may use some component of sub-type s.
+bool Offered(Game& g, int s) {
+  for (int c = 1; c <= g.ComponentCount; ++c) {
+    if (!Available(g, c)) continue;
+    LoadComponent(g, c);
+    if (ComponentInSubType(g, s)) return true;
+  }
+  return false;
+}
+
+Integer Choice(const Game& g, int element) { return g.SubTypeChoices[static_cast<std::size_t>(element)]; }
+
+bool MoreBelow(const Game& g) { return Choice(g, 0) == 1; }
+
+void DrawComponentSubType(Game& g) {
+  RebuildSubTypeChoices(g);
+  std::vector<std::string> rows;
+  for (int r = 1; r <= kRows; ++r) {
+    if (Choice(g, r) > 0) rows.push_back(SubTypeLabel(Choice(g, r) - 1));
+  }
+  ListArrows arrows;
+  arrows.Up = g.WindowScroll > 0;
+  arrows.Down = MoreBelow(g);
+  arrows.UpPressed = g.PressedArea == kHotSubTypeScrollUp;
+  arrows.DownPressed = g.PressedArea == kHotSubTypeScrollDown;
+  DrawListWindow(g, "Choose a Component Sub-Type", rows, arrows);
+}
+
+int ComponentSubTypeHitTest(Game& g) {
+  RebuildSubTypeChoices(g);
+  if (kRowsLeft <= g.MouseX && g.MouseX <= kRowsRight && kRowsTop <= g.MouseY && g.MouseY <= kRowsBottom) {
+    const int row = 1 + static_cast<int>((g.MouseY - kRowsTop) / kBand);
+    if (row <= kRows && Choice(g, row) != kNone) {
+      g.HotIndex = static_cast<Integer>(Choice(g, row) - 1);
+      return kHotSubTypeRow;
+    }
+    return kHotNone;
+  }
+  if (PointerInArrowColumn(g)) {
+    if (g.WindowScroll > 0 && PointerOnUpArrow(g)) return kHotSubTypeScrollUp;
+    if (MoreBelow(g) && PointerOnDownArrow(g)) return kHotSubTypeScrollDown;
+  }
+  return kHotNone;
+}
 
 // The arrows step by one while held.
 void HeldOnComponentSubType(Game& g, int id) {
@@ -28,7 +98,28 @@ bool ReleaseOnComponentSubType(Game& g, int id) {
 
 }  // namespace
 
+void RebuildSubTypeChoices(Game& g) {
+  g.SubTypeChoices.assign(kRows + 1, kNone);
+  int rows = 0;
+  // No sub-type is numbered below 0.
+  for (int s = std::max<int>(g.WindowScroll, 0); s <= kLastSubType; ++s) {
+    if (!Offered(g, s)) continue;
+    ++rows;
+    if (rows <= kRows) {
+      g.SubTypeChoices[static_cast<std::size_t>(rows)] = static_cast<Integer>(s + 1);
+    } else {
+      g.SubTypeChoices[0] = 1;
+    }
+  }
+}
+
+std::string SubTypeLabel(int s) {
+  return s >= 0 && s <= kLastSubType ? kLabels[static_cast<std::size_t>(s)] : "";
+}
+
 const WindowTable kComponentSubTypeWindowTable = {
+    .Draw = DrawComponentSubType,
+    .HitTest = ComponentSubTypeHitTest,
     .Held = HeldOnComponentSubType,
     .Release = ReleaseOnComponentSubType,
 };

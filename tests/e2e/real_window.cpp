@@ -198,16 +198,17 @@ void RealWindow::ButtonUp() { Xdotool("mouseup 1"); }
 void RealWindow::KeyDown(const std::string& xdotoolKey) { Xdotool("keydown " + xdotoolKey); }
 
 void RealWindow::KeyUp(const std::string& xdotoolKey) { Xdotool("keyup " + xdotoolKey); }
-void RealWindow::Press(int canvasX, int canvasY) {
+
+void RealWindow::Press(int canvasX, int canvasY, int button) {
   MoveTo(canvasX, canvasY);
   Sleep(60);
-  Xdotool("mousedown 1");
+  Xdotool("mousedown " + std::to_string(button));
 }
 
-void RealWindow::Release(int canvasX, int canvasY) {
+void RealWindow::Release(int canvasX, int canvasY, int button) {
   MoveTo(canvasX, canvasY);
   Sleep(60);
-  Xdotool("mouseup 1");
+  Xdotool("mouseup " + std::to_string(button));
 }
 
 void RealWindow::Keys(const std::string& keys) { Xdotool("key --delay 30 " + keys); }

@@ -38,9 +38,11 @@ class RealWindow {
   // A key held down and let go again (xdotool key names, e.g. "Control_L").
   void KeyDown(const std::string& xdotoolKey);
   void KeyUp(const std::string& xdotoolKey);
-  // The left button held down and let go at a point, for drags.
-  void Press(int canvasX, int canvasY);
-  void Release(int canvasX, int canvasY);
+  // A button (1 left, 2 middle, 3 right as X numbers them) pressed or let go
+  // at a point, after the pointer has moved there: drags, and clicks held
+  // over a few frames.
+  void Press(int canvasX, int canvasY, int button = 1);
+  void Release(int canvasX, int canvasY, int button = 1);
   void Keys(const std::string& xdotoolKeys);  // e.g. "q u i r k"
   // Waits until the window has drawn a few more frames.
   void Settle(int milliseconds = 300);

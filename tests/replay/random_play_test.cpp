@@ -51,6 +51,94 @@ TEST(RandomPlay, ThousandsOfRandomEventsLeaveTheRecordsSound) {
   }
 }
 
+// Points where the design screen has something to press, drag or drop on:
+// the hull and its rows, the material box, the lists and the palette, the
+// tabs and the panels' buttons, and now and then anywhere.
+std::string DesignPoint(std::mt19937& rng) {
+  static constexpr int kAreas[][4] = {
+      {8, 18, 424, 348},    // the hull with its slot rows
+      {18, 300, 52, 340},   // the material box
+      {430, 226, 632, 392}, // the lists and the palette
+      {430, 226, 632, 246}, // the tabs
+      {430, 18, 632, 218},  // the figures panel, its name and size button
+      {400, 350, 428, 394}, // the message arrows
+      {120, 110, 372, 300}, // where the windows open
+      {8, 18, 424, 348},    // the hull again: the most to drag onto
+      {430, 246, 632, 392}, // the palette and the lists again
+      {-10, -10, 650, 410}, // anywhere
+  };
+  std::uniform_int_distribution<int> area(0, 9);
+  const auto& a = kAreas[area(rng)];
+  std::uniform_int_distribution<int> x(a[0], a[2]), y(a[1], a[3]);
+  return std::to_string(x(rng)) + " " + std::to_string(y(rng));
+}
+
+std::string DesignLine(std::mt19937& rng) {
+  std::uniform_int_distribution<int> kind(0, 99), key(0, 127), ticks(1, 4);
+  const int k = kind(rng);
+  const std::string button = k % 5 == 0 ? " 2" : " 1";
+  // A drag: pressed at one point, moved over a few frames, let go elsewhere.
+  if (k < 45) {
+    return "down " + DesignPoint(rng) + button + "\ntick\nmove " + DesignPoint(rng) + "\ntick " +
+           std::to_string(ticks(rng)) + "\nup " + DesignPoint(rng) + button + "\ntick";
+  }
+  if (k < 75) {
+    const std::string at = DesignPoint(rng);
+    return "move " + at + "\ntick\ndown " + at + button + "\ntick " + std::to_string(ticks(rng)) + "\nup " +
+           at + button + "\ntick";
+  }
+  if (k < 80) return "move " + DesignPoint(rng) + "\ntick";
+  // A design's options with the right button, then one of them: copies give
+  // prototypes to fit.
+  if (k < 88) {
+    std::uniform_int_distribution<int> row(0, 4), option(0, 3);
+    const std::string design = "450 " + std::to_string(270 + 40 * row(rng));
+    const std::string choice = "240 " + std::to_string(146 + 15 * option(rng));
+    return "move 460 236\ntick\ndown 460 236 1\nup 460 236 1\ntick\nmove " + design + "\ntick\ndown " + design +
+           " 2\ntick\nup " + design + " 2\ntick\nmove " + choice + "\ntick\ndown " + choice + " 1\nup " + choice +
+           " 1\ntick\nmove 520 236\ntick\ndown 520 236 1\nup 520 236 1\ntick";
+  }
+  if (k < 96) return "key " + std::to_string(key(rng)) + (k % 2 ? " shift" : "");
+  if (k < 97) return "endturn";
+  return "move 290 8\ntick\ndown 290 8 1\nup 290 8 1\ntick";  // back to the design screen
+}
+
+TEST(RandomPlay, DragsAllOverTheDesignScreenLeaveTheDesignsSound) {
+  for (unsigned seed : {4u, 5u, 6u}) {
+    Replay replay(ASTREL_BINARY_DIR "/Data");
+    replay.RunLine("move 290 8", 1);
+    replay.RunLine("down 290 8 1", 2);
+    replay.RunLine("up 290 8 1", 3);
+    std::mt19937 rng(seed);
+    int n = 4;
+    for (int i = 0; i < 1500; ++i) {
+      std::string lines = DesignLine(rng);
+      std::size_t at = 0;
+      while (at != std::string::npos) {
+        const std::size_t end = lines.find('\n', at);
+        replay.RunLine(lines.substr(at, end == std::string::npos ? end : end - at), n++);
+        at = end == std::string::npos ? end : end + 1;
+      }
+    }
+    const Game& g = replay.GameState();
+    ASSERT_GE(g.SelectedDesign, 0) << "seed " << seed;
+    ASSERT_LE(g.SelectedDesign, kDesignSlots) << "seed " << seed;
+    for (int s = 1; s <= kDesignSlots; ++s) {
+      const ShipDesign& d = g.ShipDesigns[1][s];
+      ASSERT_GE(d.Material, 0);
+      ASSERT_LE(d.Material, g.ComponentCount);
+      for (int row = 1; row <= kSlotRows; ++row) {
+        ASSERT_GE(d.Slots[row], 0) << "seed " << seed;
+        ASSERT_LE(d.Slots[row], kSlotCells) << "seed " << seed;
+        for (Integer c : d.SlotComponents[row]) {
+          ASSERT_GE(c, 0) << "seed " << seed;
+          ASSERT_LE(c, g.ComponentCount) << "seed " << seed;
+        }
+      }
+    }
+  }
+}
+
 // Points of the planet screen: its buttons, list rows and arrows, the name
 // box and the grid, and now and then anywhere at all.
 std::string PlanetPoint(std::mt19937& rng) {

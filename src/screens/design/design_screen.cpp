@@ -1,14 +1,29 @@
 #include "screens/design/design_screen.hpp"
 
+#include "basic/scroll_step.hpp"
 #include "draw/background.hpp"
 #include "rules/designs.hpp"
-#include "basic/scroll_step.hpp"
+#include "screens/design/component_art.hpp"
+#include "screens/design/component_palette.hpp"
+#include "screens/design/design_frame.hpp"
+#include "screens/design/design_hit_test.hpp"
+#include "screens/design/design_layout.hpp"
+#include "screens/design/design_lists.hpp"
+#include "screens/design/hull_view.hpp"
+#include "screens/design/shown_design.hpp"
+#include "screens/design/upper_panel.hpp"
+#include "screens/design/validation_messages.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "windows/text_entry_window.hpp"
 
 namespace astrel {
 namespace {
+
+using namespace design_layout;
+
+constexpr int kDesignsTab = 0, kComponentsTab = 1, kEnemyTab = 2;
 
 void EnterDesignScreen(Game& g) {
   g.DesignPicturePath = g.ShipTemplates[1][1].BackGround.Trimmed() + ".bmp";
@@ -26,6 +41,34 @@ void EnterDesignScreen(Game& g) {
 void LeaveDesignScreen(Game& g) {
   g.SummaryScroll = 0;
   g.SubTypeChoices.clear();
+}
+
+void DrawLowerPanel(Game& g) {
+  switch (g.ScreenMode) {
+    case kDesignsTab: DrawDesignList(g); break;
+    case kComponentsTab: DrawComponentPalette(g); break;
+    case kEnemyTab: DrawEnemyDesignList(g); break;
+    default: break;
+  }
+  DrawDesignTabs(g);
+}
+
+void DrawDesignScreen(Game& g) {
+  g.HoverComponent = 0;
+  const ShownDesign shown = FindShownDesign(g);
+  ShowHullPicture(g, shown);
+  DrawHullView(g, shown);
+  DrawValidationMessages(g);
+  DrawLowerPanel(g);
+  DrawUpperPanel(g, shown);
+  DrawDesignFrameBars(g);
+}
+
+// The component being dragged follows the pointer over everything.
+void DrawDesignDragImage(Game& g) {
+  if (g.PressedArea != kHotPaletteCell && g.PressedArea != kHotSlotCell) return;
+  if (g.DraggedComponent == 0) return;
+  DrawComponentArt(g, g.Window, g.DraggedComponent, static_cast<int>(g.MouseX), static_cast<int>(g.MouseY));
 }
 
 void StartComponentDrag(Game& g) {
@@ -84,6 +127,7 @@ bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
       g.OpenWindow = kWindowComponentSubType;
       g.WindowScroll = 0;
       return true;
+    case kHotDesignRename: StartRename(g, kRenameDesign); return true;
     case kHotShipSizeButton:
       g.OpenWindow = kWindowShipSize;
       g.WindowScroll = 0;
@@ -100,8 +144,8 @@ bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
     // The button is already up: these only move while held.
     case kHotDesignListDown: StepScroll(g.DesignListScroll, g.MouseButton); return true;
     case kHotDesignListUp: StepScroll(g.DesignListScroll, -g.MouseButton); return true;
-    case kHotMessageUp: StepScroll(g.MessageScroll, -13); return true;
-    case kHotMessageDown: StepScroll(g.MessageScroll, +13); return true;
+    case kHotMessageUp: StepScroll(g.MessageScroll, -kMessageStep); return true;
+    case kHotMessageDown: StepScroll(g.MessageScroll, +kMessageStep); return true;
     // Let go where the drag began.
     case kHotPaletteCell:
     case kHotMaterialBox:
@@ -135,10 +179,13 @@ void DropOnDesignScreen(Game& g, int releasedOn) {
 const ScreenTable kDesignScreenTable = {
     .Enter = EnterDesignScreen,
     .Leave = LeaveDesignScreen,
+    .Draw = DrawDesignScreen,
+    .HitTest = HitTestDesignScreen,
     .Press = PressOnDesignScreen,
     .Held = HeldOnDesignScreen,
     .Release = ReleaseOnDesignScreen,
     .Drop = DropOnDesignScreen,
+    .DrawDragImage = DrawDesignDragImage,
 };
 
 }  // namespace astrel

@@ -1,0 +1,121 @@
+#include "screens/design/ship_figures_panel.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "basic/numbers.hpp"
+#include "basic/qbcolor.hpp"
+#include "basic/str.hpp"
+#include "draw/blit.hpp"
+#include "draw/text.hpp"
+#include "rules/designs.hpp"
+#include "screens/design/panel_lines.hpp"
+#include "state/game.hpp"
+#include "state/hot_areas.hpp"
+
+namespace astrel {
+
+namespace {
+
+constexpr int kIconX = 430;
+constexpr int kNameBoxX = 468, kNameX = 470, kNameDY = 6;
+constexpr int kNameBoxCellX = 223, kNameBoxCellY = 193, kNameBoxW = 120, kNameBoxH = 13;
+constexpr int kFirstLineDY = 40;
+constexpr int kLabelX = 440;
+constexpr int kSizeButtonX = 602, kSizeButtonCellX = 304;
+constexpr int kColonyButtonX = 485, kColonyCellX = 116, kColonyCellY = 259;
+constexpr int kColonyButtonW = 66, kColonyButtonH = 18;
+constexpr int kListStopsAt = 200;  // on the design screen, where the panel ends
+
+const ShipSize& SizeOf(const Game& g, int size) {
+  static const ShipSize kNone{};
+  return size >= 0 && size <= kShipSizeCount ? g.ShipSizes[size] : kNone;
+}
+
+const ShipDesign* DesignOf(const Game& g, const Ship& ship) {
+  if (ship.Owner < 0 || ship.Owner > kMaxRaces || ship.Design < 0 || ship.Design > kDesignSlots) return nullptr;
+  return &g.ShipDesigns[ship.Owner][ship.Design];
+}
+
+// The build cost and, after it, what the ship costs to keep each turn.
+std::string CostText(const Game& g, const Ship& ship) {
+  const double divisor = static_cast<double>(g.Races[1].ShipUpkeepRate) * 10;
+  // A rate of 0 keeps ships for nothing.
+  const long long upkeep = divisor != 0 ? static_cast<long long>(Int(ship.Cost / divisor)) : 0;
+  return Str(ship.Cost) + " / " + Str(upkeep);
+}
+
+}  // namespace
+
+std::vector<PanelLine> FigureLines(const Game& g, int s) {
+  std::vector<PanelLine> lines;
+  if (s < 0 || s > kMaxShips) return lines;
+  const Ship& ship = g.Ships[s];
+  if (ship.SeenTurn[1] == 0) return lines;
+  const ShipDesign* design = DesignOf(g, ship);
+  if (s > 0) lines.push_back({"Class", design != nullptr ? design->Name.Trimmed() : std::string()});
+  if (ship.Cost > 0) lines.push_back({"Build Cost", CostText(g, ship)});
+  lines.push_back({"Comps", std::to_string(ship.CompsUsed) + "/" + std::to_string(ship.CompsAllowed)});
+  lines.push_back({"Hull", Str(ship.Hits) + " /" + Str(ship.MaxHits)});
+  if (ship.ShieldStrength > 0) lines.push_back({"Shield Strength", Str(ship.ShieldStrength)});
+  lines.push_back({"Speed", std::to_string(ship.Speed) + "LYs"});
+  lines.push_back({"Range", std::to_string(ship.Range) + "LYs"});
+  lines.push_back({"Combat Speed", ship.CombatSpeed < 1 ? "0" : std::to_string(ship.CombatSpeed)});
+  if (ship.AttackBonus != 0) lines.push_back({"Attack Bonus", std::to_string(ship.AttackBonus) + "%"});
+  if (ship.DefenceBonus != 0) lines.push_back({"Defence Bonus", std::to_string(ship.DefenceBonus) + "%"});
+  return lines;
+}
+
+int DrawShipFiguresPanel(Game& g, int s) {
+  if (s < 0 || s > kMaxShips) return 0;
+  Surface& screen = g.Screen;
+  const Ship& ship = g.Ships[s];
+  SetForeColor(screen, kWhite);
+  const int y0 = g.HoverDesignKey != 0 ? 10 : 11 - g.SummaryScroll;
+
+  const ShipSize& size = SizeOf(g, ship.Size);
+  Blit(screen, kIconX, y0, 32, 32, g.Icon32, size.Graphic * 32, 0, BlitMode::Copy);
+  if (ship.Owner == 1) {
+    Blit(screen, kNameBoxX, y0 + kNameDY, kNameBoxW, kNameBoxH, g.MainBut, kNameBoxCellX, kNameBoxCellY,
+         BlitMode::Copy);
+  }
+  SetTextPos(screen, kNameX, y0 + kNameDY);
+  PrintText(g, screen, ship.Name.Trimmed());
+
+  SetTextPos(screen, kLabelX, y0 + kFirstLineDY);
+  const int sizeLineY = PanelY(g);
+  PrintPanelLine(g, kLabelX, "Size", size.Name.Trimmed());
+  if (ship.SeenTurn[1] == 0) return PanelY(g);
+
+  const ShipDesign* design = DesignOf(g, ship);
+  if (design != nullptr && design->Prototype) {
+    Blit(screen, kSizeButtonX, sizeLineY, 16, 16, g.Icon16, kSizeButtonCellX,
+         g.PressedArea == kHotShipSizeButton ? 16 : 0, BlitMode::Copy);
+  }
+  for (const PanelLine& line : FigureLines(g, s)) PrintPanelLine(g, kLabelX, line.Label, line.Value);
+  PrintPanelText(g, kLabelX, "");
+
+  if (s > 0 && ship.CanColonise) {
+    g.ColonyButtonY = static_cast<Integer>(PanelY(g));
+    g.ColonyShip = static_cast<Integer>(s);
+    Blit(screen, kColonyButtonX, PanelY(g), kColonyButtonW, kColonyButtonH, g.MainBut, kColonyCellX, kColonyCellY,
+         BlitMode::Copy);
+    PrintPanelText(g, kLabelX, "");
+    PrintPanelText(g, kLabelX, "");
+  }
+
+  if (s == 0) {
+    BuildComponentSummary(g, g.DesignRace, -1);
+  } else {
+    BuildComponentSummary(g, ship.Owner, s);
+  }
+  const int entries = std::clamp<int>(g.ComponentSummary[0][2], 0, kSummaryEntries);
+  for (int k = 1; k <= entries; ++k) {
+    // On the design screen the list ends with the panel; elsewhere it runs on.
+    if (g.SummaryScroll != 0 && PanelY(g) >= kListStopsAt) continue;
+    PrintPanelText(g, kLabelX, Str(g.ComponentSummary[k][2]) + " " + g.ComponentSummaryNames[k]);
+  }
+  return PanelY(g);
+}
+
+}  // namespace astrel

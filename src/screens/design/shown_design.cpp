@@ -1,0 +1,38 @@
+#include "screens/design/shown_design.hpp"
+
+#include <cstdlib>
+
+#include "basic/numbers.hpp"
+#include "state/game.hpp"
+
+namespace astrel {
+
+ShownDesign FindShownDesign(Game& g) {
+  const int hot = g.HotDesign;
+  const int hotRace = g.HotDesignRace;
+  ShownDesign shown;
+  shown.Slot = hot > 0 ? hot : std::abs(static_cast<int>(g.SelectedDesign));
+  shown.Race = hotRace > 0 ? hotRace : g.DesignRace;
+  if (hot < 0) {
+    shown.Slot = -hot;
+    shown.EnemyHull = shown.Race > 1;
+  }
+  // Another design than the selected one is on show while this is non-zero.
+  const bool pointed = hot > 0 || hotRace > 0;
+  const bool other = std::abs(hot) != g.SelectedDesign || hotRace != g.DesignRace;
+  g.HoverDesignKey = pointed && other ? WrapInteger(std::abs(hot) - 12LL + 12LL * hotRace) : Integer{0};
+
+  if (shown.Race < 0 || shown.Race > kMaxRaces) return shown;
+  if (shown.EnemyHull) {
+    if (shown.Slot <= kShipSizeCount) shown.Record = &g.ShipTemplates[shown.Race][shown.Slot];
+  } else if (shown.Slot <= kDesignSlots) {
+    shown.Record = &g.ShipDesigns[shown.Race][shown.Slot];
+  }
+  return shown;
+}
+
+bool ShownIsPrototype(const ShownDesign& shown) {
+  return shown.Record != nullptr && !shown.EnemyHull && shown.Record->Prototype;
+}
+
+}  // namespace astrel

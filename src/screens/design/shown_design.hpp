@@ -1,0 +1,25 @@
+#pragma once
+// Which design the design screen shows: the selected one, or the one the
+// pointer rests on in a list (another of the player's, an enemy design or an
+// enemy hull seen in space).
+#include "state/records.hpp"
+
+namespace astrel {
+
+struct Game;
+
+struct ShownDesign {
+  int Race = 0;
+  int Slot = 0;           // design slot, or hull size for an enemy hull
+  bool EnemyHull = false; // shown from the race's hull templates
+  const ShipDesign* Record = nullptr;  // nullptr when the numbers name no record
+};
+
+// The design on show this frame, from SelectedDesign and the list row under
+// the pointer at the last frame; also sets HoverDesignKey.
+ShownDesign FindShownDesign(Game& g);
+
+// True when the design on show may still be changed.
+bool ShownIsPrototype(const ShownDesign& shown);
+
+}  // namespace astrel
