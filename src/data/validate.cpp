@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/data_source.hpp"
+#include "data/field_ranges.hpp"
+#include "data/picture_names.hpp"
 #include "state/capacities.hpp"
 #include "state/records.hpp"
 
@@ -84,6 +86,31 @@ void CheckRaces(DataFile& f) {
   });
 }
 
+// Every number of every row within its range.
+void CheckRanges(DataFile& f) {
+  for (const auto& table : data::Tables()) {
+    if (!f.HasTable(table.Id) || table.Fields.empty()) continue;
+    ForEachRow(f, table.Id, [&](const RowReader& r, int) {
+      for (const auto& field : table.Fields) {
+        const data::FieldRange* range = data::RangeOf(table.Id, field.Name);
+        if (!range) continue;
+        const double v = r.ValueOf(field.Name);
+        if (v < range->Low || v > range->High) {
+          r.Refuse(field.Name, data::ValueText(v) + " lies outside " + data::RangeText(*range));
+        }
+      }
+    });
+  }
+}
+
+// A picture named by the data set is a plain file name in the Data folder.
+void PictureNamesArePlain(DataFile& f, TableId t, const std::string& field) {
+  ForEachRow(f, t, [&](const RowReader& r, int) {
+    const std::string why = data::PictureNameFault(r.TextOf(field));
+    if (!why.empty()) r.Refuse(field, why);
+  });
+}
+
 }  // namespace
 
 void ValidateDataFile(DataFile& f) {
@@ -157,6 +184,9 @@ void ValidateDataFile(DataFile& f) {
     NamesKnown(r, "Building", buildings, "building type", true);
     NamesKnown(r, "Component", components, "component", true);
   });
+  PictureNamesArePlain(f, TableId::ShipTemplates, "BackGround");
+  PictureNamesArePlain(f, TableId::ShipSizes, "Background");
+  CheckRanges(f);
   f.ResetReads();
 }
 
