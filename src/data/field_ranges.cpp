@@ -1,5 +1,6 @@
 #include "data/field_ranges.hpp"
 
+#include <cmath>
 #include <cstdio>
 
 namespace astrel::data {
@@ -91,7 +92,7 @@ std::vector<FieldRange> MakeRanges() {
   Add(r, T::Buildings, "ShipLimit", 0, 5);
   Add(r, T::Buildings, "Power", 0, 100);
   Add(r, T::Buildings, "PowerProd", 0, 200);
-  Add(r, T::Buildings, "Colony", 0, 100000);
+  Add(r, T::Buildings, "Colony", 0, 30000);
   Add(r, T::Buildings, "Pollution", -100, 100);
   Add(r, T::Buildings, "MaxTasks", 0, 10);
 
@@ -159,6 +160,7 @@ const FieldRange* RangeOf(TableId table, const std::string& field) {
 }
 
 std::string ValueText(double value) {
+  if (value == std::floor(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<long long>(value));
   char text[32];
   std::snprintf(text, sizeof text, "%.7g", value);
   return text;

@@ -24,7 +24,8 @@ const FieldRange* RangeOf(TableId table, const std::string& field);
 
 // "1000..100000", "0.5..2": the range as a message shows it.
 std::string RangeText(const FieldRange& range);
-// A value as the messages show it (a Single to its seven digits).
+// A value as the messages show it: a whole number in full, a fraction to
+// the seven digits of a Single.
 std::string ValueText(double value);
 
 }  // namespace astrel::data
