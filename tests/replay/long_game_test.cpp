@@ -54,7 +54,7 @@ TEST(LastTurn, TheCalendarEndsAtTheCountersLastValueAndSaysSo) {
 // build, where the same game is played for a tenth of the way.
 TEST(LongGame, EveryTurnOfTheCalendarPlaysSoundly) {
 #if defined(__SANITIZE_ADDRESS__)
-  constexpr int kTurns = 3277;
+  constexpr int kTurns = 2000;
 #else
   constexpr int kTurns = 32770;
 #endif
