@@ -12,6 +12,7 @@
 #include "draw/background.hpp"
 #include "draw/text.hpp"
 #include "platform/key_codes.hpp"
+#include "platform/message_box.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
 #include "state/game.hpp"
@@ -221,8 +222,13 @@ int RunGameWindow(const std::string& dataDir) {
 
 void ReportFatalError(const std::string& message) {
   std::cerr << "Astrel: " << message << std::endl;
-  if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Astrel", message.c_str(), nullptr);
+  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // no display at all
+  // The system's box needs X core fonts or a dialog program, which a bare X
+  // server lacks; the game's own box needs only a window and the game's font.
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Astrel", message.c_str(), nullptr) != 0) {
+    ShowOwnMessageBox("Astrel", message);
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace astrel
