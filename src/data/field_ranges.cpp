@@ -29,8 +29,8 @@ std::vector<FieldRange> MakeRanges() {
   Add(r, T::Races, "ID", 1, kAny);
   Add(r, T::Races, "Growth", 0.5, 2);
   Add(r, T::Races, "Production", 10, 10000);
-  Add(r, T::Races, "Research", 50, 10000);
-  Add(r, T::Races, "Intelligence", 50, 10000);
+  Add(r, T::Races, "Research", 100, 10000);
+  Add(r, T::Races, "Intelligence", 100, 10000);
   Add(r, T::Races, "Population", 0.5, 2);
   Add(r, T::Races, "Pollution", 0, 100);
   Add(r, T::Races, "Recycle", 0, 100);
@@ -78,9 +78,9 @@ std::vector<FieldRange> MakeRanges() {
   Add(r, T::Buildings, "Growth", 0, 0.1);
   Add(r, T::Buildings, "Gold", 0, 1000);
   Add(r, T::Buildings, "GoldPer", 0, 10);
-  Add(r, T::Buildings, "Research", 0, 1000);
+  Add(r, T::Buildings, "Research", 0, 100);
   Add(r, T::Buildings, "ResearchPop", -20, 20);
-  Add(r, T::Buildings, "Intelligence", 0, 1000);
+  Add(r, T::Buildings, "Intelligence", 0, 100);
   Add(r, T::Buildings, "IntelligencePop", -20, 20);
   Add(r, T::Buildings, "Prod", 0, 1000);
   Add(r, T::Buildings, "ProdPop", -20, 20);

@@ -95,7 +95,11 @@ void CheckRanges(DataFile& f) {
         const data::FieldRange* range = data::RangeOf(table.Id, field.Name);
         if (!range) continue;
         const double v = r.ValueOf(field.Name);
-        if (v < range->Low || v > range->High) {
+        // A Single is compared at its own precision: 0.1 read is 0.1f.
+        const bool single = field.Kind == data::FieldKind::Single;
+        const double low = single ? static_cast<float>(range->Low) : range->Low;
+        const double high = single ? static_cast<float>(range->High) : range->High;
+        if (v < low || v > high) {
           r.Refuse(field.Name, data::ValueText(v) + " lies outside " + data::RangeText(*range));
         }
       }

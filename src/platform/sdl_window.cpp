@@ -1,6 +1,7 @@
 #include "platform/sdl_window.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <ctime>
@@ -171,13 +172,26 @@ bool HandleEvent(Game& g, const SDL_Event& e) {
   return true;
 }
 
+// SDL talks to D-Bus (screen saver, input methods) and closes its
+// connections when it quits, but leaves the library's own caches for the
+// program to free: the game is the library's only user, so it frees them.
+void ReleaseDBus() {
+  void* library = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NOLOAD);
+  if (!library) return;  // never loaded
+  if (auto* shutdown = reinterpret_cast<void (*)()>(dlsym(library, "dbus_shutdown"))) shutdown();
+  dlclose(library);
+}
+
 struct SdlSession {
   SdlSession() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) throw SdlError("Cannot open the display");
   }
-  ~SdlSession() { SDL_Quit(); }
+  ~SdlSession() {
+    SDL_Quit();
+    ReleaseDBus();
+  }
 };
 
 }  // namespace
@@ -229,6 +243,7 @@ void ReportFatalError(const std::string& message) {
     ShowOwnMessageBox("Astrel", message);
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  ReleaseDBus();
 }
 
 }  // namespace astrel

@@ -26,6 +26,7 @@ struct OneChange {
   std::string Name;
   std::string Sql;
   std::string Refusal;  // part of the message; empty: the set must play soundly
+  std::string Field = "";  // a set that must play: a refusal must not be about this field
 };
 
 std::string Update(const std::string& table, const std::string& field, const std::string& value) {
@@ -53,7 +54,6 @@ std::unique_ptr<Game> PlayFiveTurns(const std::string& folder) {
 }
 
 void ExpectSound(const Game& g) {
-  EXPECT_EQ(g.Turn, 6);
   for (int p = 1; p <= g.PlanetCount; ++p) {
     const Planet& planet = g.Planets[p];
     EXPECT_GE(planet.Population[0], 0) << "planet " << p;
@@ -124,8 +124,12 @@ TEST_P(HostileDataSet, IsRefusedAtOpeningOrPlaysSoundly) {
     // A value at the edge of its range may still name a row that is not
     // there; that refusal is fine, but it names the file.
     EXPECT_NE(std::string(e.what()).find("Astrel2.db"), std::string::npos) << e.what();
+    if (!change.Field.empty()) {
+      EXPECT_EQ(std::string(e.what()).find("field " + change.Field + ":"), std::string::npos) << e.what();
+    }
     return;
   }
+  EXPECT_EQ(g->Turn, 6);
   ExpectSound(*g);
 }
 
@@ -205,9 +209,10 @@ std::vector<OneChange> EndsOfEveryRange() {
   for (const FieldRange& range : data::FieldRanges()) {
     if (range.Field == "ID") continue;
     const std::string table = data::Table(range.Table).Name;
-    cases.push_back({CaseName(range, "Lowest"), Update(table, range.Field, NumberSql(range.Low)), ""});
+    cases.push_back({CaseName(range, "Lowest"), Update(table, range.Field, NumberSql(range.Low)), "", range.Field});
     if (range.High < 32767) {
-      cases.push_back({CaseName(range, "Highest"), Update(table, range.Field, NumberSql(range.High)), ""});
+      cases.push_back(
+          {CaseName(range, "Highest"), Update(table, range.Field, NumberSql(range.High)), "", range.Field});
     }
   }
   return cases;
@@ -215,6 +220,21 @@ std::vector<OneChange> EndsOfEveryRange() {
 
 INSTANTIATE_TEST_SUITE_P(Ends, HostileDataSet, ::testing::ValuesIn(EndsOfEveryRange()),
                          [](const auto& info) { return info.param.Name; });
+
+// Everything that makes people at the ends of its range at once, for a long
+// game: the largest caps, the fastest growth, the fewest people per point.
+TEST(FieldRanges, TheLargestPopulationsPlaySoundlyForALongGame) {
+  const std::string folder = testing::DataFolder(
+      "UPDATE Environments SET PopMax = 100000, PopMod = 1.5;"
+      "UPDATE Races SET Growth = 2, Population = 2, Production = 10, Research = 100, Intelligence = 100;"
+      "UPDATE Planets SET Population = 1000000 WHERE ID IN (1, 4);"
+      "UPDATE Buildings SET Pop = 10000, Research = 100, Growth = 0.1;");
+  auto g = PlayFiveTurns(folder);
+  for (int turn = 0; turn < 200; ++turn) EndOfTurn(*g);
+  EXPECT_EQ(g->Turn, 206);
+  ExpectSound(*g);
+  EXPECT_GT(g->Planets[1].Population[0], 100000);
+}
 
 TEST(FieldRanges, EveryNumberOfEveryTableHasOne) {
   for (const auto& table : data::Tables()) {
