@@ -1,7 +1,6 @@
 #include "platform/sdl_window.hpp"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
 #include <algorithm>
 #include <ctime>
@@ -172,32 +171,20 @@ bool HandleEvent(Game& g, const SDL_Event& e) {
   return true;
 }
 
-// SDL talks to D-Bus (screen saver, input methods) and closes its
-// connections when it quits, but leaves the library's own caches for the
-// program to free: the game is the library's only user, so it frees them.
-void ReleaseDBus() {
-  void* library = dlopen("libdbus-1.so.3", RTLD_NOW | RTLD_NOLOAD);
-  if (!library) return;  // never loaded
-  if (auto* shutdown = reinterpret_cast<void (*)()>(dlsym(library, "dbus_shutdown"))) shutdown();
-  dlclose(library);
-}
-
 struct SdlSession {
   SdlSession() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) throw SdlError("Cannot open the display");
   }
-  ~SdlSession() {
-    SDL_Quit();
-    ReleaseDBus();
-  }
+  ~SdlSession() { SDL_Quit(); }
 };
 
 }  // namespace
 
-int RunGameWindow(const std::string& dataDir) {
-  SdlSession sdl;
+namespace {
+
+int RunGame(const std::string& dataDir) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.DataDir = dataDir;
@@ -234,16 +221,30 @@ int RunGameWindow(const std::string& dataDir) {
   return 0;
 }
 
+}  // namespace
+
+int RunGameWindow(const std::string& dataDir) {
+  SdlSession sdl;
+  try {
+    return RunGame(dataDir);
+  } catch (const std::exception& e) {
+    // Told while the display is still open: the box goes where the game's
+    // window would have gone.
+    ReportFatalError(e.what());
+    return 1;
+  }
+}
+
 void ReportFatalError(const std::string& message) {
   std::cerr << "Astrel: " << message << std::endl;
-  if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // no display at all
+  const bool opened = !SDL_WasInit(SDL_INIT_VIDEO);
+  if (opened && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // no display at all
   // The system's box needs X core fonts or a dialog program, which a bare X
   // server lacks; the game's own box needs only a window and the game's font.
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Astrel", message.c_str(), nullptr) != 0) {
     ShowOwnMessageBox("Astrel", message);
   }
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  ReleaseDBus();
+  if (opened) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace astrel
