@@ -33,7 +33,7 @@ std::vector<FieldRange> MakeRanges() {
   Add(r, T::Races, "Intelligence", 100, 10000);
   Add(r, T::Races, "Population", 0.5, 2);
   Add(r, T::Races, "Pollution", 0, 100);
-  Add(r, T::Races, "Recycle", 0, 100);
+  Add(r, T::Races, "Recycle", 1, 100);
   Add(r, T::Races, "Gold", 1, 1000);
   Add(r, T::Races, "Repair", 1, 100);
   Add(r, T::Races, "Components", 0, 100);
@@ -93,7 +93,7 @@ std::vector<FieldRange> MakeRanges() {
   Add(r, T::Buildings, "Power", 0, 100);
   Add(r, T::Buildings, "PowerProd", 0, 200);
   Add(r, T::Buildings, "Colony", 0, 30000);
-  Add(r, T::Buildings, "Pollution", -100, 100);
+  Add(r, T::Buildings, "Pollution", -100, 8);
   Add(r, T::Buildings, "MaxTasks", 0, 10);
 
   Add(r, T::BuildOrder, "GridX", 1, 11);

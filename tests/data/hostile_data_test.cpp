@@ -3,6 +3,7 @@
 // or the game plays it soundly (populations, treasuries and indices in range).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -234,6 +235,43 @@ TEST(FieldRanges, TheLargestPopulationsPlaySoundlyForALongGame) {
   EXPECT_EQ(g->Turn, 206);
   ExpectSound(*g);
   EXPECT_GT(g->Planets[1].Population[0], 100000);
+}
+
+// And at the other ends: the smallest caps, shrinking people and the
+// dirtiest buildings, whose pollution takes the most off every cap.
+TEST(FieldRanges, TheSmallestCapsAndTheWorstPollutionPlaySoundlyForALongGame) {
+  const std::string folder = testing::DataFolder(
+      "UPDATE Environments SET PopMax = 1000, PopMod = 0.5, Pollution = 0;"
+      "UPDATE Races SET Growth = 0.5, Population = 0.5, Recycle = 1;"
+      "UPDATE Planets SET Size = 0;"
+      "UPDATE Buildings SET Pollution = 8, Pop = 0, Growth = 0;");
+  auto g = PlayFiveTurns(folder);
+  for (int turn = 0; turn < 200; ++turn) EndOfTurn(*g);
+  EXPECT_EQ(g->Turn, 206);
+  ExpectSound(*g);
+}
+
+// A whole grid of the dirtiest buildings with the least recycling: the
+// planet's pollution, summed in 16 bits, settles below the Integer's end.
+TEST(FieldRanges, AGridFullOfTheDirtiestBuildingsKeepsItsPollutionInRange) {
+  std::string sql =
+      "UPDATE Races SET Recycle = 1; UPDATE Buildings SET Pollution = 8 WHERE ID = 3;"
+      "UPDATE Planets SET Size = 3 WHERE ID = 1; DELETE FROM PlanCon WHERE PlanetId = 1;";
+  for (int x = 1; x <= kGridSize; ++x) {
+    for (int y = 1; y <= kGridSize; ++y) {
+      sql += "INSERT INTO PlanCon (PlanetId, BuildingId, Production, GridX, GridY) VALUES (1, 3, 0, " +
+             std::to_string(x) + ", " + std::to_string(y) + ");";
+    }
+  }
+  auto g = PlayFiveTurns(testing::DataFolder(sql));
+  int highest = 0;
+  for (int turn = 0; turn < 400; ++turn) {
+    EndOfTurn(*g);
+    ASSERT_GE(g->Planets[1].Pollution[0], 0) << "turn " << g->Turn;
+    highest = std::max<int>(highest, g->Planets[1].Pollution[0]);
+  }
+  EXPECT_GT(highest, 10000) << "the grid is full and dirty";
+  ExpectSound(*g);
 }
 
 TEST(FieldRanges, EveryNumberOfEveryTableHasOne) {
