@@ -18,6 +18,8 @@ void ExpectInRange(const Game& g) {
     EXPECT_LE(g.Planets[p].Population[0], g.Planets[p].MaxPopulation[0] + 1) << "planet " << p;
     EXPECT_GE(g.Planets[p].ResearchOutput[0], 0) << "planet " << p;
     EXPECT_GE(g.Planets[p].ProductionStock[0], 0) << "planet " << p;
+    EXPECT_GE(g.Planets[p].ShipyardOutput[0], 0) << "planet " << p;
+    EXPECT_GE(g.Planets[p].Pollution[0], 0) << "planet " << p;
   }
   for (int r = 1; r <= kMaxRaces; ++r) EXPECT_TRUE(std::isfinite(g.Races[r].Treasury)) << "race " << r;
   for (int f = 1; f <= kMaxFleets; ++f) {
