@@ -354,6 +354,8 @@ double RowReader::ValueOf(const std::string& field) const {
   Fail(column, "holds text, not a number");
 }
 
+double RowReader::StoredNumberOf(const std::string& field) const { return Number(IndexOf(field)); }
+
 std::string_view RowReader::TextOf(const std::string& field) const {
   return row_[static_cast<std::size_t>(IndexOf(field))].Text;
 }

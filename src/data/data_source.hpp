@@ -53,6 +53,8 @@ class RowReader {
   Long LongOf(const std::string& field) const;
   // The field's value converted as its kind reads it (a Boolean as 0 or 1).
   double ValueOf(const std::string& field) const;
+  // The field's number as stored, before any conversion.
+  double StoredNumberOf(const std::string& field) const;
   // The text of a text field, as stored.
   std::string_view TextOf(const std::string& field) const;
 

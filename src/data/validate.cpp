@@ -100,7 +100,9 @@ void CheckRanges(DataFile& f) {
         const double low = single ? static_cast<float>(range->Low) : range->Low;
         const double high = single ? static_cast<float>(range->High) : range->High;
         if (v < low || v > high) {
-          r.Refuse(field.Name, data::ValueText(v) + " lies outside " + data::RangeText(*range));
+          // The message quotes the number as the file holds it.
+          r.Refuse(field.Name,
+                   data::ValueText(r.StoredNumberOf(field.Name)) + " lies outside " + data::RangeText(*range));
         }
       }
     });

@@ -140,7 +140,7 @@ std::vector<OneChange> FoundInPlay() {
       {"PopMaxFarBelow", Update("Environments", "PopMax", "-32768"),
        "table Environments, row 1, field PopMax: -32768 lies outside 1000..100000"},
       {"PopMaxFarAbove", Update("Environments", "PopMax", "2147483647"),
-       "table Environments, row 1, field PopMax: 2147483648 lies outside 1000..100000"},
+       "table Environments, row 1, field PopMax: 2147483647 lies outside 1000..100000"},
       {"PopModNegative", Update("Environments", "PopMod", "-32768"),
        "table Environments, row 1, field PopMod: -32768 lies outside 0.5..1.5"},
       {"RaceGrowthNegative", Update("Races", "Growth", "-1"), "table Races, row 1, field Growth: -1 lies outside 0.5..2"},
@@ -191,9 +191,8 @@ std::vector<OneChange> OutsideEveryRange() {
     const double step = whole ? 1 : range.High - range.Low;
     const std::string table = data::Table(range.Table).Name;
     auto add = [&](double v, const char* which) {
-      const double shown = whole ? v : static_cast<float>(v);
       cases.push_back({CaseName(range, which), Update(table, range.Field, NumberSql(v)),
-                       "table " + table + ", row 1, field " + range.Field + ": " + data::ValueText(shown)});
+                       "table " + table + ", row 1, field " + range.Field + ": " + data::ValueText(v)});
     };
     add(range.Low - step, "Below");
     if (range.High < 32767) add(range.High + step, "Above");
