@@ -1,5 +1,6 @@
 #include "replay/state_dump.hpp"
 
+#include "data/game_text.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -8,8 +9,8 @@ namespace {
 using nlohmann::json;
 
 template <std::size_t N>
-json J(const FixedText<N>& t) { return t.Stored(); }
-json J(const std::string& s) { return s; }
+json J(const FixedText<N>& t) { return DumpText(t.Stored()); }
+json J(const std::string& s) { return DumpText(s); }
 json J(bool b) { return b; }
 template <typename T>
   requires std::is_arithmetic_v<T>
@@ -160,6 +161,15 @@ json J(const std::vector<T>& v) {
 }
 
 }  // namespace
+
+nlohmann::json DumpText(std::string_view text) { return GameTextToUtf8(text); }
+
+std::string ReadDumpText(const nlohmann::json& value) {
+  if (!value.is_string()) throw DumpError("a text was expected, not " + std::string(value.type_name()));
+  std::optional<std::string> text = GameTextFromUtf8(value.get_ref<const std::string&>());
+  if (!text) throw DumpError("the text " + value.dump(-1, ' ', true) + " holds characters no game text has");
+  return *std::move(text);
+}
 
 nlohmann::json DumpGame(const Game& g) {
   json out;
