@@ -23,42 +23,64 @@ using testing::ReplayCanvas;
 
 std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
-// What the window is given and the same input as replay lines.
+// What the window is given and the same input as replay lines. The design
+// screen acts on what the pointer rested on in the last frame, so before
+// each press the window is given time to draw the frame that the replay
+// draws there: `before` is the script up to this action.
 struct Action {
-  std::function<void(RealWindow&)> window;
+  std::function<void(RealWindow&, const std::string& before)> window;
   std::string script;
 };
 
+void MoveAndWait(RealWindow& w, int x, int y, const std::string& script) {
+  w.MoveTo(x, y);
+  w.CanvasOnceLike(ReplayCanvas(script));
+}
+
 Action Click(int x, int y) {
-  return {[=](RealWindow& w) { w.Click(x, y); },
-          "move " + At(x, y) + "\ntick\ndown " + At(x, y) + " 1\nup " + At(x, y) + " 1\ntick 2\n"};
+  const std::string move = "move " + At(x, y) + "\ntick\n";
+  return {[=](RealWindow& w, const std::string& before) {
+            MoveAndWait(w, x, y, before + move);
+            w.Click(x, y);
+          },
+          move + "down " + At(x, y) + " 1\nup " + At(x, y) + " 1\ntick 2\n"};
 }
 
 // The right button, held over a few frames as a player holds it.
 Action RightClick(int x, int y) {
-  return {[=](RealWindow& w) {
+  const std::string move = "move " + At(x, y) + "\ntick\n";
+  const std::string press = "down " + At(x, y) + " 2\ntick\n";
+  return {[=](RealWindow& w, const std::string& before) {
+            MoveAndWait(w, x, y, before + move);
             w.Press(x, y, 3);
+            w.CanvasOnceLike(ReplayCanvas(before + move + press));
             w.Release(x, y, 3);
           },
-          "move " + At(x, y) + "\ntick\ndown " + At(x, y) + " 2\ntick\nup " + At(x, y) + " 2\ntick 2\n"};
+          move + press + "up " + At(x, y) + " 2\ntick 2\n"};
 }
 
 Action Drag(int fromX, int fromY, int toX, int toY) {
-  return {[=](RealWindow& w) {
+  const int midX = (fromX + toX) / 2, midY = (fromY + toY) / 2;
+  const std::string move = "move " + At(fromX, fromY) + "\ntick\n";
+  const std::string press = "down " + At(fromX, fromY) + " 1\ntick\n";
+  const std::string across = "move " + At(midX, midY) + "\ntick\n";
+  const std::string over = "move " + At(toX, toY) + "\ntick\n";
+  return {[=](RealWindow& w, const std::string& before) {
+            MoveAndWait(w, fromX, fromY, before + move);
             w.Press(fromX, fromY);
-            w.MoveTo((fromX + toX) / 2, (fromY + toY) / 2);
+            w.CanvasOnceLike(ReplayCanvas(before + move + press));
+            MoveAndWait(w, midX, midY, before + move + press + across);
+            MoveAndWait(w, toX, toY, before + move + press + across + over);
             w.Release(toX, toY);
           },
-          "move " + At(fromX, fromY) + "\ntick\ndown " + At(fromX, fromY) + " 1\ntick\nmove " +
-              At((fromX + toX) / 2, (fromY + toY) / 2) + "\ntick\nmove " + At(toX, toY) + "\ntick\nup " +
-              At(toX, toY) + " 1\ntick 2\n"};
+          move + press + across + over + "up " + At(toX, toY) + " 1\ntick 2\n"};
 }
 
 Action TypeWasp() {
   std::string script;
   for (int i = 0; i < 19; ++i) script += "key 8\n";
   script += "key 87 shift\nkey 65\nkey 83\nkey 80\nkey 13\ntick 2\n";
-  return {[](RealWindow& w) {
+  return {[](RealWindow& w, const std::string&) {
             std::string keys;
             for (int i = 0; i < 19; ++i) keys += "BackSpace ";
             w.Keys(keys + "shift+w a s p Return");
@@ -97,7 +119,7 @@ TEST(DesignRealWindow, ADesignMadeByHandLooksTheSameAsInTheReplay) {
   std::string script;
   for (const Step& step : kSteps) {
     for (const Action& action : step.actions) {
-      action.window(window);
+      action.window(window, script);
       window.Settle(200);
       script += action.script;
     }
