@@ -9,7 +9,7 @@
 #include "screens/fleet/fleet_layout.hpp"
 #include "screens/fleet/fleet_sprites.hpp"
 #include "screens/fleet/fleet_subjects.hpp"
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 

@@ -13,7 +13,7 @@
 #include "screens/fleet/fleet_layout.hpp"
 #include "screens/fleet/fleet_sprites.hpp"
 #include "screens/fleet/orbital_building_panel.hpp"
-#include "screens/fleet/ship_figures_panel.hpp"
+#include "screens/ship_figures/ship_figures_panel.hpp"
 #include "screens/fleet/shipyard_panel.hpp"
 #include "screens/starmap/fleet_details.hpp"
 #include "state/game.hpp"

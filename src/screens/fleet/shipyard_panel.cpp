@@ -14,7 +14,7 @@
 #include "screens/fleet/fleet_layout.hpp"
 #include "screens/fleet/fleet_middle_list.hpp"
 #include "screens/fleet/fleet_sprites.hpp"
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 #include "screens/name_tables.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "draw/text.hpp"
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 #include "screens/starmap/flight_estimate.hpp"
 #include "rules/fleet_access.hpp"
 #include "screens/name_tables.hpp"

@@ -8,7 +8,7 @@
 #include "draw/text.hpp"
 #include "rules/construction.hpp"
 #include "rules/fleet_orders.hpp"
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 #include "rules/fleet_access.hpp"
 #include "screens/name_tables.hpp"
 #include "rules/economy.hpp"
