@@ -19,6 +19,7 @@
 #include "state/hot_areas.hpp"
 #include "state/planet_index.hpp"
 #include "state/window_state.hpp"
+#include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
 namespace astrel {
@@ -91,7 +92,15 @@ void DrawPlanetScreen(Game& g) {
 
 void BackToOverview(Game& g) { g.ScreenMode = static_cast<Integer>(kPlanetOverview); }
 
+// The build list's arrows repeat by one while held, and step once more
+// when let go.
+constexpr ScrollArrow kChoiceArrows[] = {
+    {kHotChoiceScrollDown, &Game::ListScroll, +1, 1, 1},
+    {kHotChoiceScrollUp, &Game::ListScroll, -1, 1, 1},
+};
+
 bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
+  if (ReleaseScrollArrow(g, kChoiceArrows, id)) return true;
   switch (id) {
     case kHotPlanetGrid:
       if (g.HotIndex == earlierHotIndex && g.HotIndex != g.SelectedCell) SelectCell(g, g.HotIndex);
@@ -125,8 +134,6 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
       return true;
     case kHotQueueUp: MoveQueueTask(g, kQueueUp); return true;
     case kHotQueueDown: MoveQueueTask(g, kQueueDown); return true;
-    case kHotChoiceScrollDown: g.ListScroll = WrapInteger(g.ListScroll + 1); return true;
-    case kHotChoiceScrollUp: g.ListScroll = WrapInteger(g.ListScroll - 1); return true;
     case kHotBuildingSubTypeButton:
       g.OpenWindow = kWindowBuildingSubType;
       g.WindowScroll = 0;
@@ -135,11 +142,7 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
   }
 }
 
-// The build list's arrows repeat by one while held.
-void HeldOnPlanetScreen(Game& g, int id) {
-  if (id == kHotChoiceScrollDown) g.ListScroll = WrapInteger(g.ListScroll + 1);
-  if (id == kHotChoiceScrollUp) g.ListScroll = WrapInteger(g.ListScroll - 1);
-}
+void HeldOnPlanetScreen(Game& g, int id) { HoldScrollArrow(g, kChoiceArrows, id); }
 
 }  // namespace
 
