@@ -6,6 +6,7 @@
 
 #include "data/loaders.hpp"
 #include "rules/designs.hpp"
+#include "rules/research.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
@@ -28,15 +29,10 @@ constexpr std::array<const char*, kLastSubType + 1> kLabels = {
     "Drives",         "Engine Specials", "Transports",   "Launch Bays",
 };
 
-bool Available(const Game& g, int c) {
-  return g.ComponentAvailable.size() > 1 && static_cast<std::size_t>(c) < g.ComponentAvailable[1].size() &&
-         g.ComponentAvailable[1][static_cast<std::size_t>(c)];
-}
-
 // Whether the player may use some component of sub-type s.
 bool Offered(Game& g, int s) {
   for (int c = 1; c <= g.ComponentCount; ++c) {
-    if (!Available(g, c)) continue;
+    if (!ComponentUnlocked(g, 1, c)) continue;
     LoadComponent(g, c);
     if (ComponentInSubType(g, s)) return true;
   }

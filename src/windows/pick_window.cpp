@@ -6,6 +6,7 @@
 #include "rules/fleet_access.hpp"
 #include "state/window_state.hpp"
 #include "state/game.hpp"
+#include "state/planet_index.hpp"
 #include "windows/list_layout.hpp"
 #include "windows/scroll_arrows.hpp"
 
@@ -26,7 +27,7 @@ bool UpArrowShown(const Game& g) { return g.WindowScroll > 0; }
 bool DownArrowShown(const Game& g, int count) { return count - g.WindowScroll > kPickRows; }
 
 std::string EntryName(const Game& g, const PickEntry& entry) {
-  if (entry.IsPlanet) return IsMapPlanet(g, entry.Index) ? g.Planets[entry.Index].Name.Trimmed() : "";
+  if (entry.IsPlanet) return MapPlanetName(g, entry.Index);
   return IsFleetSlot(entry.Index) ? g.Fleets[entry.Index].Name.Trimmed() : "";
 }
 
