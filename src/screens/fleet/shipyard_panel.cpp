@@ -40,11 +40,6 @@ int DesignPictureCell(const Game& g, int race, int d) {
   return kImageSize * g.ShipSizes[size].Graphic;
 }
 
-std::string DesignName(const Game& g, int race, int d) {
-  if (!IsRace(race) || !IsDesignSlot(d)) return "";
-  return g.ShipDesigns[race][d].Name.Trimmed();
-}
-
 void PrintRightAligned(Game& g, const std::string& text, int right, int y) {
   Surface& s = g.Screen;
   SetTextPos(s, right - TextWidth(g, s, text), y);
