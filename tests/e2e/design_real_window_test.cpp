@@ -19,9 +19,9 @@ namespace {
 
 using testing::DifferentPixels;
 using testing::RealWindow;
+using testing::ReplayAt;
 using testing::ReplayCanvas;
-
-std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+using testing::ReplayClick;
 
 // What the window is given and the same input as replay lines.
 struct Action {
@@ -31,7 +31,7 @@ struct Action {
 
 Action Click(int x, int y) {
   return {[=](RealWindow& w) { w.Click(x, y); },
-          "move " + At(x, y) + "\ntick\ndown " + At(x, y) + " 1\nup " + At(x, y) + " 1\ntick 2\n"};
+          ReplayClick(x, y)};
 }
 
 // The right button, held over a few frames as a player holds it.
@@ -40,7 +40,7 @@ Action RightClick(int x, int y) {
             w.Press(x, y, 3);
             w.Release(x, y, 3);
           },
-          "move " + At(x, y) + "\ntick\ndown " + At(x, y) + " 2\ntick\nup " + At(x, y) + " 2\ntick 2\n"};
+          "move " + ReplayAt(x, y) + "\ntick\ndown " + ReplayAt(x, y) + " 2\ntick\nup " + ReplayAt(x, y) + " 2\ntick 2\n"};
 }
 
 Action Drag(int fromX, int fromY, int toX, int toY) {
@@ -49,9 +49,9 @@ Action Drag(int fromX, int fromY, int toX, int toY) {
             w.MoveTo((fromX + toX) / 2, (fromY + toY) / 2);
             w.Release(toX, toY);
           },
-          "move " + At(fromX, fromY) + "\ntick\ndown " + At(fromX, fromY) + " 1\ntick\nmove " +
-              At((fromX + toX) / 2, (fromY + toY) / 2) + "\ntick\nmove " + At(toX, toY) + "\ntick\nup " +
-              At(toX, toY) + " 1\ntick 2\n"};
+          "move " + ReplayAt(fromX, fromY) + "\ntick\ndown " + ReplayAt(fromX, fromY) + " 1\ntick\nmove " +
+              ReplayAt((fromX + toX) / 2, (fromY + toY) / 2) + "\ntick\nmove " + ReplayAt(toX, toY) + "\ntick\nup " +
+              ReplayAt(toX, toY) + " 1\ntick 2\n"};
 }
 
 Action TypeWasp() {
