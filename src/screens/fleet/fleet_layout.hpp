@@ -65,7 +65,6 @@ inline constexpr int kYardDownArrowX = 608, kYardDownArrowY = 358;
 inline constexpr int kBuildingTextX = 436, kBuildingTextTop = 50;
 
 // ---- Dividers --------------------------------------------------------------
-inline constexpr int kDividerH = 382;
 inline constexpr int kLeftDividerX = 200, kMiddleDividerX = 410;
 
 // ---- Hot areas (canvas) ----------------------------------------------------

@@ -6,6 +6,7 @@
 #include "draw/text.hpp"
 #include "rules/colonise.hpp"
 #include "rules/fleet_orders.hpp"
+#include "screens/column_divider.hpp"
 #include "screens/fleet/fleet_drag_image.hpp"
 #include "screens/fleet/fleet_hit_test.hpp"
 #include "screens/fleet/fleet_layout.hpp"
@@ -46,11 +47,7 @@ void EnterFleetScreen(Game& g) {
 void LeaveFleetScreen(Game& g) { g.ShipSelection.clear(); }
 
 void DrawDividers(Game& g) {
-  using namespace fleet_layout;
-  for (const int x : {kLeftDividerX, kMiddleDividerX}) {
-    Blit(g.Screen, x, 0, 8, kDividerH, g.MainBut, 8, 55, BlitMode::Copy);
-    Blit(g.Screen, x + 8, 0, 2, kDividerH, g.MainBut, 6, 55, BlitMode::Copy);
-  }
+  for (const int x : {fleet_layout::kLeftDividerX, fleet_layout::kMiddleDividerX}) DrawColumnDivider(g, x);
 }
 
 void DrawFleetScreen(Game& g) {

@@ -6,6 +6,7 @@
 #include "draw/text.hpp"
 #include "rules/colonise.hpp"
 #include "rules/planet_orders.hpp"
+#include "screens/column_divider.hpp"
 #include "screens/planet/orbit_units.hpp"
 #include "screens/planet/planet_background.hpp"
 #include "screens/planet/planet_cells.hpp"
@@ -61,11 +62,6 @@ void StepCurrentPlanet(Game& g, int step) {
   ShowPlanetScreen(g);
 }
 
-void DrawDivider(Game& g) {
-  Blit(g.Screen, planet_layout::kDividerX, 0, 8, 382, g.MainBut, 8, 55, BlitMode::Copy);
-  Blit(g.Screen, planet_layout::kDividerX + 8, 0, 2, 382, g.MainBut, 6, 55, BlitMode::Copy);
-}
-
 void DrawPlanetScreen(Game& g) {
   if (!IsPlanet(g, g.CurrentPlanet)) return;
   // The figures shown are chosen before anything of the planet is drawn.
@@ -86,7 +82,7 @@ void DrawPlanetScreen(Game& g) {
   if (g.ScreenMode == kPlanetOverview) DrawOverviewPanel(g, texts);
   if (IsListMode(g.ScreenMode)) DrawListPanel(g);
   DrawGrid(g);
-  if (IsOwnPlanet(g)) DrawDivider(g);
+  if (IsOwnPlanet(g)) DrawColumnDivider(g, planet_layout::kDividerX);
   DrawOrbitUnits(g);
 }
 
