@@ -17,6 +17,7 @@
 #include "screens/fleet/shipyard_panel.hpp"
 #include "screens/starmap/fleet_details.hpp"
 #include "state/game.hpp"
+#include "windows/text_entry_window.hpp"
 #include "state/hot_areas.hpp"
 
 namespace astrel {
@@ -92,7 +93,7 @@ int FirstRowTop(Game& g, const Shown& shown, bool draw) {
   const Fleet* fleet = shown.Subject > 0 ? FleetInUse(g, shown.Subject) : nullptr;
   if (fleet == nullptr) return top;
   if (!draw) return top + FleetDetailsHeight(g, *fleet);
-  if (shown.Interactive) Blit(g.Screen, kFleetNameBoxX, top, 120, 13, g.MainBut, 223, 193, BlitMode::Copy);
+  if (shown.Interactive) DrawNameBox(g, kFleetNameBoxX, top);
   DrawFleetDetails(g, shown.Subject, kFleetDetailsLeft, kFleetDetailsRight, false, top);
   const int after = GetTextPos(g.Screen).Y;
   if (fleet->Status == 0 && fleet->NumShips > 0) {

@@ -20,8 +20,7 @@ struct Rect {
 
 // ---- Header (overview only) -------------------------------------------------
 inline constexpr int kHeaderY = 10;
-inline constexpr int kNameBoxX = 68, kNameBoxY = 10, kNameBoxW = 120, kNameBoxH = 13;
-inline constexpr int kNameBoxCellX = 223, kNameBoxCellY = 193;
+inline constexpr int kNameBoxX = 68, kNameBoxY = 10;
 inline constexpr int kPreviousX = 51, kNextX = 188, kStepArrowY = 9;
 inline constexpr int kPreviousCellX = 112, kNextCellX = 128;
 inline constexpr Rect kRenameArea{77, 29, 194, 39};

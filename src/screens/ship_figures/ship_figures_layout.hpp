@@ -9,7 +9,6 @@ inline constexpr int kValueRight = 600;
 
 inline constexpr int kIconX = 430, kIconSize = 32;
 inline constexpr int kNameBoxX = 468, kNameX = 470, kNameDy = 6;
-inline constexpr int kNameBoxCellX = 223, kNameBoxCellY = 193, kNameBoxW = 120, kNameBoxH = 13;
 inline constexpr int kFirstLineDy = 40;
 inline constexpr int kLabelX = 440;
 inline constexpr int kSizeButtonX = 602, kSizeButtonCellX = 304, kSizeButtonSize = 16;

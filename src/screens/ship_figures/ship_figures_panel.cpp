@@ -12,6 +12,7 @@
 #include "screens/ship_figures/ship_figures_layout.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "windows/text_entry_window.hpp"
 
 namespace astrel {
 
@@ -68,10 +69,7 @@ int DrawShipFiguresPanel(Game& g, int s) {
 
   const ShipSize& size = SizeOf(g, ship.Size);
   Blit(screen, kIconX, y0, kIconSize, kIconSize, g.Icon32, size.Graphic * kIconSize, 0, BlitMode::Copy);
-  if (ship.Owner == 1) {
-    Blit(screen, kNameBoxX, y0 + kNameDy, kNameBoxW, kNameBoxH, g.MainBut, kNameBoxCellX, kNameBoxCellY,
-         BlitMode::Copy);
-  }
+  if (ship.Owner == 1) DrawNameBox(g, kNameBoxX, y0 + kNameDy);
   SetTextPos(screen, kNameX, y0 + kNameDy);
   PrintText(g, screen, ship.Name.Trimmed());
 
