@@ -27,8 +27,7 @@ struct Pass {
 };
 
 bool ImageUnderPointer(const Game& g, int top) {
-  const long x = g.MouseX, y = g.MouseY;
-  return x > kLeftHoverLeft && x < kLeftHoverRight && y > top + kImageHoverTop && y < top + kImageHoverBottom;
+  return g.MouseX > kLeftHoverLeft && g.MouseX < kLeftHoverRight && WithinRowImage(g.MouseY, top);
 }
 
 void PrintRowName(Pass& pass, const std::string& name, const std::string& below) {

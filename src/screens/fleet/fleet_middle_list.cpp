@@ -104,8 +104,7 @@ int FirstRowTop(Game& g, const Shown& shown, bool draw) {
 }
 
 bool RowUnderPointer(const Game& g, int top) {
-  const long x = g.MouseX, y = g.MouseY;
-  return x > kMiddleHoverLeft && x < kMiddleHoverRight && y > top + kImageHoverTop && y < top + kImageHoverBottom;
+  return g.MouseX > kMiddleHoverLeft && g.MouseX < kMiddleHoverRight && WithinRowImage(g.MouseY, top);
 }
 
 bool RowSelected(const Game& g, int k) {

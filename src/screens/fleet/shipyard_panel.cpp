@@ -47,7 +47,7 @@ void PrintRightAligned(Game& g, const std::string& text, int right, int y) {
 }
 
 bool RowImageUnderPointer(const Game& g, int y) {
-  return kYardRowX.Holds(g.MouseX) && g.MouseY > y + kImageHoverTop && g.MouseY < y + kImageHoverBottom;
+  return kYardRowX.Holds(g.MouseX) && WithinRowImage(g.MouseY, y);
 }
 
 // One order of the yard's queue, with the arrows that move it among the
