@@ -223,4 +223,10 @@ int FirstYardOrderAt(const Game& g, int p) {
   return 0;
 }
 
+std::optional<YardOrderEstimate> FirstYardOrderProgress(Game& g, int p) {
+  const int order = FirstYardOrderAt(g, p);
+  if (order <= 0) return std::nullopt;
+  return YardOrderProgress(g, order);
+}
+
 }  // namespace astrel

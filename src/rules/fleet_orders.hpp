@@ -1,6 +1,8 @@
 #pragma once
 // The player's orders to fleets and shipyards: sending a fleet, forming a
 // new one, moving ships between fleets and planets, ordering ships at a yard.
+#include <optional>
+
 namespace astrel {
 
 struct Game;
@@ -38,5 +40,7 @@ struct YardOrderEstimate {
 YardOrderEstimate YardOrderProgress(Game& g, int i);
 // The first order waiting at one of planet p's yards, 0 when there is none.
 int FirstYardOrderAt(const Game& g, int p);
+// How far that first order has come; nothing when no order waits there.
+std::optional<YardOrderEstimate> FirstYardOrderProgress(Game& g, int p);
 
 }  // namespace astrel

@@ -6,6 +6,7 @@
 #include "rules/construction.hpp"
 #include "rules/economy.hpp"
 #include "rules/planet_access.hpp"
+#include "rules/research.hpp"
 #include "state/game.hpp"
 #include "state/window_state.hpp"
 
@@ -34,11 +35,6 @@ int SelectedEntry(const Game& g) {
 int SelectedBuilding(const Game& g) {
   const int entry = SelectedEntry(g);
   return IsSlot(entry) ? entry : 0;
-}
-
-bool Available(const Game& g, int k) {
-  return g.BuildingAvailable.size() > 1 && k >= 0 &&
-         k < static_cast<int>(g.BuildingAvailable[1].size()) && g.BuildingAvailable[1][k];
 }
 
 // The list shown follows what stands on the selected cell.
@@ -77,7 +73,7 @@ std::vector<Integer> UpgradeChoices(Game& g, int b) {
   LoadBuilding(g, current);
   const int type = g.BuildingRow.Type;
   for (int k = 1; k <= g.BuildingCount; ++k) {
-    if (!Available(g, k) || k == current) continue;
+    if (!BuildingUnlocked(g, 1, k) || k == current) continue;
     LoadBuilding(g, k);
     if (g.BuildingRow.Type == type && g.BuildingRow.CanUpgrade) {
       choices.push_back(static_cast<Integer>(k));
@@ -152,7 +148,7 @@ void BuildChoiceList(Game& g) {
   const int b = SelectedBuilding(g);
   if (SelectedEntry(g) < 1 || b == 0) {
     for (int k = 1; k <= g.BuildingCount; ++k) {
-      if (!Available(g, k)) continue;
+      if (!BuildingUnlocked(g, 1, k)) continue;
       LoadBuilding(g, k);
       if (!g.BuildingRow.CanBuild) continue;
       const bool unique = g.BuildingRow.Unique;

@@ -20,6 +20,12 @@ void Unlock(std::vector<std::vector<bool>>& table, int race, int id) {
   row[static_cast<std::size_t>(id)] = true;
 }
 
+bool Unlocked(const std::vector<std::vector<bool>>& table, int race, int id) {
+  if (race < 0 || race >= static_cast<int>(table.size())) return false;
+  const auto& row = table[static_cast<std::size_t>(race)];
+  return id >= 0 && id < static_cast<int>(row.size()) && row[static_cast<std::size_t>(id)];
+}
+
 bool RequirementsMet(const ResearchProject& project, const Race& race) {
   for (int k = 1; k <= kResearchFields; ++k) {
     if (project.Level[k] > race.TechLevel[k]) return false;
@@ -149,5 +155,9 @@ void RebuildResearchLists(Game& g) {
     }
   }
 }
+
+bool BuildingUnlocked(const Game& g, int r, int id) { return Unlocked(g.BuildingAvailable, r, id); }
+
+bool ComponentUnlocked(const Game& g, int r, int id) { return Unlocked(g.ComponentAvailable, r, id); }
 
 }  // namespace astrel

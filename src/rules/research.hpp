@@ -21,4 +21,9 @@ void AdvanceResearch(Game& g);
 // The player's lists of upcoming projects, field by field.
 void RebuildResearchLists(Game& g);
 
+// Whether race r may build building `id` / fit component `id`: unlocked
+// from the start or by a project; false for anything the tables do not hold.
+bool BuildingUnlocked(const Game& g, int r, int id);
+bool ComponentUnlocked(const Game& g, int r, int id);
+
 }  // namespace astrel

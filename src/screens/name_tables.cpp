@@ -24,6 +24,11 @@ std::string RaceName(const Game& g, int r) {
   return IsRace(r) ? g.Races[r].Name.Trimmed() : "";
 }
 
+std::string DesignName(const Game& g, int race, int slot) {
+  if (!IsRace(race) || slot < 1 || slot > kDesignSlots) return "";
+  return g.ShipDesigns[race][slot].Name.Trimmed();
+}
+
 std::string EnvironmentName(Game& g, int environment) {
   if (environment < 1) return "";
   LoadEnvironment(g, environment);

@@ -1,5 +1,5 @@
 #pragma once
-// The words the screens show for races, environments, planet sizes, hull
+// The words the screens show for races, ship designs, environments, planet sizes, hull
 // classes, formations, engagement rules, fleet tasks and research fields.
 #include <string>
 
@@ -9,6 +9,7 @@ struct Fleet;
 struct Game;
 
 std::string RaceName(const Game& g, int r);           // 0 "None", no race ""
+std::string DesignName(const Game& g, int race, int slot);  // that race's design, none ""
 std::string EnvironmentName(Game& g, int environment);  // from the data set; none ""
 
 std::string SizeName(int size);            // 0 "Small" .. 3 "Huge", else ""

@@ -2,6 +2,7 @@
 // Planet indices checked against the planet array, so that no record,
 // whatever it holds, sends a rule or a screen outside it.
 #include <algorithm>
+#include <string>
 
 #include "state/game.hpp"
 
@@ -12,6 +13,9 @@ inline bool IsPlanet(const Game& g, int p) { return p >= 1 && p < static_cast<in
 
 // A planet of the map: 1..PlanetCount and inside the planet array.
 inline bool IsMapPlanet(const Game& g, int p) { return IsPlanet(g, p) && p <= g.PlanetCount; }
+
+// The name of planet p of the map, "" for anything else.
+inline std::string MapPlanetName(const Game& g, int p) { return IsMapPlanet(g, p) ? g.Planets[p].Name.Trimmed() : ""; }
 
 // Planets 1..this are on the map.
 inline int MapPlanetCount(const Game& g) {

@@ -4,13 +4,14 @@
 #include <array>
 #include <vector>
 
-#include "basic/scroll_step.hpp"
 #include "data/loaders.hpp"
 #include "rules/designs.hpp"
+#include "rules/research.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "windows/list_layout.hpp"
+#include "windows/scroll_arrows.hpp"
 
 namespace astrel {
 namespace {
@@ -28,15 +29,10 @@ constexpr std::array<const char*, kLastSubType + 1> kLabels = {
     "Drives",         "Engine Specials", "Transports",   "Launch Bays",
 };
 
-bool Available(const Game& g, int c) {
-  return g.ComponentAvailable.size() > 1 && static_cast<std::size_t>(c) < g.ComponentAvailable[1].size() &&
-         g.ComponentAvailable[1][static_cast<std::size_t>(c)];
-}
-
 // Whether the player may use some component of sub-type s.
 bool Offered(Game& g, int s) {
   for (int c = 1; c <= g.ComponentCount; ++c) {
-    if (!Available(g, c)) continue;
+    if (!ComponentUnlocked(g, 1, c)) continue;
     LoadComponent(g, c);
     if (ComponentInSubType(g, s)) return true;
   }
@@ -78,20 +74,21 @@ int ComponentSubTypeHitTest(Game& g) {
   return kHotNone;
 }
 
-// The arrows step by one while held.
-void HeldOnComponentSubType(Game& g, int id) {
-  if (id == kHotSubTypeScrollDown) StepScroll(g.WindowScroll, +1);
-  if (id == kHotSubTypeScrollUp) StepScroll(g.WindowScroll, -1);
-}
+// The arrows step by one while held, and once more when let go.
+constexpr ScrollArrow kSubTypeArrows[] = {
+    {kHotSubTypeScrollDown, &Game::WindowScroll, +1, 1, 1},
+    {kHotSubTypeScrollUp, &Game::WindowScroll, -1, 1, 1},
+};
+
+void HeldOnComponentSubType(Game& g, int id) { HoldScrollArrow(g, kSubTypeArrows, id); }
 
 bool ReleaseOnComponentSubType(Game& g, int id) {
+  if (ReleaseScrollArrow(g, kSubTypeArrows, id)) return true;
   switch (id) {
     case kHotSubTypeRow:
       g.ComponentFilter = g.HotIndex;
       CloseWindow(g);
       return true;
-    case kHotSubTypeScrollDown: StepScroll(g.WindowScroll, +1); return true;
-    case kHotSubTypeScrollUp: StepScroll(g.WindowScroll, -1); return true;
     default: return false;
   }
 }

@@ -6,6 +6,7 @@
 #include "draw/rect.hpp"
 #include "draw/text.hpp"
 #include "state/game.hpp"
+#include "windows/pointer_on.hpp"
 
 namespace astrel {
 
@@ -94,10 +95,10 @@ bool PointerInArrowColumn(const Game& g) {
   return ArrowFace(kUpArrow).X <= x && x <= ArrowFace(kUpArrow).Right();
 }
 
-bool PointerOnUpArrow(const Game& g) { return ArrowFace(kUpArrow).Contains(BufferX(g.MouseX), BufferY(g.MouseY)); }
+bool PointerOnUpArrow(const Game& g) { return PointerOn(g, ArrowFace(kUpArrow)); }
 
 bool PointerOnDownArrow(const Game& g) {
-  return ArrowFace(kDownArrow).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
+  return PointerOn(g, ArrowFace(kDownArrow));
 }
 
 }  // namespace astrel

@@ -4,10 +4,11 @@
 
 #include "state/hot_areas.hpp"
 #include "rules/fleet_access.hpp"
-#include "basic/scroll_step.hpp"
 #include "state/window_state.hpp"
 #include "state/game.hpp"
+#include "state/planet_index.hpp"
 #include "windows/list_layout.hpp"
+#include "windows/scroll_arrows.hpp"
 
 namespace astrel {
 
@@ -26,7 +27,7 @@ bool UpArrowShown(const Game& g) { return g.WindowScroll > 0; }
 bool DownArrowShown(const Game& g, int count) { return count - g.WindowScroll > kPickRows; }
 
 std::string EntryName(const Game& g, const PickEntry& entry) {
-  if (entry.IsPlanet) return IsMapPlanet(g, entry.Index) ? g.Planets[entry.Index].Name.Trimmed() : "";
+  if (entry.IsPlanet) return MapPlanetName(g, entry.Index);
   return IsFleetSlot(entry.Index) ? g.Fleets[entry.Index].Name.Trimmed() : "";
 }
 
@@ -95,12 +96,17 @@ int PickWindowHitTest(Game& g) {
 
 namespace {
 
+// The arrows step by one when let go on them.
+constexpr ScrollArrow kPickArrows[] = {
+    {kHotPickScrollDown, &Game::WindowScroll, +1, 0, 1},
+    {kHotPickScrollUp, &Game::WindowScroll, -1, 0, 1},
+};
+
 bool ReleaseOnPickWindow(Game& g, int id) {
+  if (ReleaseScrollArrow(g, kPickArrows, id)) return true;
   switch (id) {
     // The choice was made by the hit test of this release.
     case kHotPickRow: CloseWindow(g); return true;
-    case kHotPickScrollDown: StepScroll(g.WindowScroll, +1); return true;
-    case kHotPickScrollUp: StepScroll(g.WindowScroll, -1); return true;
     default: return false;
   }
 }

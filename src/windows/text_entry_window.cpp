@@ -52,10 +52,14 @@ TextEntryPlace TextEntryPosition(const Game& g) {
   }
 }
 
+void DrawNameBox(Game& g, int x, int y) {
+  Blit(g.Screen, x, y, kBoxWidth, kBoxHeight, g.MainBut, kBoxCellX, kBoxCellY, BlitMode::Copy);
+}
+
 void DrawTextEntryWindow(Game& g) {
   Surface& s = g.Screen;
   const TextEntryPlace at = TextEntryPosition(g);
-  Blit(s, at.X, at.Y, kBoxWidth, kBoxHeight, g.MainBut, kBoxCellX, kBoxCellY, BlitMode::Copy);
+  DrawNameBox(g, at.X, at.Y);
   // The caret never stands outside the text, whatever the numbers say.
   const std::size_t caret =
       static_cast<std::size_t>(std::clamp<int>(g.InputCursor, 0, static_cast<int>(g.InputText.size())));

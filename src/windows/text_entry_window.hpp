@@ -29,4 +29,8 @@ TextEntryPlace TextEntryPosition(const Game& g);
 
 void DrawTextEntryWindow(Game& g);
 
+// The name box, with its top left corner at buffer (x, y): the window types
+// into it, and the screens show it under every name the player may change.
+void DrawNameBox(Game& g, int x, int y);
+
 }  // namespace astrel

@@ -19,9 +19,8 @@ namespace {
 
 using testing::DifferentPixels;
 using testing::RealWindow;
+using testing::ReplayAt;
 using testing::ReplayCanvas;
-
-std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
 // What the window is given and the same input as replay lines. The design
 // screen acts on what the pointer rested on in the last frame, so before
@@ -38,33 +37,33 @@ void MoveAndWait(RealWindow& w, int x, int y, const std::string& script) {
 }
 
 Action Click(int x, int y) {
-  const std::string move = "move " + At(x, y) + "\ntick\n";
+  const std::string move = "move " + ReplayAt(x, y) + "\ntick\n";
   return {[=](RealWindow& w, const std::string& before) {
             MoveAndWait(w, x, y, before + move);
             w.Click(x, y);
           },
-          move + "down " + At(x, y) + " 1\nup " + At(x, y) + " 1\ntick 2\n"};
+          move + "down " + ReplayAt(x, y) + " 1\nup " + ReplayAt(x, y) + " 1\ntick 2\n"};
 }
 
 // The right button, held over a few frames as a player holds it.
 Action RightClick(int x, int y) {
-  const std::string move = "move " + At(x, y) + "\ntick\n";
-  const std::string press = "down " + At(x, y) + " 2\ntick\n";
+  const std::string move = "move " + ReplayAt(x, y) + "\ntick\n";
+  const std::string press = "down " + ReplayAt(x, y) + " 2\ntick\n";
   return {[=](RealWindow& w, const std::string& before) {
             MoveAndWait(w, x, y, before + move);
             w.Press(x, y, 3);
             w.CanvasOnceLike(ReplayCanvas(before + move + press));
             w.Release(x, y, 3);
           },
-          move + press + "up " + At(x, y) + " 2\ntick 2\n"};
+          move + press + "up " + ReplayAt(x, y) + " 2\ntick 2\n"};
 }
 
 Action Drag(int fromX, int fromY, int toX, int toY) {
   const int midX = (fromX + toX) / 2, midY = (fromY + toY) / 2;
-  const std::string move = "move " + At(fromX, fromY) + "\ntick\n";
-  const std::string press = "down " + At(fromX, fromY) + " 1\ntick\n";
-  const std::string across = "move " + At(midX, midY) + "\ntick\n";
-  const std::string over = "move " + At(toX, toY) + "\ntick\n";
+  const std::string move = "move " + ReplayAt(fromX, fromY) + "\ntick\n";
+  const std::string press = "down " + ReplayAt(fromX, fromY) + " 1\ntick\n";
+  const std::string across = "move " + ReplayAt(midX, midY) + "\ntick\n";
+  const std::string over = "move " + ReplayAt(toX, toY) + "\ntick\n";
   return {[=](RealWindow& w, const std::string& before) {
             MoveAndWait(w, fromX, fromY, before + move);
             w.Press(fromX, fromY);
@@ -73,7 +72,7 @@ Action Drag(int fromX, int fromY, int toX, int toY) {
             MoveAndWait(w, toX, toY, before + move + press + across + over);
             w.Release(toX, toY);
           },
-          move + press + across + over + "up " + At(toX, toY) + " 1\ntick 2\n"};
+          move + press + across + over + "up " + ReplayAt(toX, toY) + " 1\ntick 2\n"};
 }
 
 Action TypeWasp() {

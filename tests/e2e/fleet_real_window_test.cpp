@@ -20,7 +20,9 @@ namespace {
 
 using testing::DifferentPixels;
 using testing::RealWindow;
+using testing::ReplayAt;
 using testing::ReplayCanvas;
+using testing::ReplayClick;
 
 struct Step {
   const char* what;
@@ -29,15 +31,13 @@ struct Step {
   int settleMs = 300;
 };
 
-std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-
 Step Click(const char* what, int x, int y, int settleMs = 300) {
   return {what, [=](RealWindow& w) { w.Click(x, y); },
-          "move " + At(x, y) + "\ntick\ndown " + At(x, y) + " 1\nup " + At(x, y) + " 1\ntick 2\n", settleMs};
+          ReplayClick(x, y), settleMs};
 }
 
 Step Point(const char* what, int x, int y) {
-  return {what, [=](RealWindow& w) { w.MoveTo(x, y); }, "move " + At(x, y) + "\ntick 2\n"};
+  return {what, [=](RealWindow& w) { w.MoveTo(x, y); }, "move " + ReplayAt(x, y) + "\ntick 2\n"};
 }
 
 // A letter typed with Shift held, or without.

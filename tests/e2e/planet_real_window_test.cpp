@@ -46,11 +46,6 @@ const std::vector<Step> kSteps = {
     {"end the turn", 600, 8, "", "", 3000},
 };
 
-std::string ClickScript(const Step& s) {
-  const std::string at = std::to_string(s.x) + " " + std::to_string(s.y);
-  return "move " + at + "\ntick\ndown " + at + " 1\nup " + at + " 1\ntick 2\n";
-}
-
 // Where pixels may differ between the window and the replay: the defence
 // markers' flight over the grid (at most two places per marker, each no
 // more than the marker's opaque pixels) and the caret in the name box.
@@ -98,7 +93,7 @@ TEST(PlanetRealWindow, FirstOrdersLookTheSameAsInTheReplay) {
       script += step.replay;
     } else {
       window.Click(step.x, step.y);
-      script += ClickScript(step);
+      script += testing::ReplayClick(step.x, step.y);
     }
     window.Settle(step.settleMs);
     const Surface expected = ReplayCanvas(script);

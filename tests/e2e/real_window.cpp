@@ -277,6 +277,12 @@ Surface RealWindow::CanvasOnceLike(const Surface& expected, int timeoutMs) {
   return shown;
 }
 
+std::string ReplayAt(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+
+std::string ReplayClick(int x, int y) {
+  return "move " + ReplayAt(x, y) + "\ntick\ndown " + ReplayAt(x, y) + " 1\nup " + ReplayAt(x, y) + " 1\ntick 2\n";
+}
+
 Surface ReplayCanvas(const std::string& script) {
   Replay replay(ASTREL_BINARY_DIR "/Data");
   std::istringstream in(script);

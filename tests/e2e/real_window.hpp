@@ -79,6 +79,10 @@ class RealWindow {
 
 // What the replay tool's canvas shows after the script, from the build's Data/.
 Surface ReplayCanvas(const std::string& script);
+// "x y", as the replay's lines name a place.
+std::string ReplayAt(int x, int y);
+// The replay's lines for a left click at (x, y) and the two frames after it.
+std::string ReplayClick(int x, int y);
 // The number of pixels in which two canvases differ.
 int DifferentPixels(const Surface& a, const Surface& b);
 

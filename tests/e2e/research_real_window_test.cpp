@@ -20,6 +20,7 @@ namespace astrel {
 namespace {
 
 using testing::ReplayCanvas;
+using testing::ReplayClick;
 using testing::RealWindow;
 
 // The five tubes on the canvas, where bubbles may rise: from above a full
@@ -49,12 +50,6 @@ Surface CanvasOnceLikeOutsideTubes(RealWindow& window, const Surface& expected) 
   return shown;
 }
 
-std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
-
-std::string ClickScript(int x, int y) {
-  return "move " + At(x, y) + "\ntick\ndown " + At(x, y) + " 1\nup " + At(x, y) + " 1\ntick 2\n";
-}
-
 TEST(ResearchRealWindow, ASessionOnTheResearchScreenLooksTheSameAsInTheReplay) {
   RealWindow window(800, 600);
   ASSERT_TRUE(window.Ready()) << window.Problem();
@@ -67,7 +62,7 @@ TEST(ResearchRealWindow, ASessionOnTheResearchScreenLooksTheSameAsInTheReplay) {
 
   window.Click(230, 8);
   window.Settle(300);
-  script += ClickScript(230, 8);
+  script += ReplayClick(230, 8);
   check("open the research screen");
 
   window.MoveTo(60, 55);
@@ -93,18 +88,18 @@ TEST(ResearchRealWindow, ASessionOnTheResearchScreenLooksTheSameAsInTheReplay) {
 
   window.Click(24, 379);
   window.Settle(300);
-  script += ClickScript(24, 379);
+  script += ReplayClick(24, 379);
   check("lock Chemistry");
 
   window.Click(300, 381);
   window.Settle(300);
-  script += ClickScript(300, 381);
+  script += ReplayClick(300, 381);
   check("click right of the Biology handle");
 
   for (const char* turn : {"end of turn 1", "end of turn 2"}) {
     window.Click(600, 8);
     window.Settle(3000);
-    script += ClickScript(600, 8);
+    script += ReplayClick(600, 8);
     check(turn);
   }
 

@@ -35,11 +35,6 @@ const std::vector<Step> kSteps = {
     {"end of turn 3", 600, 8, 3000},
 };
 
-std::string ClickScript(const Step& s) {
-  const std::string at = std::to_string(s.x) + " " + std::to_string(s.y);
-  return "move " + at + "\ntick\ndown " + at + " 1\nup " + at + " 1\ntick 2\n";
-}
-
 TEST(StarMapRealWindow, AFirstTurnLooksTheSameAsInTheReplay) {
   testing::RealWindow window(800, 600);
   ASSERT_TRUE(window.Ready()) << window.Problem();
@@ -48,7 +43,7 @@ TEST(StarMapRealWindow, AFirstTurnLooksTheSameAsInTheReplay) {
   for (const Step& step : kSteps) {
     window.Click(step.x, step.y);
     window.Settle(step.settleMs);
-    script += ClickScript(step);
+    script += testing::ReplayClick(step.x, step.y);
     const Surface expected = ReplayCanvas(script);
     EXPECT_EQ(DifferentPixels(window.CanvasOnceLike(expected), expected), 0) << step.what;
   }

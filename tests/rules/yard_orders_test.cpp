@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "rules/fleet_orders.hpp"
@@ -124,6 +125,21 @@ TEST(BuildOrders, YardWithoutProductionCountsNoTurns) {
   EXPECT_EQ(e.Percent, 50);
   EXPECT_EQ(e.TurnsLeft, 0);
   EXPECT_EQ(YardOrderProgress(*g, 7).Percent, 0);
+}
+
+TEST(BuildOrders, APlanetsYardBarFollowsTheFirstOrderWaitingThere) {
+  auto g = MakeShipGame();
+  MakeDesign(*g, 1, 2, 2, "Scout").Prototype = true;
+  PutBuilding(*g, 2, 2, kShippedShipyard, 6, 6);  // planet 2's yard
+  PutBuilding(*g, 4, 1, kShippedShipyard, 6, 6);
+  EXPECT_FALSE(FirstYardOrderProgress(*g, 1).has_value()) << "no order waits at New Terra";
+  QueueOrder(*g, 2, 2, 50);
+  QueueOrder(*g, 4, 2, 30);
+  QueueOrder(*g, 4, 2, 0);
+  const std::optional<YardOrderEstimate> e = FirstYardOrderProgress(*g, 1);
+  ASSERT_TRUE(e.has_value());
+  EXPECT_EQ(e->Percent, 50) << "the first of New Terra's orders, not planet 2's";
+  EXPECT_EQ(e->TurnsLeft, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "data/data_file.hpp"
 #include "support/data_set.hpp"
+#include "support/home_world.hpp"
 #include "data/loaders.hpp"
 #include "state/game.hpp"
 
@@ -47,33 +48,9 @@ inline std::unique_ptr<Game> MakePlanetGame() {
   DimensionArrays(*g);
   OpenDataFile(*g, BuildFixtureData());
 
-  g->PlanetCount = 3;
-  g->Planets.assign(4, Planet{});
-  for (int p = 1; p <= 3; ++p) {
-    Planet& planet = g->Planets[p];
-    planet.ID = static_cast<Integer>(p);
-    planet.Name = "Planet " + std::to_string(p);
-    planet.Environment[0] = kBarren;  // PopMod 1.0, PopMax 5000, tolerance 30
-    planet.Size[0] = 1;
-  }
-  g->Planets[1].Owner[0] = 1;
-  g->Planets[1].Name = "New Terra";
-  g->CurrentPlanet = 1;
+  testing::MakeThreePlanets(*g, kBarren);  // PopMod 1.0, PopMax 5000, tolerance 30
   g->Turn = 1;
-
-  Race& terrans = g->Races[1];
-  terrans.Name = "Terrans";
-  terrans.RaceId = 1;  // Recycle 3 in the data set
-  terrans.Growth = 1.0f;
-  terrans.Production = 100;
-  terrans.Research = 110;
-  terrans.Intelligence = 1000;
-  terrans.Population = 1.0f;
-  terrans.Gold = 10;
-  terrans.Repair = 2;
-  terrans.MaxTasks = 1;
-  terrans.ShipUpkeepRate = 1.0f;
-  terrans.MaintenanceRate = 1.0f;
+  testing::MakeTerrans(*g);
 
   g->BuildingAvailable.assign(5, std::vector<bool>(23, false));
   for (int k = 1; k <= 22; ++k) g->BuildingAvailable[1][k] = true;
@@ -82,18 +59,11 @@ inline std::unique_ptr<Game> MakePlanetGame() {
 }
 
 // Puts a finished, powered building of type `type` into slot b at (x, y).
+// Its hit points are its type's full ones.
 inline PlanetBuilding& PutBuilding(Game& g, int b, int p, int type, int x, int y) {
-  PlanetBuilding& slot = g.PlanetBuildings[b];
-  slot = PlanetBuilding{};
-  slot.InUse = true;
-  slot.PlanetId = static_cast<Integer>(p);
-  slot.BuildingId = static_cast<Integer>(type);
-  slot.GridX = static_cast<Integer>(x);
-  slot.GridY = static_cast<Integer>(y);
-  slot.Powered = true;
+  PlanetBuilding& slot = testing::PlaceBuilding(g, b, p, type, x, y);
   LoadBuilding(g, type);
   slot.HitPoints = g.BuildingRow.DefHits;
-  g.Planets[p].BuildingGrid[x][y] = static_cast<Integer>(b);
   return slot;
 }
 

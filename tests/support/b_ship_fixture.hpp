@@ -9,6 +9,7 @@
 
 #include "data/data_file.hpp"
 #include "support/data_set.hpp"
+#include "support/home_world.hpp"
 #include "data/loaders.hpp"
 #include "state/game.hpp"
 
@@ -58,37 +59,16 @@ inline std::unique_ptr<Game> MakeShipGame() {
   DimensionArrays(*g);
   OpenDataFile(*g, BuildShipFixtureData());
   g->Turn = 4;
-  g->PlanetCount = 3;
-  g->Planets.assign(4, Planet{});
+  testing::MakeThreePlanets(*g, 1);
   for (int p = 1; p <= 3; ++p) {
-    Planet& planet = g->Planets[p];
-    planet.ID = static_cast<Integer>(p);
-    planet.Name = "Planet " + std::to_string(p);
-    planet.Environment[0] = 1;
-    planet.Size[0] = 1;
-    planet.PosX = static_cast<Integer>(100 * p);
-    planet.PosY = 100;
+    g->Planets[p].PosX = static_cast<Integer>(100 * p);
+    g->Planets[p].PosY = 100;
   }
-  g->Planets[1].Name = "New Terra";
-  g->Planets[1].Owner[0] = 1;
-  g->CurrentPlanet = 1;
   for (int size = 1; size <= kShipSizeCount; ++size) LoadShipSize(*g, size);
   for (int n = 1; n <= kBuildOrderCells; ++n) LoadBuildOrder(*g, n);
 
-  Race& terrans = g->Races[1];
-  terrans.Name = "Terrans";
-  terrans.RaceId = 1;
-  terrans.Growth = 1.0f;
-  terrans.Production = 100;
-  terrans.Research = 110;
-  terrans.Intelligence = 1000;
-  terrans.Population = 1.0f;
-  terrans.Gold = 10;
-  terrans.Repair = 2;
-  terrans.MaxTasks = 1;
+  Race& terrans = testing::MakeTerrans(*g);
   terrans.Components = 4;
-  terrans.ShipUpkeepRate = 1.0f;
-  terrans.MaintenanceRate = 1.0f;
   terrans.PrototypeCostFactor = 1.5f;
   g->Races[2] = terrans;
   g->Races[2].Name = "Cretans";
@@ -110,16 +90,7 @@ inline ShipDesign& MakeDesign(Game& g, int race, int slot, int size, const std::
 }
 
 inline PlanetBuilding& PutBuilding(Game& g, int b, int p, int type, int x, int y) {
-  PlanetBuilding& slot = g.PlanetBuildings[b];
-  slot = PlanetBuilding{};
-  slot.InUse = true;
-  slot.PlanetId = static_cast<Integer>(p);
-  slot.BuildingId = static_cast<Integer>(type);
-  slot.GridX = static_cast<Integer>(x);
-  slot.GridY = static_cast<Integer>(y);
-  slot.Powered = true;
-  g.Planets[p].BuildingGrid[x][y] = static_cast<Integer>(b);
-  return slot;
+  return testing::PlaceBuilding(g, b, p, type, x, y);
 }
 
 inline Ship& PutShip(Game& g, int s, int owner, int design, int fleet, int planet) {

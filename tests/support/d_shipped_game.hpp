@@ -33,4 +33,14 @@ inline std::unique_ptr<Game> NewShippedGameRecords() {
   return g;
 }
 
+// A click at canvas (x, y) as the window delivers it: the pointer moves
+// there, a frame, the button goes down and up, a frame.
+inline void PlayClick(Game& g, int x, int y, int button = 1) {
+  OnMouseMove(g, x, y);
+  OnTick(g);
+  OnMouseDown(g, button, x, y);
+  OnMouseUp(g, button, x, y);
+  OnTick(g);
+}
+
 }  // namespace astrel::testing

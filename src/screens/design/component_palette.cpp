@@ -4,9 +4,11 @@
 
 #include "draw/blit.hpp"
 #include "rules/designs.hpp"
+#include "rules/research.hpp"
 #include "screens/design/component_art.hpp"
 #include "screens/design/design_layout.hpp"
 #include "state/game.hpp"
+#include "windows/pointer_on.hpp"
 
 namespace astrel {
 
@@ -52,11 +54,6 @@ void DrawPiece(Game& g, const NamePiece& piece) {
        BlitMode::Copy);
 }
 
-bool Available(const Game& g, int c) {
-  return g.ComponentAvailable.size() > 1 && c >= 0 && static_cast<std::size_t>(c) < g.ComponentAvailable[1].size() &&
-         g.ComponentAvailable[1][static_cast<std::size_t>(c)];
-}
-
 // Every palette cell in sight: the player's components of the chosen
 // sub-type, in ID order, six to a line. ComponentRow holds the cell's
 // component during the visit.
@@ -64,7 +61,7 @@ template <typename Visit>
 bool ForEachPaletteCell(Game& g, Visit visit) {
   int n = 0;
   for (int c = 1; c <= g.ComponentCount; ++c) {
-    if (!Available(g, c)) continue;
+    if (!ComponentUnlocked(g, 1, c)) continue;
     if (!LoadComponentIfKnown(g, c) || !ComponentInSubType(g, g.ComponentFilter)) continue;
     const int x = kPaletteX + kCellPitch * (n % kPaletteColumns);
     const int y = kPaletteY + kCellPitch * (n / kPaletteColumns);
@@ -77,7 +74,7 @@ bool ForEachPaletteCell(Game& g, Visit visit) {
 }
 
 bool PointerOnPaletteCell(const Game& g, int x, int y) {
-  return PaletteFace(x, y).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
+  return PointerOn(g, PaletteFace(x, y));
 }
 
 }  // namespace
@@ -110,7 +107,7 @@ bool HitPaletteCell(Game& g) {
 }
 
 bool PointerOnSubTypeButton(const Game& g) {
-  return kSubTypeButton.Contains(BufferX(g.MouseX), BufferY(g.MouseY));
+  return PointerOn(g, kSubTypeButton);
 }
 
 }  // namespace astrel

@@ -8,7 +8,8 @@
 #include "draw/text.hpp"
 #include "rules/designs.hpp"
 #include "screens/design/component_art.hpp"
-#include "screens/design/panel_lines.hpp"
+#include "screens/label_lines.hpp"
+#include "screens/ship_figures/ship_figures_layout.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -28,7 +29,7 @@ std::string T(int v) { return std::to_string(v); }
 std::string P(int v) { return v >= 1 ? "+" + T(v) : T(v); }
 std::string Q(int v) { return P(v) + "%"; }
 
-using Lines = std::vector<PanelLine>;
+using Lines = std::vector<LabelLine>;
 
 // A line shown only when its value is not 0.
 void LineIfSet(Lines& g, const char* label, int v, const std::string& text) {
@@ -102,7 +103,7 @@ void TypeLines(Lines& g, const ComponentRecord& c) {
 
 }  // namespace
 
-std::vector<PanelLine> ComponentLines(Game& g, int id) {
+std::vector<LabelLine> ComponentLines(Game& g, int id) {
   Lines lines;
   if (!LoadComponentIfKnown(g, id)) return lines;
   const ComponentRecord c = g.ComponentRow;
@@ -132,9 +133,9 @@ int DrawComponentPanel(Game& g, int id) {
   PrintText(g, s, g.ComponentRow.Name.Trimmed());
 
   SetTextPos(s, kLabelX, kFirstLineY);
-  for (const PanelLine& line : ComponentLines(g, id)) PrintPanelLine(g, kLabelX, line.Label, line.Value);
-  for (const std::string& line : ComponentDescription(g, id)) PrintPanelText(g, kDescriptionX, line);
-  return PanelY(g);
+  for (const LabelLine& line : ComponentLines(g, id)) PrintLabelLine(g, kLabelX, ship_figures_layout::kValueRight, line.Label, line.Value);
+  for (const std::string& line : ComponentDescription(g, id)) PrintTextLine(g, kDescriptionX, line);
+  return NextLineY(g);
 }
 
 }  // namespace astrel

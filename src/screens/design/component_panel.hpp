@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/design/panel_lines.hpp"
+#include "screens/label_lines.hpp"
 
 namespace astrel {
 
@@ -12,7 +12,7 @@ struct Game;
 
 // The label lines of component `id` ("Type", "Cost" and those of its kind)
 // and the lines of its description.
-std::vector<PanelLine> ComponentLines(Game& g, int id);
+std::vector<LabelLine> ComponentLines(Game& g, int id);
 std::vector<std::string> ComponentDescription(Game& g, int id);
 
 // Draws the description of component `id`; returns the y below its last

@@ -8,6 +8,7 @@
 #include "screens/design/validation_messages.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "windows/pointer_on.hpp"
 
 namespace astrel {
 
@@ -16,8 +17,6 @@ using namespace design_layout;
 namespace {
 
 constexpr int kDesignsTab = 0, kComponentsTab = 1;
-
-bool PointerOn(const Game& g, const Rect& r) { return r.Contains(BufferX(g.MouseX), BufferY(g.MouseY)); }
 
 // The arrows of the figures panel, only while it shows the selected design.
 int HitSummaryArrows(const Game& g) {

@@ -8,6 +8,7 @@
 #include "draw/text.hpp"
 #include "screens/design/design_layout.hpp"
 #include "state/game.hpp"
+#include "windows/pointer_on.hpp"
 
 namespace astrel {
 
@@ -18,7 +19,7 @@ namespace {
 bool RowInSight(int y) { return kListShownAbove < y && y < kListShownBelow; }
 
 bool PointerOnRow(const Game& g, int y) {
-  return g.OpenWindow == 0 && ListRowHover(y).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
+  return g.OpenWindow == 0 && PointerOn(g, ListRowHover(y));
 }
 
 void DrawSizeIcon(Game& g, int size, int y) {

@@ -1,6 +1,5 @@
 #include "screens/design/design_screen.hpp"
 
-#include "basic/scroll_step.hpp"
 #include "draw/background.hpp"
 #include "rules/designs.hpp"
 #include "screens/design/component_art.hpp"
@@ -16,6 +15,7 @@
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
 namespace astrel {
@@ -96,17 +96,19 @@ void PressOnDesignScreen(Game& g, int id) {
 }
 
 // The arrows step by the button held, so the right button scrolls twice as
-// fast.
-void HeldOnDesignScreen(Game& g, int id) {
-  const int by = g.MouseButton;
-  switch (id) {
-    case kHotSummaryDown: StepScroll(g.SummaryScroll, +by); break;
-    case kHotSummaryUp: StepScroll(g.SummaryScroll, -by); break;
-    case kHotDesignListDown: StepScroll(g.DesignListScroll, +by); break;
-    case kHotDesignListUp: StepScroll(g.DesignListScroll, -by); break;
-    default: break;
-  }
-}
+// fast. Let go, the summary's arrows step once more by 1; the design list's
+// step by the button, which is already up, so they only move while held;
+// the message arrows move only when let go, a line at a time.
+constexpr ScrollArrow kDesignArrows[] = {
+    {kHotSummaryDown, &Game::SummaryScroll, +1},
+    {kHotSummaryUp, &Game::SummaryScroll, -1},
+    {kHotDesignListDown, &Game::DesignListScroll, +1, kStepByButton, kStepByButton},
+    {kHotDesignListUp, &Game::DesignListScroll, -1, kStepByButton, kStepByButton},
+    {kHotMessageUp, &Game::MessageScroll, -1, 0, kMessageStep},
+    {kHotMessageDown, &Game::MessageScroll, +1, 0, kMessageStep},
+};
+
+void HeldOnDesignScreen(Game& g, int id) { HoldScrollArrow(g, kDesignArrows, id); }
 
 bool ReleaseOnDesignRow(Game& g) {
   if (g.ScreenMode != 0) return true;
@@ -121,6 +123,7 @@ bool ReleaseOnDesignRow(Game& g) {
 }
 
 bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
+  if (ReleaseScrollArrow(g, kDesignArrows, id)) return true;
   switch (id) {
     case kHotDesignRow: return ReleaseOnDesignRow(g);
     case kHotComponentSubTypeButton:
@@ -138,14 +141,6 @@ bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
       g.ScreenMode = static_cast<Integer>(id - kHotDesignTab0);
       g.DesignListScroll = 0;
       return true;
-    // The list arrows: one more step of 1 when let go on them.
-    case kHotSummaryDown: StepScroll(g.SummaryScroll, +1); return true;
-    case kHotSummaryUp: StepScroll(g.SummaryScroll, -1); return true;
-    // The button is already up: these only move while held.
-    case kHotDesignListDown: StepScroll(g.DesignListScroll, g.MouseButton); return true;
-    case kHotDesignListUp: StepScroll(g.DesignListScroll, -g.MouseButton); return true;
-    case kHotMessageUp: StepScroll(g.MessageScroll, -kMessageStep); return true;
-    case kHotMessageDown: StepScroll(g.MessageScroll, +kMessageStep); return true;
     // Let go where the drag began.
     case kHotPaletteCell:
     case kHotMaterialBox:

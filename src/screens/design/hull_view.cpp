@@ -11,6 +11,7 @@
 #include "screens/design/component_art.hpp"
 #include "screens/design/design_layout.hpp"
 #include "state/game.hpp"
+#include "windows/pointer_on.hpp"
 
 namespace astrel {
 
@@ -51,7 +52,7 @@ bool ForEachShownCell(const Game& g, const ShownDesign& shown, Visit visit) {
 }
 
 bool PointerOnCell(const Game& g, const CellPlace& cell) {
-  return CellFace(cell.X, cell.Y).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
+  return PointerOn(g, CellFace(cell.X, cell.Y));
 }
 
 // Enemy hulls are known by their outline only: no components in them.
@@ -108,7 +109,7 @@ int ShownMaterial(const ShownDesign& shown) {
 }
 
 bool PointerOnMaterial(const Game& g) {
-  return kMaterialFace.Contains(BufferX(g.MouseX), BufferY(g.MouseY));
+  return PointerOn(g, kMaterialFace);
 }
 
 void DrawMaterialBox(Game& g, const ShownDesign& shown) {

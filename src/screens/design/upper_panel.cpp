@@ -4,7 +4,7 @@
 #include "rules/designs.hpp"
 #include "screens/design/component_panel.hpp"
 #include "screens/design/design_layout.hpp"
-#include "screens/design/ship_figures_panel.hpp"
+#include "screens/ship_figures/ship_figures_panel.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 

@@ -23,6 +23,8 @@ inline constexpr int kListOverflow = 374;  // a list ending below this needs the
 // (canvas row top + 18 < y < row top + 50).
 inline constexpr int kImageHoverTop = 18;
 inline constexpr int kImageHoverBottom = 50;
+// The pointer's canvas y within the image of the row whose top is `top`.
+constexpr bool WithinRowImage(long y, int top) { return y > top + kImageHoverTop && y < top + kImageHoverBottom; }
 
 // ---- Left list: the subject and the fleets at its spot --------------------
 inline constexpr int kLeftTop = 30;
@@ -65,7 +67,6 @@ inline constexpr int kYardDownArrowX = 608, kYardDownArrowY = 358;
 inline constexpr int kBuildingTextX = 436, kBuildingTextTop = 50;
 
 // ---- Dividers --------------------------------------------------------------
-inline constexpr int kDividerH = 382;
 inline constexpr int kLeftDividerX = 200, kMiddleDividerX = 410;
 
 // ---- Hot areas (canvas) ----------------------------------------------------

@@ -9,8 +9,9 @@
 #include "screens/fleet/fleet_layout.hpp"
 #include "screens/fleet/fleet_sprites.hpp"
 #include "screens/fleet/fleet_subjects.hpp"
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 #include "state/game.hpp"
+#include "state/planet_index.hpp"
 #include "state/hot_areas.hpp"
 
 namespace astrel {
@@ -26,11 +27,8 @@ struct Pass {
 };
 
 bool ImageUnderPointer(const Game& g, int top) {
-  const long x = g.MouseX, y = g.MouseY;
-  return x > kLeftHoverLeft && x < kLeftHoverRight && y > top + kImageHoverTop && y < top + kImageHoverBottom;
+  return g.MouseX > kLeftHoverLeft && g.MouseX < kLeftHoverRight && WithinRowImage(g.MouseY, top);
 }
-
-std::string PlanetName(const Game& g, int p) { return IsMapPlanet(g, p) ? g.Planets[p].Name.Trimmed() : ""; }
 
 void PrintRowName(Pass& pass, const std::string& name, const std::string& below) {
   Surface& s = pass.g.Screen;
@@ -61,8 +59,8 @@ void PlanetRow(Pass& pass, int p, bool overlay, bool hoverable) {
 
 std::string FleetWhereabouts(const Game& g, const Fleet& fleet) {
   switch (fleet.Status) {
-    case 0: return "In Orbit around " + PlanetName(g, fleet.Position);
-    case 1: return "Leaving Orbit of " + PlanetName(g, fleet.Position);
+    case 0: return "In Orbit around " + MapPlanetName(g, fleet.Position);
+    case 1: return "Leaving Orbit of " + MapPlanetName(g, fleet.Position);
     default: return "Deep Space";
   }
 }
@@ -87,7 +85,7 @@ void DrawHeader(Game& g) {
   Surface& s = g.Screen;
   Blit(s, 0, 0, kHeaderW, kHeaderH, g.MainBut, 24, 193, BlitMode::Copy);
   std::string title;
-  if (g.MapFleet < 0) title = PlanetName(g, -g.MapFleet);
+  if (g.MapFleet < 0) title = MapPlanetName(g, -g.MapFleet);
   if (const Fleet* fleet = FleetInUse(g, g.MapFleet)) title = fleet->Name.Trimmed();
   SetForeColor(s, 15);
   PrintCentred(g, s, title, kHeaderTitleCentre, kHeaderTitleY);

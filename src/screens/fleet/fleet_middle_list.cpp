@@ -13,10 +13,11 @@
 #include "screens/fleet/fleet_layout.hpp"
 #include "screens/fleet/fleet_sprites.hpp"
 #include "screens/fleet/orbital_building_panel.hpp"
-#include "screens/fleet/ship_figures_panel.hpp"
+#include "screens/ship_figures/ship_figures_panel.hpp"
 #include "screens/fleet/shipyard_panel.hpp"
 #include "screens/starmap/fleet_details.hpp"
 #include "state/game.hpp"
+#include "windows/text_entry_window.hpp"
 #include "state/hot_areas.hpp"
 
 namespace astrel {
@@ -92,7 +93,7 @@ int FirstRowTop(Game& g, const Shown& shown, bool draw) {
   const Fleet* fleet = shown.Subject > 0 ? FleetInUse(g, shown.Subject) : nullptr;
   if (fleet == nullptr) return top;
   if (!draw) return top + FleetDetailsHeight(g, *fleet);
-  if (shown.Interactive) Blit(g.Screen, kFleetNameBoxX, top, 120, 13, g.MainBut, 223, 193, BlitMode::Copy);
+  if (shown.Interactive) DrawNameBox(g, kFleetNameBoxX, top);
   DrawFleetDetails(g, shown.Subject, kFleetDetailsLeft, kFleetDetailsRight, false, top);
   const int after = GetTextPos(g.Screen).Y;
   if (fleet->Status == 0 && fleet->NumShips > 0) {
@@ -103,8 +104,7 @@ int FirstRowTop(Game& g, const Shown& shown, bool draw) {
 }
 
 bool RowUnderPointer(const Game& g, int top) {
-  const long x = g.MouseX, y = g.MouseY;
-  return x > kMiddleHoverLeft && x < kMiddleHoverRight && y > top + kImageHoverTop && y < top + kImageHoverBottom;
+  return g.MouseX > kMiddleHoverLeft && g.MouseX < kMiddleHoverRight && WithinRowImage(g.MouseY, top);
 }
 
 bool RowSelected(const Game& g, int k) {

@@ -6,6 +6,7 @@
 #include "draw/text.hpp"
 #include "rules/colonise.hpp"
 #include "rules/fleet_orders.hpp"
+#include "screens/column_divider.hpp"
 #include "screens/fleet/fleet_drag_image.hpp"
 #include "screens/fleet/fleet_hit_test.hpp"
 #include "screens/fleet/fleet_layout.hpp"
@@ -13,10 +14,10 @@
 #include "screens/fleet/fleet_middle_list.hpp"
 #include "screens/fleet/fleet_subjects.hpp"
 #include "screens/fleet/ship_row_selection.hpp"
-#include "basic/scroll_step.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
 namespace astrel {
@@ -46,11 +47,7 @@ void EnterFleetScreen(Game& g) {
 void LeaveFleetScreen(Game& g) { g.ShipSelection.clear(); }
 
 void DrawDividers(Game& g) {
-  using namespace fleet_layout;
-  for (const int x : {kLeftDividerX, kMiddleDividerX}) {
-    Blit(g.Screen, x, 0, 8, kDividerH, g.MainBut, 8, 55, BlitMode::Copy);
-    Blit(g.Screen, x + 8, 0, 2, kDividerH, g.MainBut, 6, 55, BlitMode::Copy);
-  }
+  for (const int x : {fleet_layout::kLeftDividerX, fleet_layout::kMiddleDividerX}) DrawColumnDivider(g, x);
 }
 
 void DrawFleetScreen(Game& g) {
@@ -73,22 +70,17 @@ void PressOnFleetScreen(Game& g, int id) {
   if (g.DragRow == 0) g.DragRow = g.HoverShipRow;
 }
 
-// Most arrows step by the button held, so the right button scrolls twice
-// as fast.
-void HeldOnFleetScreen(Game& g, int id) {
-  const int by = g.MouseButton;
-  switch (id) {
-    case kHotFleetListDown: StepScroll(g.FleetListScroll, +by); break;
-    case kHotFleetListUp: StepScroll(g.FleetListScroll, -by); break;
-    case kHotShipListDown: StepScroll(g.ShipListScroll, +by); break;
-    case kHotShipListUp: StepScroll(g.ShipListScroll, -by); break;
-    case kHotYardListDown: StepScroll(g.YardListScroll, +by); break;
-    case kHotYardListUp: StepScroll(g.YardListScroll, -by); break;
-    default: break;
-  }
-}
+// The list arrows step by the button held, and once more by 1 when let go.
+constexpr ScrollArrow kFleetArrows[] = {
+    {kHotFleetListDown, &Game::FleetListScroll, +1}, {kHotFleetListUp, &Game::FleetListScroll, -1},
+    {kHotShipListDown, &Game::ShipListScroll, +1},   {kHotShipListUp, &Game::ShipListScroll, -1},
+    {kHotYardListDown, &Game::YardListScroll, +1},   {kHotYardListUp, &Game::YardListScroll, -1},
+};
+
+void HeldOnFleetScreen(Game& g, int id) { HoldScrollArrow(g, kFleetArrows, id); }
 
 bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
+  if (ReleaseScrollArrow(g, kFleetArrows, id)) return true;
   switch (id) {
     case kHotFleetListPlanet:
       g.MapFleet = WrapInteger(-static_cast<long long>(g.LastMapPlanet));
@@ -116,13 +108,6 @@ bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
       // Let go on the row the drag began on: that row becomes current.
       if (g.HoverShipRow == g.DragRow) g.ShipRow = g.HoverShipRow;
       return true;
-    // The list arrows: one more step of 1 when let go on them.
-    case kHotFleetListDown: StepScroll(g.FleetListScroll, +1); return true;
-    case kHotFleetListUp: StepScroll(g.FleetListScroll, -1); return true;
-    case kHotShipListDown: StepScroll(g.ShipListScroll, +1); return true;
-    case kHotShipListUp: StepScroll(g.ShipListScroll, -1); return true;
-    case kHotYardListDown: StepScroll(g.YardListScroll, +1); return true;
-    case kHotYardListUp: StepScroll(g.YardListScroll, -1); return true;
     default: return false;
   }
 }

@@ -14,7 +14,7 @@
 #include "screens/fleet/fleet_layout.hpp"
 #include "screens/fleet/fleet_middle_list.hpp"
 #include "screens/fleet/fleet_sprites.hpp"
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 #include "screens/name_tables.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
@@ -40,11 +40,6 @@ int DesignPictureCell(const Game& g, int race, int d) {
   return kImageSize * g.ShipSizes[size].Graphic;
 }
 
-std::string DesignName(const Game& g, int race, int d) {
-  if (!IsRace(race) || !IsDesignSlot(d)) return "";
-  return g.ShipDesigns[race][d].Name.Trimmed();
-}
-
 void PrintRightAligned(Game& g, const std::string& text, int right, int y) {
   Surface& s = g.Screen;
   SetTextPos(s, right - TextWidth(g, s, text), y);
@@ -52,7 +47,7 @@ void PrintRightAligned(Game& g, const std::string& text, int right, int y) {
 }
 
 bool RowImageUnderPointer(const Game& g, int y) {
-  return kYardRowX.Holds(g.MouseX) && g.MouseY > y + kImageHoverTop && g.MouseY < y + kImageHoverBottom;
+  return kYardRowX.Holds(g.MouseX) && WithinRowImage(g.MouseY, y);
 }
 
 // One order of the yard's queue, with the arrows that move it among the

@@ -3,11 +3,13 @@
 // test both read these, so what is seen is what is clicked. Drawing uses
 // back-buffer pixels; the hit areas (canvas pixels) are the same places
 // moved by the buffer's offset in the window.
+#include "draw/rect.hpp"
+
 namespace astrel::planet_layout {
 
 // The back buffer stands at this place in the window.
-inline constexpr int kBufferX = 8;
-inline constexpr int kBufferY = 18;
+inline constexpr int kBufferX = kViewX;
+inline constexpr int kBufferY = kViewY;
 
 struct Rect {
   int Left, Top, Right, Bottom;  // both ends included
@@ -18,8 +20,7 @@ struct Rect {
 
 // ---- Header (overview only) -------------------------------------------------
 inline constexpr int kHeaderY = 10;
-inline constexpr int kNameBoxX = 68, kNameBoxY = 10, kNameBoxW = 120, kNameBoxH = 13;
-inline constexpr int kNameBoxCellX = 223, kNameBoxCellY = 193;
+inline constexpr int kNameBoxX = 68, kNameBoxY = 10;
 inline constexpr int kPreviousX = 51, kNextX = 188, kStepArrowY = 9;
 inline constexpr int kPreviousCellX = 112, kNextCellX = 128;
 inline constexpr Rect kRenameArea{77, 29, 194, 39};

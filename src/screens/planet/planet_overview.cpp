@@ -12,6 +12,7 @@
 #include "screens/planet/planet_text.hpp"
 #include "screens/planet/planet_view_texts.hpp"
 #include "state/game.hpp"
+#include "windows/text_entry_window.hpp"
 #include "state/hot_areas.hpp"
 
 namespace astrel {
@@ -81,8 +82,7 @@ void DrawPlanetHeader(Game& g) {
   Surface& s = g.Screen;
   SetBold(s, false);
   SetForeColor(s, kWhite);
-  Blit(s, kNameBoxX, kNameBoxY, kNameBoxW, kNameBoxH, g.MainBut, kNameBoxCellX, kNameBoxCellY,
-       BlitMode::Copy);
+  DrawNameBox(g, kNameBoxX, kNameBoxY);
   SetTextPos(s, 0, kHeaderY);
   PrintZoned(g, " Name", IsPlanet(g, g.CurrentPlanet) ? g.Planets[g.CurrentPlanet].Name.Trimmed() : "");
   const int previousRow = g.PressedArea == kHotPlanetPrevious ? 16 : 0;

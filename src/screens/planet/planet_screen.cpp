@@ -6,6 +6,7 @@
 #include "draw/text.hpp"
 #include "rules/colonise.hpp"
 #include "rules/planet_orders.hpp"
+#include "screens/column_divider.hpp"
 #include "screens/planet/orbit_units.hpp"
 #include "screens/planet/planet_background.hpp"
 #include "screens/planet/planet_cells.hpp"
@@ -19,6 +20,7 @@
 #include "state/hot_areas.hpp"
 #include "state/planet_index.hpp"
 #include "state/window_state.hpp"
+#include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
 namespace astrel {
@@ -60,11 +62,6 @@ void StepCurrentPlanet(Game& g, int step) {
   ShowPlanetScreen(g);
 }
 
-void DrawDivider(Game& g) {
-  Blit(g.Screen, planet_layout::kDividerX, 0, 8, 382, g.MainBut, 8, 55, BlitMode::Copy);
-  Blit(g.Screen, planet_layout::kDividerX + 8, 0, 2, 382, g.MainBut, 6, 55, BlitMode::Copy);
-}
-
 void DrawPlanetScreen(Game& g) {
   if (!IsPlanet(g, g.CurrentPlanet)) return;
   // The figures shown are chosen before anything of the planet is drawn.
@@ -85,13 +82,21 @@ void DrawPlanetScreen(Game& g) {
   if (g.ScreenMode == kPlanetOverview) DrawOverviewPanel(g, texts);
   if (IsListMode(g.ScreenMode)) DrawListPanel(g);
   DrawGrid(g);
-  if (IsOwnPlanet(g)) DrawDivider(g);
+  if (IsOwnPlanet(g)) DrawColumnDivider(g, planet_layout::kDividerX);
   DrawOrbitUnits(g);
 }
 
 void BackToOverview(Game& g) { g.ScreenMode = static_cast<Integer>(kPlanetOverview); }
 
+// The build list's arrows repeat by one while held, and step once more
+// when let go.
+constexpr ScrollArrow kChoiceArrows[] = {
+    {kHotChoiceScrollDown, &Game::ListScroll, +1, 1, 1},
+    {kHotChoiceScrollUp, &Game::ListScroll, -1, 1, 1},
+};
+
 bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
+  if (ReleaseScrollArrow(g, kChoiceArrows, id)) return true;
   switch (id) {
     case kHotPlanetGrid:
       if (g.HotIndex == earlierHotIndex && g.HotIndex != g.SelectedCell) SelectCell(g, g.HotIndex);
@@ -125,8 +130,6 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
       return true;
     case kHotQueueUp: MoveQueueTask(g, kQueueUp); return true;
     case kHotQueueDown: MoveQueueTask(g, kQueueDown); return true;
-    case kHotChoiceScrollDown: g.ListScroll = WrapInteger(g.ListScroll + 1); return true;
-    case kHotChoiceScrollUp: g.ListScroll = WrapInteger(g.ListScroll - 1); return true;
     case kHotBuildingSubTypeButton:
       g.OpenWindow = kWindowBuildingSubType;
       g.WindowScroll = 0;
@@ -135,11 +138,7 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
   }
 }
 
-// The build list's arrows repeat by one while held.
-void HeldOnPlanetScreen(Game& g, int id) {
-  if (id == kHotChoiceScrollDown) g.ListScroll = WrapInteger(g.ListScroll + 1);
-  if (id == kHotChoiceScrollUp) g.ListScroll = WrapInteger(g.ListScroll - 1);
-}
+void HeldOnPlanetScreen(Game& g, int id) { HoldScrollArrow(g, kChoiceArrows, id); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "screens/reports/planet_report_row.hpp"
 
+#include <optional>
 #include <string>
 
 #include "basic/numbers.hpp"
@@ -113,17 +114,9 @@ void LayOutShipyard(Game& g, RowWriter& w, int p, int v) {
     return;
   }
   w.ValueTo(kWorksRight, kWorksLabelX, 4, "Building");
-  const int owner = planet.Owner[v];
-  w.ValueTo(kWorksRight, kWorksLabelX, 5, IsRace(owner) && IsDesignSlot(task) ? g.ShipDesigns[owner][task].Name.Trimmed() : "");
-  int percent = 0;
-  int turns = kNoExtra;
-  const int order = v == 0 ? FirstYardOrderAt(g, p) : 0;
-  if (order > 0) {
-    const YardOrderEstimate estimate = YardOrderProgress(g, order);
-    percent = estimate.Percent;
-    turns = estimate.TurnsLeft;
-  }
-  w.Bar(w.LineTop(4) + kYardBarDrop, percent, turns);
+  w.ValueTo(kWorksRight, kWorksLabelX, 5, DesignName(g, planet.Owner[v], task));
+  const std::optional<YardOrderEstimate> estimate = v == 0 ? FirstYardOrderProgress(g, p) : std::nullopt;
+  w.Bar(w.LineTop(4) + kYardBarDrop, estimate ? estimate->Percent : 0, estimate ? estimate->TurnsLeft : kNoExtra);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // both read them from here.
 #include <array>
 
+#include "draw/rect.hpp"
+
 namespace astrel::reports {
 
 // A picture copied from the MainBut sheet: source, size and place.
@@ -93,9 +95,8 @@ inline constexpr std::array<SheetPiece, 4> kTabBand = {{
 }};
 
 // The tabs' hot area in window pixels (the buffer stands at (8, 18) in the
-// window): the tab pictures without their first column and first row. A
+// window, kViewX and kViewY): the tab pictures without their first column and first row. A
 // tab's own first column still belongs to the tab left of it.
-inline constexpr int kViewX = 8, kViewY = 18;
 inline constexpr int kTabHitLeft = kViewX + kTabs[0].X + 1;
 inline constexpr int kTabHitRight = kViewX + kTabs[kTabCount - 1].X + kTabWidth - 1;
 inline constexpr int kTabHitTop = kViewY + kTabY + 1;

@@ -5,7 +5,7 @@
 #include "basic/str.hpp"
 #include "draw/line.hpp"
 #include "draw/text.hpp"
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 #include "screens/starmap/flight_estimate.hpp"
 #include "rules/fleet_access.hpp"
 #include "state/game.hpp"

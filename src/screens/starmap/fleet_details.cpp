@@ -3,21 +3,14 @@
 #include <string>
 
 #include "draw/text.hpp"
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 #include "screens/starmap/flight_estimate.hpp"
 #include "rules/fleet_access.hpp"
 #include "screens/name_tables.hpp"
 #include "state/game.hpp"
+#include "state/planet_index.hpp"
 
 namespace astrel {
-
-namespace {
-
-std::string PlanetName(const Game& g, int p) {
-  return IsMapPlanet(g, p) ? g.Planets[p].Name.Trimmed() : "";
-}
-
-}  // namespace
 
 void DrawFleetDetails(Game& g, int f, int left, int right, bool centred, int top) {
   const Fleet* fleet = FleetInUse(g, f);
@@ -37,12 +30,12 @@ void DrawFleetDetails(Game& g, int f, int left, int right, bool centred, int top
     PrintLabelLine(g, left, right, "Max Speed", std::to_string(fleet->MaxSpeed));
     PrintLabelLine(g, left, right, "Max Dist", std::to_string(fleet->MaxDist));
     PrintLabelLine(g, left, right, "Position",
-                   fleet->Position < 1 ? "Deep Space" : PlanetName(g, fleet->Position));
+                   fleet->Position < 1 ? "Deep Space" : MapPlanetName(g, fleet->Position));
     PrintLabelLine(g, left, right, "Formation", FormationName(*fleet));
     PrintLabelLine(g, left, right, "Engagement", EngagementName(*fleet));
     PrintLabelLine(g, left, right, "Task", FleetTaskName(fleet->Status));
     if (fleet->Status > 0) {
-      PrintLabelLine(g, left, right, "Destination", PlanetName(g, fleet->Destination));
+      PrintLabelLine(g, left, right, "Destination", MapPlanetName(g, fleet->Destination));
       PrintLabelLine(g, left, right, "ETA", ArrivalYearText(g, *fleet));
     }
   }

@@ -4,7 +4,7 @@
 #include "basic/qbcolor.hpp"
 #include "basic/str.hpp"
 #include "draw/line.hpp"
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 #include "state/game.hpp"
 
 namespace astrel {

@@ -1,5 +1,6 @@
 #include "screens/starmap/planet_panel.hpp"
 
+#include <optional>
 #include <string>
 
 #include "basic/str.hpp"
@@ -8,7 +9,7 @@
 #include "draw/text.hpp"
 #include "rules/construction.hpp"
 #include "rules/fleet_orders.hpp"
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 #include "rules/fleet_access.hpp"
 #include "screens/name_tables.hpp"
 #include "rules/economy.hpp"
@@ -42,23 +43,13 @@ void DrawYard(Game& g, int p, int v) {
   if (task < 0) {
     value = "Repairing Ship";
   } else if (task > 0) {
-    const int owner = planet.Owner[v];
-    const bool known = IsRace(owner) && task <= kDesignSlots;
-    value = "Building " + (known ? g.ShipDesigns[owner][task].Name.Trimmed() : std::string());
+    value = "Building " + DesignName(g, planet.Owner[v], task);
   }
   PrintEmptyLine(g);
   PrintLabelLine(g, kLeft, kRight, "Yard", value);
-  int percent = 0;
-  int turns = kNoExtra;
-  if (task > 0) {
-    const int order = FirstYardOrderAt(g, p);
-    if (order > 0) {
-      const YardOrderEstimate estimate = YardOrderProgress(g, order);
-      percent = estimate.Percent;
-      turns = estimate.TurnsLeft;
-    }
-  }
-  DrawPercentBar(g, kBarX, GetTextPos(g.Screen).Y, percent, turns);
+  const std::optional<YardOrderEstimate> estimate = task > 0 ? FirstYardOrderProgress(g, p) : std::nullopt;
+  DrawPercentBar(g, kBarX, GetTextPos(g.Screen).Y, estimate ? estimate->Percent : 0,
+                 estimate ? estimate->TurnsLeft : kNoExtra);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ inline constexpr Rect MapStepButtonFace(const Rect& button) { return button.Inse
 // The construction line of the planet panel, which opens the planet screen.
 inline constexpr Rect kMapConstructionLine{505, 207, 100, 13};
 
+// The divider between the map and the information column.
+inline constexpr int kMapDividerX = 480;
+
 // Left of this x a press counts as a press on empty map.
 inline constexpr int kEmptyMapRight = 486;
 

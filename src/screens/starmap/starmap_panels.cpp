@@ -4,7 +4,7 @@
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
 #include "state/hot_areas.hpp"
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 #include "screens/starmap/distance_panel.hpp"
 #include "screens/starmap/fleet_details.hpp"
 #include "screens/starmap/money_panel.hpp"

@@ -4,7 +4,9 @@
 #include "draw/line.hpp"
 #include "draw/text.hpp"
 #include "rules/fleet_access.hpp"
+#include "screens/column_divider.hpp"
 #include "screens/starmap/planet_label.hpp"
+#include "screens/starmap/starmap_layout.hpp"
 #include "screens/starmap/starmap_screen.hpp"
 #include "state/game.hpp"
 
@@ -57,11 +59,6 @@ void DrawFleet(Game& g, int f) {
   }
 }
 
-void DrawDivider(Game& g) {
-  Blit(g.Screen, 480, 0, 8, 382, g.MainBut, 8, 55, BlitMode::Copy);
-  Blit(g.Screen, 488, 0, 2, 382, g.MainBut, 6, 55, BlitMode::Copy);
-}
-
 }  // namespace
 
 void DrawStarMapView(Game& g) {
@@ -70,7 +67,7 @@ void DrawStarMapView(Game& g) {
     const Fleet& fleet = g.Fleets[f];
     if (fleet.InUse && fleet.SeenTurn[1] >= 1) DrawFleet(g, f);
   }
-  DrawDivider(g);
+  DrawColumnDivider(g, kMapDividerX);
 }
 
 }  // namespace astrel

@@ -8,7 +8,7 @@
 #include "data/data_file.hpp"
 #include "data/data_source.hpp"
 #include "screens/design/component_panel.hpp"
-#include "screens/design/ship_figures_panel.hpp"
+#include "screens/ship_figures/ship_figures_panel.hpp"
 #include "state/game.hpp"
 #include "support/data_set.hpp"
 
@@ -38,7 +38,7 @@ class Panels : public ::testing::Test {
   std::unique_ptr<Game> g;
 };
 
-using Lines = std::vector<PanelLine>;
+using Lines = std::vector<LabelLine>;
 
 TEST_F(Panels, EachComponentKindListsItsOwnLines) {
   struct Case {
@@ -86,7 +86,7 @@ TEST_F(Panels, TheFiguresOfAShipSeenShowWhatIsKnown) {
   g->Ships[7].Owner = 2;
   g->Ships[7].Design = 1;
   g->ShipDesigns[2][1].Name = "Crusher";
-  EXPECT_EQ(FigureLines(*g, 7).front(), (PanelLine{"Class", "Crusher"}));
+  EXPECT_EQ(FigureLines(*g, 7).front(), (LabelLine{"Class", "Crusher"}));
   g->Ships[7].SeenTurn[1] = 0;
   EXPECT_TRUE(FigureLines(*g, 7).empty());
 }
@@ -95,7 +95,7 @@ TEST_F(Panels, NoUpkeepRateMeansShipsCostNothingToKeep) {
   g->Races[1].ShipUpkeepRate = 0.0f;
   g->Ships[0].SeenTurn[1] = 1;
   g->Ships[0].Cost = 40;
-  EXPECT_EQ(FigureLines(*g, 0).front(), (PanelLine{"Build Cost", " 40 /  0"}));
+  EXPECT_EQ(FigureLines(*g, 0).front(), (LabelLine{"Build Cost", " 40 /  0"}));
 }
 
 }  // namespace

@@ -27,12 +27,7 @@ inline void PointAt(Game& g, int x, int y) {
   OnTick(g);
 }
 
-inline void Click(Game& g, int x, int y, int button = 1) {
-  PointAt(g, x, y);
-  OnMouseDown(g, button, x, y);
-  OnMouseUp(g, button, x, y);
-  OnTick(g);
-}
+inline void Click(Game& g, int x, int y, int button = 1) { testing::PlayClick(g, x, y, button); }
 
 inline void Drag(Game& g, int fromX, int fromY, int toX, int toY) {
   PointAt(g, fromX, fromY);

@@ -13,13 +13,7 @@ inline void Point(Game& g, int x, int y) {
   OnMouseMove(g, x, y);
 }
 
-inline void Click(Game& g, int x, int y, int button = 1) {
-  OnMouseMove(g, x, y);
-  OnTick(g);
-  OnMouseDown(g, button, x, y);
-  OnMouseUp(g, button, x, y);
-  OnTick(g);
-}
+inline void Click(Game& g, int x, int y, int button = 1) { testing::PlayClick(g, x, y, button); }
 
 // A game on the planet screen of New Terra, in the overview.
 inline std::unique_ptr<Game> OnNewTerra() {

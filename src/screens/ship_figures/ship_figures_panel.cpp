@@ -1,4 +1,4 @@
-#include "screens/design/ship_figures_panel.hpp"
+#include "screens/ship_figures/ship_figures_panel.hpp"
 
 #include <algorithm>
 #include <string>
@@ -9,23 +9,16 @@
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
 #include "rules/designs.hpp"
-#include "screens/design/panel_lines.hpp"
+#include "screens/ship_figures/ship_figures_layout.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "windows/text_entry_window.hpp"
 
 namespace astrel {
 
 namespace {
 
-constexpr int kIconX = 430;
-constexpr int kNameBoxX = 468, kNameX = 470, kNameDY = 6;
-constexpr int kNameBoxCellX = 223, kNameBoxCellY = 193, kNameBoxW = 120, kNameBoxH = 13;
-constexpr int kFirstLineDY = 40;
-constexpr int kLabelX = 440;
-constexpr int kSizeButtonX = 602, kSizeButtonCellX = 304;
-constexpr int kColonyButtonX = 485, kColonyCellX = 116, kColonyCellY = 259;
-constexpr int kColonyButtonW = 66, kColonyButtonH = 18;
-constexpr int kListStopsAt = 200;  // on the design screen, where the panel ends
+using namespace ship_figures_layout;
 
 const ShipSize& SizeOf(const Game& g, int size) {
   static const ShipSize kNone{};
@@ -47,8 +40,8 @@ std::string CostText(const Game& g, const Ship& ship) {
 
 }  // namespace
 
-std::vector<PanelLine> FigureLines(const Game& g, int s) {
-  std::vector<PanelLine> lines;
+std::vector<LabelLine> FigureLines(const Game& g, int s) {
+  std::vector<LabelLine> lines;
   if (s < 0 || s > kMaxShips) return lines;
   const Ship& ship = g.Ships[s];
   if (ship.SeenTurn[1] == 0) return lines;
@@ -71,37 +64,36 @@ int DrawShipFiguresPanel(Game& g, int s) {
   Surface& screen = g.Screen;
   const Ship& ship = g.Ships[s];
   SetForeColor(screen, kWhite);
-  const int y0 = g.HoverDesignKey != 0 ? 10 : 11 - g.SummaryScroll;
+  SetBold(screen, false);
+  const int y0 = g.HoverDesignKey != 0 ? kRestTop : kScrolledTop - g.SummaryScroll;
 
   const ShipSize& size = SizeOf(g, ship.Size);
-  Blit(screen, kIconX, y0, 32, 32, g.Icon32, size.Graphic * 32, 0, BlitMode::Copy);
-  if (ship.Owner == 1) {
-    Blit(screen, kNameBoxX, y0 + kNameDY, kNameBoxW, kNameBoxH, g.MainBut, kNameBoxCellX, kNameBoxCellY,
-         BlitMode::Copy);
-  }
-  SetTextPos(screen, kNameX, y0 + kNameDY);
+  Blit(screen, kIconX, y0, kIconSize, kIconSize, g.Icon32, size.Graphic * kIconSize, 0, BlitMode::Copy);
+  if (ship.Owner == 1) DrawNameBox(g, kNameBoxX, y0 + kNameDy);
+  SetTextPos(screen, kNameX, y0 + kNameDy);
   PrintText(g, screen, ship.Name.Trimmed());
 
-  SetTextPos(screen, kLabelX, y0 + kFirstLineDY);
-  const int sizeLineY = PanelY(g);
-  PrintPanelLine(g, kLabelX, "Size", size.Name.Trimmed());
-  if (ship.SeenTurn[1] == 0) return PanelY(g);
+  SetTextPos(screen, kLabelX, y0 + kFirstLineDy);
+  const int sizeLineY = NextLineY(g);
+  PrintLabelLine(g, kLabelX, kValueRight, "Size", size.Name.Trimmed());
+  // What the player never saw of a ship stops at its size.
+  if (ship.SeenTurn[1] == 0) return NextLineY(g);
 
   const ShipDesign* design = DesignOf(g, ship);
   if (design != nullptr && design->Prototype) {
-    Blit(screen, kSizeButtonX, sizeLineY, 16, 16, g.Icon16, kSizeButtonCellX,
-         g.PressedArea == kHotShipSizeButton ? 16 : 0, BlitMode::Copy);
+    Blit(screen, kSizeButtonX, sizeLineY, kSizeButtonSize, kSizeButtonSize, g.Icon16, kSizeButtonCellX,
+         g.PressedArea == kHotShipSizeButton ? kSizeButtonSize : 0, BlitMode::Copy);
   }
-  for (const PanelLine& line : FigureLines(g, s)) PrintPanelLine(g, kLabelX, line.Label, line.Value);
-  PrintPanelText(g, kLabelX, "");
+  for (const LabelLine& line : FigureLines(g, s)) PrintLabelLine(g, kLabelX, kValueRight, line.Label, line.Value);
+  PrintEmptyLine(g);
 
   if (s > 0 && ship.CanColonise) {
-    g.ColonyButtonY = static_cast<Integer>(PanelY(g));
+    g.ColonyButtonY = static_cast<Integer>(NextLineY(g));
     g.ColonyShip = static_cast<Integer>(s);
-    Blit(screen, kColonyButtonX, PanelY(g), kColonyButtonW, kColonyButtonH, g.MainBut, kColonyCellX, kColonyCellY,
+    Blit(screen, kColonyButtonX, NextLineY(g), kColonyButtonW, kColonyButtonH, g.MainBut, kColonyCellX, kColonyCellY,
          BlitMode::Copy);
-    PrintPanelText(g, kLabelX, "");
-    PrintPanelText(g, kLabelX, "");
+    PrintEmptyLine(g);
+    PrintEmptyLine(g);
   }
 
   if (s == 0) {
@@ -111,11 +103,10 @@ int DrawShipFiguresPanel(Game& g, int s) {
   }
   const int entries = std::clamp<int>(g.ComponentSummary[0][2], 0, kSummaryEntries);
   for (int k = 1; k <= entries; ++k) {
-    // On the design screen the list ends with the panel; elsewhere it runs on.
-    if (g.SummaryScroll != 0 && PanelY(g) >= kListStopsAt) continue;
-    PrintPanelText(g, kLabelX, Str(g.ComponentSummary[k][2]) + " " + g.ComponentSummaryNames[k]);
+    if (g.SummaryScroll != 0 && NextLineY(g) >= kListStopsAt) continue;
+    PrintTextLine(g, kLabelX, Str(g.ComponentSummary[k][2]) + " " + g.ComponentSummaryNames[k]);
   }
-  return PanelY(g);
+  return NextLineY(g);
 }
 
 }  // namespace astrel

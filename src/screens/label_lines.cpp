@@ -1,4 +1,4 @@
-#include "screens/starmap/column_text.hpp"
+#include "screens/label_lines.hpp"
 
 #include <algorithm>
 
@@ -37,6 +37,14 @@ void PrintLabelLine(Game& g, int left, int right, std::string_view label, int la
   PrintText(g, s, value);
 }
 
+void PrintTextLine(Game& g, int x, std::string_view text) {
+  Surface& s = g.Screen;
+  SetTextPos(s, x, GetTextPos(s).Y);
+  PrintText(g, s, text);
+}
+
 void PrintEmptyLine(Game& g) { PrintText(g, g.Screen, ""); }
+
+int NextLineY(const Game& g) { return GetTextPos(g.Screen).Y; }
 
 }  // namespace astrel
