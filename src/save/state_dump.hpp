@@ -1,0 +1,19 @@
+#pragma once
+// Every record, array and scalar of a game as JSON, keyed by the game's own
+// names: the body of a save, and what the replay tool's dumps show.
+#include <nlohmann/json.hpp>
+
+namespace astrel {
+
+struct Game;
+
+nlohmann::json DumpGame(const Game& g);
+
+// Reads a dump back into g, member by member; a dump that is not one, a
+// missing member or a value outside its range throws SaveError naming the
+// field ("Ships/12/Fleet: ..."). The ranges of the indices that depend on
+// the game take the data set open in g and the dump's own planet count.
+// g may be left half-read when it throws: read into a fresh game.
+void ReadDump(const nlohmann::json& dump, Game& g);
+
+}  // namespace astrel
