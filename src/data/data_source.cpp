@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "basic/numbers.hpp"
 #include "data/data_file.hpp"
 #include "data/decoded_rows.hpp"
+#include "data/regular_file.hpp"
 
 namespace astrel {
 
@@ -17,21 +19,17 @@ namespace {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
-// An SQLite URI for a plain path: the few characters a URI gives meaning to
-// are escaped.
-std::string ImmutableUri(const std::string& path) {
-  std::string uri = "file:";
-  for (char c : path) {
-    if (c == '%' || c == '?' || c == '#') {
-      static constexpr char kHex[] = "0123456789ABCDEF";
-      uri += '%';
-      uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
-      uri += kHex[static_cast<unsigned char>(c) & 0xF];
-    } else {
-      uri += c;
-    }
-  }
-  return uri + "?immutable=1";
+// Far above the shipped data set, far below what would exhaust memory.
+constexpr std::size_t kMaxDataFileBytes = 64u * 1024 * 1024;
+
+bool IsSqliteFile(const std::vector<unsigned char>& bytes) {
+  static constexpr char kMagic[] = "SQLite format 3";  // and its zero byte
+  return bytes.size() >= 100 && std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
 }
 
 std::string RowLabel(bool byKey, long long place) {
@@ -48,13 +46,30 @@ std::string NumberText(double v) {
 // ---- DataFile ---------------------------------------------------------------
 
 DataFile::DataFile(std::string path) : path_(std::move(path)) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path_, ec)) Fail("the data file is missing");
-  const int rc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  // The file is read whole, as a regular file opened without blocking, and
+  // SQLite reads the tables from these bytes: nothing can change under it.
+  std::vector<unsigned char> bytes;
+  std::string why;
+  if (!ReadRegularFile(path_, kMaxDataFileBytes, bytes, &why)) {
+    if (why != kFileNotFound) Fail(why);
+    const std::string folder = FolderOf(path_);
+    if (!IsFolder(folder)) Fail("there is no Data folder (looked for " + folder + ")");
+    Fail("the data file is missing");
+  }
+  if (!IsSqliteFile(bytes)) {
+    Fail(std::string("cannot be read: it is not a data file") + (bytes.empty() ? " (the file is empty)" : ""));
+  }
+  const int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    const std::string why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     CloseConnection();
-    Fail("cannot be opened (" + why + ")");
+    Fail("cannot be opened (" + reason + ")");
+  }
+  if (sqlite3_deserialize(db_, "main", bytes.data(), static_cast<sqlite3_int64>(bytes.size()),
+                          static_cast<sqlite3_int64>(bytes.size()), SQLITE_DESERIALIZE_READONLY) != SQLITE_OK) {
+    const std::string reason = sqlite3_errmsg(db_);
+    CloseConnection();
+    Fail("cannot be opened (" + reason + ")");
   }
   try {
     cursors_.resize(data::kTableCount);
@@ -63,7 +78,8 @@ DataFile::DataFile(std::string path) : path_(std::move(path)) {
     CloseConnection();
     throw;
   }
-  // Every row the game can ask for is stored now; the file is not read again.
+  // Every row the game can ask for is stored now; the file is not read again
+  // (and the bytes SQLite read go with the connection).
   CloseConnection();
 }
 
@@ -318,11 +334,30 @@ Integer RowReader::NextInteger() { return IntegerAt(Claim(FieldKind::Integer)); 
 
 Long RowReader::NextLong() { return LongAt(Claim(FieldKind::Long)); }
 
-Single RowReader::NextSingle() {
-  const int column = Claim(FieldKind::Single);
+Single RowReader::SingleAt(int column) const {
   const double v = Number(column);
   if (std::fabs(v) > std::numeric_limits<float>::max()) Fail(column, NumberText(v) + " does not fit a Single");
   return static_cast<Single>(v);
+}
+
+Single RowReader::NextSingle() { return SingleAt(Claim(FieldKind::Single)); }
+
+double RowReader::ValueOf(const std::string& field) const {
+  const int column = IndexOf(field);
+  switch (table_.Fields[column].Kind) {
+    case FieldKind::Integer: return IntegerAt(column);
+    case FieldKind::Long: return LongAt(column);
+    case FieldKind::Single: return SingleAt(column);
+    case FieldKind::Boolean: return Number(column) != 0.0 ? 1 : 0;
+    case FieldKind::Text: break;
+  }
+  Fail(column, "holds text, not a number");
+}
+
+double RowReader::StoredNumberOf(const std::string& field) const { return Number(IndexOf(field)); }
+
+std::string_view RowReader::TextOf(const std::string& field) const {
+  return row_[static_cast<std::size_t>(IndexOf(field))].Text;
 }
 
 bool RowReader::NextBoolean() { return Number(Claim(FieldKind::Boolean)) != 0.0; }

@@ -1,5 +1,5 @@
 #pragma once
-// The open data file. SQLite reads it once, read-only and immutable, when it
+// The open data file. It is read once, whole, as a regular file, and SQLite
 // is opened: every table's rows are kept in memory as SQLite gave them, so a
 // row fetched later is found by position or key without stepping SQLite.
 // Values are still converted (and refused) field by field as they are read.
@@ -51,6 +51,12 @@ class RowReader {
 
   Integer IntegerOf(const std::string& field) const;
   Long LongOf(const std::string& field) const;
+  // The field's value converted as its kind reads it (a Boolean as 0 or 1).
+  double ValueOf(const std::string& field) const;
+  // The field's number as stored, before any conversion.
+  double StoredNumberOf(const std::string& field) const;
+  // The text of a text field, as stored.
+  std::string_view TextOf(const std::string& field) const;
 
   // Refuses the row's value of a field: throws DataError with its place.
   [[noreturn]] void Refuse(const std::string& field, const std::string& what) const;
@@ -62,6 +68,7 @@ class RowReader {
   int IndexOf(const std::string& field) const;
   Integer IntegerAt(int column) const;
   Long LongAt(int column) const;
+  Single SingleAt(int column) const;
   double Number(int column) const;
   [[noreturn]] void Fail(int column, const std::string& what) const;
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "data/data_source.hpp"
+#include "data/field_ranges.hpp"
+#include "data/picture_names.hpp"
 #include "state/capacities.hpp"
 #include "state/records.hpp"
 
@@ -84,6 +86,37 @@ void CheckRaces(DataFile& f) {
   });
 }
 
+// Every number of every row within its range.
+void CheckRanges(DataFile& f) {
+  for (const auto& table : data::Tables()) {
+    if (!f.HasTable(table.Id) || table.Fields.empty()) continue;
+    ForEachRow(f, table.Id, [&](const RowReader& r, int) {
+      for (const auto& field : table.Fields) {
+        const data::FieldRange* range = data::RangeOf(table.Id, field.Name);
+        if (!range) continue;
+        const double v = r.ValueOf(field.Name);
+        // A Single is compared at its own precision: 0.1 read is 0.1f.
+        const bool single = field.Kind == data::FieldKind::Single;
+        const double low = single ? static_cast<float>(range->Low) : range->Low;
+        const double high = single ? static_cast<float>(range->High) : range->High;
+        if (v < low || v > high) {
+          // The message quotes the number as the file holds it.
+          r.Refuse(field.Name,
+                   data::ValueText(r.StoredNumberOf(field.Name)) + " lies outside " + data::RangeText(*range));
+        }
+      }
+    });
+  }
+}
+
+// A picture named by the data set is a plain file name in the Data folder.
+void PictureNamesArePlain(DataFile& f, TableId t, const std::string& field) {
+  ForEachRow(f, t, [&](const RowReader& r, int) {
+    const std::string why = data::PictureNameFault(r.TextOf(field));
+    if (!why.empty()) r.Refuse(field, why);
+  });
+}
+
 }  // namespace
 
 void ValidateDataFile(DataFile& f) {
@@ -157,6 +190,9 @@ void ValidateDataFile(DataFile& f) {
     NamesKnown(r, "Building", buildings, "building type", true);
     NamesKnown(r, "Component", components, "component", true);
   });
+  PictureNamesArePlain(f, TableId::ShipTemplates, "BackGround");
+  PictureNamesArePlain(f, TableId::ShipSizes, "Background");
+  CheckRanges(f);
   f.ResetReads();
 }
 

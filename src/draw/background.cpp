@@ -4,6 +4,7 @@
 #include <cctype>
 #include <filesystem>
 
+#include "data/regular_file.hpp"
 #include "draw/bmp.hpp"
 #include "draw/resource_error.hpp"
 #include "state/game.hpp"
@@ -29,6 +30,11 @@ std::string BackgroundPath(const Game& g, const std::string& name) {
   return g.DataDir + "/" + relative;
 }
 
+std::string PictureError(const Game& g, const std::string& path, const std::string& why) {
+  if (!IsFolder(g.DataDir)) return path + ": there is no Data folder (looked for " + g.DataDir + ")";
+  return path + ": " + why;
+}
+
 namespace {
 
 // The decoded picture of the file at path: the kept one while the file is
@@ -49,7 +55,7 @@ const Surface& DecodedBackground(Game& g, const std::string& path) {
   }
   Surface picture;
   std::string why;
-  if (!ReadBmp(path, picture, &why)) throw ResourceError(path + ": " + why);
+  if (!ReadBmp(path, picture, &why)) throw ResourceError(PictureError(g, path, why));
   // A file whose time or size cannot be told is never found unchanged.
   DecodedPicture& entry = kept[path];
   entry.Known = !timeFault && !sizeFault;

@@ -15,11 +15,16 @@ struct Game;
 // the game's texts sometimes write it is accepted too, and backslashes
 // count as folder separators. The text state is kept.
 // A missing or broken file throws ResourceError naming the file
-// ("Data/Astrel.bmp: file not found or unreadable").
+// ("Data/Astrel.bmp: file not found"; a FIFO or a directory in its
+// place is refused at once, by what it is).
 void LoadBackground(Game& g, Surface& surface, const std::string& name);
 
 // The path LoadBackground reads for `name`.
 std::string BackgroundPath(const Game& g, const std::string& name);
+
+// The message for a picture that cannot be read: why, or that there is no
+// Data folder at all (and where it was looked for).
+std::string PictureError(const Game& g, const std::string& path, const std::string& why);
 
 // Wipes what was drawn: the surface shows its background again, or black
 // when it has none (the window).

@@ -1,5 +1,6 @@
 #include "draw/bmp.hpp"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/regular_file.hpp"
 #include "draw/resource_error.hpp"
 
 namespace astrel {
@@ -62,59 +64,93 @@ void PutU32(std::vector<unsigned char>& out, std::uint32_t v) {
 
 }  // namespace
 
-bool DecodeBmp(const unsigned char* data, std::size_t size, Surface& surface, std::string* error) {
-  if (size < kFileHeaderSize + kInfoHeaderSize) return Fail(error, "truncated bitmap header");
+namespace {
+
+// What the headers say about the pixels.
+struct BmpLayout {
+  std::int32_t Width = 0;
+  long long Height = 0;
+  bool TopDown = false;
+  std::uint16_t Bits = 0;
+  std::uint32_t Compression = 0;
+  std::uint32_t PixelOffset = 0;
+  Channel Red{0x00FF0000}, Green{0x0000FF00}, Blue{0x000000FF};
+};
+
+// Parses the headers from the first `available` bytes of a file of
+// fileSize bytes, and checks that the file is long enough for its pixels.
+bool ParseBmpHeader(const unsigned char* data, std::size_t available, std::size_t fileSize, BmpLayout& out,
+                    std::string* error) {
+  if (available < kFileHeaderSize + kInfoHeaderSize || fileSize < available)
+    return Fail(error, "truncated bitmap header");
   if (data[0] != 'B' || data[1] != 'M') return Fail(error, "not a BMP picture");
-  const std::uint32_t pixelOffset = ReadU32(data + 10);
+  BmpLayout layout;
+  layout.PixelOffset = ReadU32(data + 10);
   const unsigned char* info = data + kFileHeaderSize;
   const std::uint32_t infoSize = ReadU32(info);
   if (infoSize < kInfoHeaderSize) return Fail(error, "unsupported BMP header (too old)");
-  if (infoSize > size - kFileHeaderSize) return Fail(error, "truncated bitmap header");
-  const auto width = static_cast<std::int32_t>(ReadU32(info + 4));
+  if (infoSize > fileSize - kFileHeaderSize) return Fail(error, "truncated bitmap header");
+  layout.Width = static_cast<std::int32_t>(ReadU32(info + 4));
   const auto rawHeight = static_cast<std::int32_t>(ReadU32(info + 8));
   const std::uint16_t planes = ReadU16(info + 12);
-  const std::uint16_t bits = ReadU16(info + 14);
-  const std::uint32_t compression = ReadU32(info + 16);
+  layout.Bits = ReadU16(info + 14);
+  layout.Compression = ReadU32(info + 16);
 
   if (planes != 1) return Fail(error, "broken BMP header (planes)");
-  if (bits != 24 && bits != 32) return Fail(error, "unsupported BMP colour depth (24 or 32 bits only)");
-  if (compression != kBiRgb && !(compression == kBiBitfields && bits == 32))
+  if (layout.Bits != 24 && layout.Bits != 32) return Fail(error, "unsupported BMP colour depth (24 or 32 bits only)");
+  if (layout.Compression != kBiRgb && !(layout.Compression == kBiBitfields && layout.Bits == 32))
     return Fail(error, "unsupported BMP compression");
-  const long long height = rawHeight < 0 ? -static_cast<long long>(rawHeight) : rawHeight;
-  const bool topDown = rawHeight < 0;
+  layout.Height = rawHeight < 0 ? -static_cast<long long>(rawHeight) : rawHeight;
+  layout.TopDown = rawHeight < 0;
+  const std::int32_t width = layout.Width;
+  const long long height = layout.Height;
   if (width <= 0 || height <= 0) return Fail(error, "empty or negative BMP size");
   if (width > kMaxBmpSide || height > kMaxBmpSide || width * height > kMaxBmpPixels)
     return Fail(error, "BMP picture too large");
 
   // Channel masks: after a 40-byte header they follow it; the longer
   // headers hold them at the same place.
-  Channel red(0x00FF0000), green(0x0000FF00), blue(0x000000FF);
-  if (compression == kBiBitfields) {
+  if (layout.Compression == kBiBitfields) {
     const std::size_t masksAt = kFileHeaderSize + kInfoHeaderSize;
-    if (size < masksAt + 12) return Fail(error, "truncated BMP colour masks");
-    red = Channel(ReadU32(data + masksAt));
-    green = Channel(ReadU32(data + masksAt + 4));
-    blue = Channel(ReadU32(data + masksAt + 8));
+    if (available < masksAt + 12) return Fail(error, "truncated BMP colour masks");
+    layout.Red = Channel(ReadU32(data + masksAt));
+    layout.Green = Channel(ReadU32(data + masksAt + 4));
+    layout.Blue = Channel(ReadU32(data + masksAt + 8));
   }
 
-  const std::size_t bytesPerPixel = bits / 8;
-  const std::size_t stride = (static_cast<std::size_t>(width) * bits + 31) / 32 * 4;
-  const std::size_t rowBytes = static_cast<std::size_t>(width) * bytesPerPixel;
+  const std::size_t stride = (static_cast<std::size_t>(width) * layout.Bits + 31) / 32 * 4;
+  const std::size_t rowBytes = static_cast<std::size_t>(width) * (layout.Bits / 8);
   // The last row may lack its padding; everything else must be there.
-  const std::size_t needed = static_cast<std::size_t>(pixelOffset) +
+  const std::size_t needed = static_cast<std::size_t>(layout.PixelOffset) +
                              stride * static_cast<std::size_t>(height - 1) + rowBytes;
-  if (pixelOffset < kFileHeaderSize + kInfoHeaderSize || needed > size)
+  if (layout.PixelOffset < kFileHeaderSize + kInfoHeaderSize || needed > fileSize)
     return Fail(error, "truncated BMP pixel data");
+  out = layout;
+  return true;
+}
+
+// Enough of the start of a file for every header we read.
+constexpr std::size_t kHeaderBytes = kFileHeaderSize + kInfoHeaderSize + 12;
+
+}  // namespace
+
+bool DecodeBmp(const unsigned char* data, std::size_t size, Surface& surface, std::string* error) {
+  BmpLayout layout;
+  if (!ParseBmpHeader(data, std::min(size, kHeaderBytes), size, layout, error)) return false;
+  const std::int32_t width = layout.Width;
+  const long long height = layout.Height;
+  const std::size_t bytesPerPixel = layout.Bits / 8;
+  const std::size_t stride = (static_cast<std::size_t>(width) * layout.Bits + 31) / 32 * 4;
 
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   for (long long fileRow = 0; fileRow < height; ++fileRow) {
-    const unsigned char* src = data + pixelOffset + stride * static_cast<std::size_t>(fileRow);
-    const long long y = topDown ? fileRow : height - 1 - fileRow;
+    const unsigned char* src = data + layout.PixelOffset + stride * static_cast<std::size_t>(fileRow);
+    const long long y = layout.TopDown ? fileRow : height - 1 - fileRow;
     std::uint32_t* dst = pixels.data() + static_cast<std::size_t>(y) * width;
-    if (compression == kBiBitfields) {
+    if (layout.Compression == kBiBitfields) {
       for (int x = 0; x < width; ++x, src += 4) {
         const std::uint32_t p = ReadU32(src);
-        dst[x] = red.Extract(p) << 16 | green.Extract(p) << 8 | blue.Extract(p);
+        dst[x] = layout.Red.Extract(p) << 16 | layout.Green.Extract(p) << 8 | layout.Blue.Extract(p);
       }
     } else {
       for (int x = 0; x < width; ++x, src += bytesPerPixel)
@@ -128,17 +164,18 @@ bool DecodeBmp(const unsigned char* data, std::size_t size, Surface& surface, st
 }
 
 bool ReadBmp(const std::string& path, Surface& surface, std::string* error) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!file) return Fail(error, "file not found or unreadable");
   std::vector<unsigned char> bytes;
-  unsigned char chunk[65536];
-  std::size_t got;
-  while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-    if (bytes.size() + got > kMaxBmpFileBytes) return Fail(error, "BMP file too large");
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  }
-  if (std::ferror(file.get())) return Fail(error, "read error");
+  if (!ReadRegularFile(path, kMaxBmpFileBytes, bytes, error)) return false;
   return DecodeBmp(bytes.data(), bytes.size(), surface, error);
+}
+
+bool CheckBmpFile(const std::string& path, std::string* error) {
+  std::vector<unsigned char> start;
+  std::size_t fileSize = 0;
+  if (!ReadRegularFileStart(path, kHeaderBytes, start, fileSize, error)) return false;
+  if (fileSize > kMaxBmpFileBytes) return Fail(error, "BMP file too large");
+  BmpLayout layout;
+  return ParseBmpHeader(start.data(), start.size(), fileSize, layout, error);
 }
 
 void WriteBmp(const std::string& path, const Surface& surface) {

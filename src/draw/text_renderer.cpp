@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <unordered_map>
 
+#include "data/game_text.hpp"
 #include "draw/resource_error.hpp"
 
 namespace astrel {
@@ -32,39 +32,6 @@ struct Glyph {
   int Left = 0, Right = 0, Top = 0, Bottom = 0;  // Right and Bottom exclusive
 };
 
-// The next character of UTF-8 text; a byte that does not start a valid
-// sequence is taken as a Latin-1 character on its own.
-char32_t NextCharacter(std::string_view text, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  int extra = 0;
-  char32_t c = lead;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    extra = 1;
-    c = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    extra = 2;
-    c = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    extra = 3;
-    c = lead & 0x07;
-  }
-  if (extra > 0 && i + extra < text.size()) {
-    bool valid = true;
-    for (int k = 1; valid && k <= extra; ++k) valid = (byte(i + k) & 0xC0) == 0x80;
-    if (valid) {
-      for (int k = 1; k <= extra; ++k) c = c << 6 | (byte(i + k) & 0x3F);
-      const bool overlong = (extra == 2 && c < 0x800) || (extra == 3 && c < 0x10000);
-      if (!overlong && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF)) {
-        i += extra + 1;
-        return c;
-      }
-    }
-  }
-  ++i;
-  return lead;
-}
-
 }  // namespace
 
 struct TextRenderer::Face {
@@ -74,9 +41,9 @@ struct TextRenderer::Face {
   int LineHeight = 0;
   int Ascent = 0;
   int AverageWidth = 0;
+  // One glyph per character of the game's 8-bit text.
   std::array<Glyph, 256> Latin{};
   std::array<bool, 256> LatinReady{};
-  std::unordered_map<char32_t, Glyph> Others;
 
   ~Face() {
     if (Font) TTF_CloseFont(Font);
@@ -126,17 +93,13 @@ struct TextRenderer::Face {
     return glyph;
   }
 
-  const Glyph& Get(char32_t c) {
-    if (c < 256) {
-      if (!LatinReady[c]) {
-        Latin[c] = Rasterize(c);
-        LatinReady[c] = true;
-      }
-      return Latin[c];
+  const Glyph& Get(char byte) {
+    const char32_t c = GameCharacter(byte);
+    if (!LatinReady[c]) {
+      Latin[c] = Rasterize(c);
+      LatinReady[c] = true;
     }
-    auto found = Others.find(c);
-    if (found == Others.end()) found = Others.emplace(c, Rasterize(c)).first;
-    return found->second;
+    return Latin[c];
   }
 };
 
@@ -176,7 +139,7 @@ TextRenderer::Face& TextRenderer::FaceFor(int pixels, bool bold) {
   face->LineHeight = std::max(TTF_FontLineSkip(face->Font), 1);
   face->Ascent = TTF_FontAscent(face->Font);
   int letters = 0;
-  for (char32_t c = 'a'; c <= 'z'; ++c) letters += face->Get(c).Advance;
+  for (char c = 'a'; c <= 'z'; ++c) letters += face->Get(c).Advance;
   face->AverageWidth = std::max((letters * 2 + 26) / 52, 1);  // nearest of letters / 26
   faces_.push_back(std::move(face));
   return *faces_.back();
@@ -191,7 +154,7 @@ int TextRenderer::AverageCharWidth(int pixels, bool bold) {
 int TextRenderer::Width(int pixels, bool bold, std::string_view text) {
   Face& face = FaceFor(pixels, bold);
   long long width = 0;
-  for (std::size_t i = 0; i < text.size();) width += face.Get(NextCharacter(text, i)).Advance;
+  for (char c : text) width += face.Get(c).Advance;
   return static_cast<int>(std::min<long long>(width, 1 << 30));
 }
 
@@ -201,8 +164,8 @@ int TextRenderer::Draw(Surface& surface, int x, int y, std::string_view text,
   const bool drawable = surface.HasPixels();
   const long long width = surface.Width, height = surface.Height;
   long long pen = x;
-  for (std::size_t i = 0; i < text.size();) {
-    const Glyph& glyph = face.Get(NextCharacter(text, i));
+  for (char c : text) {
+    const Glyph& glyph = face.Get(c);
     if (drawable && !glyph.Runs.empty()) {
       const long long left = pen + glyph.Left, right = pen + glyph.Right;
       const long long top = static_cast<long long>(y) + glyph.Top;

@@ -30,8 +30,8 @@ class TextRenderer {
   // The width of one print-zone column: the mean advance of the lower-case
   // letters a..z, rounded to the nearest pixel (5 at 11 pixels).
   int AverageCharWidth(int pixels, bool bold);
-  // Sum of the advances of the text's characters (UTF-8; a byte that is
-  // not UTF-8 counts as a Latin-1 character; control characters are empty).
+  // Sum of the advances of the text's characters (the game's 8-bit text:
+  // each byte is one Latin-1 character; control characters are empty).
   int Width(int pixels, bool bold, std::string_view text);
   // Draws one line of text with its top-left corner at (x, y) in `colour`,
   // leaving the other pixels alone, at the surface's size and weight;

@@ -10,6 +10,7 @@
 
 #include "data/data_file.hpp"
 #include "platform/key_codes.hpp"
+#include "platform/message_box.hpp"
 #include "platform/scaled_window.hpp"
 #include "platform/sdl_error.hpp"
 #include "platform/tick_stats.hpp"
@@ -152,8 +153,9 @@ struct SdlSession {
 
 }  // namespace
 
-int RunGameWindow(const std::string& dataDir, const WindowOptions& options) {
-  SdlSession sdl(options);
+namespace {
+
+int RunGame(const std::string& dataDir, const WindowOptions& options) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.DataDir = dataDir;
@@ -226,10 +228,38 @@ int RunGameWindow(const std::string& dataDir, const WindowOptions& options) {
   return 0;
 }
 
+}  // namespace
+
+int RunGameWindow(const std::string& dataDir, const WindowOptions& options) {
+  SdlSession sdl(options);
+  try {
+    return RunGame(dataDir, options);
+  } catch (const std::exception& e) {
+    // Told while the display is still open: the box goes where the game's
+    // window would have gone.
+    ReportFatalError(e.what());
+    return 1;
+  }
+}
+
 void ReportFatalError(const std::string& message) {
   std::cerr << "Astrel: " << message << std::endl;
-  if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Astrel", message.c_str(), nullptr);
+  const bool opened = !SDL_WasInit(SDL_INIT_VIDEO);
+  if (opened && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // no display at all
+  // Without a display SDL may still start a driver that shows nothing; a box
+  // there would wait for a click nobody can give.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view shown = driver != nullptr ? driver : "";
+  if (shown.empty() || shown == "offscreen" || shown == "dummy") {
+    if (opened) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return;
+  }
+  // The system's box needs X core fonts or a dialog program, which a bare X
+  // server lacks; the game's own box needs only a window and the game's font.
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Astrel", message.c_str(), nullptr) != 0) {
+    ShowOwnMessageBox("Astrel", message);
+  }
+  if (opened) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace astrel

@@ -23,7 +23,9 @@ struct WindowOptions {
 };
 
 // Runs the game until its window is closed; returns the exit status.
-// Throws on a missing or broken data file, bitmap or font.
+// A missing or broken data file, bitmap or font is reported while the
+// display is open (ReportFatalError) and gives status 1; throws only when
+// there is no display to be had.
 int RunGameWindow(const std::string& dataDir, const WindowOptions& options = {});
 
 // Shows a start-up failure to the player: on standard error and, when a

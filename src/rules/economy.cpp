@@ -1,5 +1,6 @@
 #include "rules/economy.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "basic/numbers.hpp"
@@ -10,6 +11,8 @@
 
 namespace astrel {
 namespace {
+
+constexpr double kLargestInteger = 32767;
 
 // Population needed per point of output. A race whose divisor, with the
 // buildings' adjustments, is not positive gets nothing from its people
@@ -140,7 +143,10 @@ void UpdatePlanetGrowth(Game& g, int p) {
   const PlanetOutput made = OutputOf(race, fx, pop);
   planet.Production[0] = CLng(made.Production);
   planet.ProductionStock[0] = CLng(planet.ProductionStock[0] + made.Production);
-  planet.ShipyardOutput[0] = CInt(static_cast<double>(planet.ShipyardOutput[0]) + fx.YardProd);
+  // The yard's stock waits for an order; in a long game without one it stops
+  // at the largest Integer instead of wrapping round to a negative stock.
+  planet.ShipyardOutput[0] =
+      CInt(std::min(static_cast<double>(planet.ShipyardOutput[0]) + fx.YardProd, kLargestInteger));
   planet.ResearchOutput[0] = CInt(made.Research);
   planet.IntelligenceOutput[0] = CInt(made.Intelligence);
   planet.PowerUsed[0] = fx.PowerUse;

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
+#include "data/regular_file.hpp"
 #include "save/save_error.hpp"
 
 namespace astrel {
@@ -93,28 +95,15 @@ void WriteSaveFile(const std::string& path, const nlohmann::json& save) {
 }
 
 nlohmann::json ReadSaveFile(const std::string& path) {
-  // Opened without waiting, so a pipe or a device in the save's place
-  // cannot stop the game; only a regular file is read.
-  FileDescriptor in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (in.Get() < 0) Refuse(path, errno == ENOENT ? "no such save" : "cannot be opened: " + SystemReason());
-  struct stat info {};
-  if (::fstat(in.Get(), &info) != 0) Refuse(path, "cannot be read: " + SystemReason());
-  if (!S_ISREG(info.st_mode)) Refuse(path, "is not a save file");
-  if (info.st_size > kMaxSaveFileBytes) Refuse(path, "is too large for a save");
-  std::string text;
-  text.resize(static_cast<std::size_t>(info.st_size));
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::read(in.Get(), text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) Refuse(path, "cannot be read: " + SystemReason());
-    if (n == 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-  text.resize(done);
-  if (text.empty()) Refuse(path, "is empty");
+  // Only a regular file is read, opened without waiting, so a pipe or a
+  // device in the save's place cannot stop the game.
+  std::vector<unsigned char> bytes;
+  std::string why;
+  if (!ReadRegularFile(path, static_cast<std::size_t>(kMaxSaveFileBytes), bytes, &why))
+    Refuse(path, why == kFileNotFound ? "no such save" : why);
+  if (bytes.empty()) Refuse(path, "is empty");
   try {
-    return nlohmann::json::parse(text);
+    return nlohmann::json::parse(bytes.begin(), bytes.end());
   } catch (const nlohmann::json::parse_error& e) {
     Refuse(path, "is damaged or cut short (no JSON at byte " + std::to_string(e.byte) + ")");
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/picture_names.hpp"
 #include "save/save_error.hpp"
 #include "state/game.hpp"
 
@@ -39,9 +40,8 @@ void ExpectPerRaceRows(const char* field, const std::vector<std::vector<bool>>& 
 void ExpectPictureName(const Game& g, const std::string& field, const std::string& name,
                        const std::string& extension) {
   if (name.empty()) return;
-  if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name == "." || name == ".." ||
-      name.find('\0') != std::string::npos)
-    Refuse(field, "\"" + name + "\" is no picture name");
+  const std::string fault = data::PictureNameFault(name);
+  if (!fault.empty()) Refuse(field, "\"" + name + "\" is no picture name: " + fault);
   std::error_code ignored;
   if (!std::filesystem::is_regular_file(std::filesystem::path(g.DataDir) / (name + extension), ignored))
     Refuse(field, "the picture \"" + name + extension + "\" is not in the Data folder");

@@ -19,8 +19,8 @@ struct Writer {
   }
 
   template <std::size_t N>
-  static json Value(const FixedText<N>& t) { return save::SavedText(t.Stored()); }
-  static json Value(const std::string& s) { return save::SavedText(s); }
+  static json Value(const FixedText<N>& t) { return DumpText(t.Stored()); }
+  static json Value(const std::string& s) { return DumpText(s); }
   static json Value(bool b) { return b; }
   template <typename T>
     requires std::is_arithmetic_v<T>

@@ -1,7 +1,10 @@
 #pragma once
 // Every record, array and scalar of a game as JSON, keyed by the game's own
-// names: the body of a save, and what the replay tool's dumps show.
+// names: the body of a save, and what the replay tool's dumps show. Texts
+// pass through DumpText and ReadDumpText (save/save_text.hpp).
 #include <nlohmann/json.hpp>
+
+#include "save/save_text.hpp"
 
 namespace astrel {
 

@@ -150,8 +150,8 @@ class Reader {
 
   std::string Text(const json& value) {
     try {
-      return save::ReadSavedText(value);
-    } catch (const SaveError& e) {
+      return ReadDumpText(value);
+    } catch (const DumpError& e) {
       Fail(e.what());
     }
   }

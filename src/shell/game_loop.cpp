@@ -8,6 +8,7 @@
 #include "draw/blit.hpp"
 #include "draw/sprite_sheets.hpp"
 #include "draw/frame.hpp"
+#include "draw/picture_check.hpp"
 #include "draw/rect.hpp"
 #include "screens/screen.hpp"
 #include "draw/text.hpp"
@@ -37,6 +38,7 @@ void InitialiseGame(Game& g) {
   g.Turn = 1;
   LoadSpriteSheets(g);
   OpenDataFile(g, g.DataDir);
+  CheckNamedPictures(g);
   NewGame(g);
 }
 

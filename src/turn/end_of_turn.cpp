@@ -11,6 +11,7 @@
 #include "rules/shipyards.hpp"
 #include "state/game.hpp"
 #include "turn/turn_progress.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 
@@ -22,6 +23,10 @@ constexpr int kCretanMoveTurn = 10;
 constexpr int kCretanShip = 16;
 constexpr int kCretanRace = 2;
 constexpr int kCretanTarget = 2;
+
+// The turn counter is an Integer: its last value is the last year of the
+// calendar. Past it, the end of turn does nothing but say so.
+constexpr Integer kLastTurn = 32767;
 
 void ChangeYear(Game& g) {
   g.Turn = WrapInteger(g.Turn + 1);
@@ -88,7 +93,13 @@ void Maintenance(Game& g) {
 
 }  // namespace
 
+bool IsLastTurn(const Game& g) { return g.Turn >= kLastTurn; }
+
 void EndOfTurn(Game& g) {
+  if (IsLastTurn(g)) {
+    ShowMessage(g, "The calendar ends this year:", "no further turn can follow.");
+    return;
+  }
   ShowTurnProgress(g, 0, "Change Year");
   ChangeYear(g);
   ShowTurnProgress(g, 10, "Process Planets");

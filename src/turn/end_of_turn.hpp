@@ -5,6 +5,10 @@ namespace astrel {
 
 struct Game;
 
+// On the last turn the counter holds, the turn does not advance: the
+// message window tells the player that the calendar has ended.
 void EndOfTurn(Game& g);
+// True once the turn counter has reached its last value.
+bool IsLastTurn(const Game& g);
 
 }  // namespace astrel

@@ -22,12 +22,13 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"state", {"basic"}},
     {"data", {"basic", "state"}},
     {"rules", {"basic", "state", "data"}},
-    // The drawing operations know pixels and texts, nothing of the game.
-    {"draw", {"basic", "state"}},
+    // The drawing operations know pixels, texts and how the data folder's
+    // files are opened, nothing of the game.
+    {"draw", {"basic", "state", "data"}},
     // The turn paints its progress window, and nothing else.
     {"turn", {"basic", "state", "data", "rules", "draw"}},
     // The picture generator, a build tool, paints with the drawing code.
-    {"art", {"basic", "state", "draw"}},
+    {"art", {"basic", "state", "data", "draw"}},
     // Saves write and read the state against the open data set, nothing more.
     {"save", {"basic", "state", "data"}},
     {"windows", {"basic", "state", "data", "rules", "turn", "draw"}},

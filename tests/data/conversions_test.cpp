@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/data_file.hpp"
+#include "data/data_source.hpp"
 #include "support/data_set.hpp"
 #include "data/loaders.hpp"
 #include "state/game.hpp"
@@ -17,10 +18,14 @@ struct Rounding {
 
 class IntegerRoundingTest : public ::testing::TestWithParam<Rounding> {};
 
+// The conversion itself, for every value an Integer can hold: the file is
+// read without the opening's range checks, which refuse most of these values
+// for this field.
 TEST_P(IntegerRoundingTest, FractionsRoundToNearestWithHalvesToEven) {
   Game g;
-  OpenDataFile(g, testing::DataFolder("UPDATE Buildings SET Maintenance = " + std::to_string(GetParam().Stored) +
-                                      " WHERE ID = 2;"));
+  g.Data = std::make_shared<DataFile>(testing::DataFolder("UPDATE Buildings SET Maintenance = " +
+                                                          std::to_string(GetParam().Stored) + " WHERE ID = 2;") +
+                                      "/Astrel2.db");
   LoadBuilding(g, 2);
   EXPECT_EQ(g.BuildingRow.Maintenance, GetParam().Read);
 }

@@ -143,3 +143,22 @@ TEST(TextTest, ForeColourIsAPaletteIndex) {
 
 }  // namespace
 }  // namespace astrel
+
+namespace astrel {
+namespace {
+
+// The game's texts are 8-bit: every byte is one Latin-1 character, so a
+// two-byte UTF-8 letter is two characters, and a lone high byte draws a letter.
+TEST(TextTest, EveryByteIsOneLatin1Character) {
+  Game g;
+  Surface s = FilledSurface(40, 20, 0);
+  EXPECT_EQ(TextWidth(g, s, "\xC3\xA9"), TextWidth(g, s, "\xC3") + TextWidth(g, s, "\xA9"));
+  EXPECT_GT(TextWidth(g, s, "\xE9"), 0);
+  EXPECT_EQ(TextWidth(g, s, "\xE9"), TextWidth(g, s, "e")) << "an accented letter is as wide as its letter";
+  SetForeColor(s, 15);
+  PrintText(g, s, "\xE9");
+  EXPECT_GT(FindInk(s, QBColor(15)).Count, 0);
+}
+
+}  // namespace
+}  // namespace astrel

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -30,9 +31,18 @@ int Spawn(const std::vector<std::string>& argv, const std::string& display, cons
   const pid_t pid = fork();
   if (pid != 0) return pid;
   if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-  // The window's system libraries (D-Bus, X11) keep a little memory to the
-  // end; the game's own code is leak-checked by every other test.
-  setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+  // Leaks are checked in the real game too; only the system's D-Bus library,
+  // which keeps a little memory to the end, is suppressed.
+  setenv("ASAN_OPTIONS", "detect_leaks=1", 1);
+  setenv("LSAN_OPTIONS", "suppressions=" ASTREL_SOURCE_DIR "/tests/e2e/lsan_suppressions.txt", 1);
+#if defined(__SANITIZE_ADDRESS__)
+  // The GL driver that SDL loads for its renderer leaves memory too, and is
+  // unloaded before the leak check, so its leaks name no library to
+  // suppress: the sanitizer build draws with SDL's software renderer (the
+  // normal build's real-window tests keep the GL one).
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+#endif
   for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
@@ -93,7 +103,11 @@ int StopAndWait(int pid) {
 
 }  // namespace
 
-RealWindow::RealWindow(int screenWidth, int screenHeight, GameClock clock) {
+RealWindow::RealWindow(int screenWidth, int screenHeight, GameClock clock)
+    : RealWindow(screenWidth, screenHeight, ASTREL_BINARY_DIR "/astrel", "Astrel v2.0", {}, clock) {}
+
+RealWindow::RealWindow(int screenWidth, int screenHeight, const std::string& program, const std::string& title,
+                       const std::vector<std::string>& serverOptions, GameClock clock) {
   Environment environment;
   if (clock == GameClock::StoppedAtMidnight) {
     const std::string library = FaketimeLibrary();
@@ -110,9 +124,11 @@ RealWindow::RealWindow(int screenWidth, int screenHeight, GameClock clock) {
     problem_ = "no pipe for Xvfb";
     return;
   }
-  xvfbPid_ = Spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                    std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24", "-nolisten", "tcp"},
-                   "");
+  std::vector<std::string> server = {"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+                                     std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24",
+                                     "-nolisten", "tcp"};
+  server.insert(server.end(), serverOptions.begin(), serverOptions.end());
+  xvfbPid_ = Spawn(server, "");
   close(pipeFds[1]);
   std::string number;
   pollfd wait{pipeFds[0], POLLIN, 0};
@@ -132,14 +148,14 @@ RealWindow::RealWindow(int screenWidth, int screenHeight, GameClock clock) {
     return;
   }
   XCloseDisplay(x);
-  gamePid_ = Spawn({ASTREL_BINARY_DIR "/astrel"}, display_, environment);
+  gamePid_ = Spawn({program}, display_, environment);
   std::string found;
   for (int i = 0; i < 150 && found.empty(); ++i) {
     Sleep(100);
-    Xdotool("search --onlyvisible --name '^Astrel v2.0$'", &found);
+    Xdotool("search --onlyvisible --name '^" + title + "$'", &found);
   }
   if (found.empty()) {
-    problem_ = "the window \"Astrel v2.0\" did not appear";
+    problem_ = "the window \"" + title + "\" did not appear";
     return;
   }
   window_ = std::stoul(found.substr(0, found.find('\n')));
@@ -151,7 +167,7 @@ RealWindow::RealWindow(int screenWidth, int screenHeight, GameClock clock) {
   };
   width_ = value("WIDTH");
   height_ = value("HEIGHT");
-  scale_ = width_ > 0 ? width_ / 640 : 1;
+  scale_ = std::max(1, width_ / 640);
   Settle(500);
 }
 
@@ -159,6 +175,18 @@ int RealWindow::Close() {
   const int status = StopAndWait(gamePid_);
   gamePid_ = 0;
   return status;
+}
+
+int RealWindow::WaitForExit(int timeoutMs) {
+  for (int waited = 0; gamePid_ > 0 && waited < timeoutMs; waited += 20) {
+    int status = 0;
+    if (waitpid(gamePid_, &status, WNOHANG) == gamePid_) {
+      gamePid_ = 0;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    Sleep(20);
+  }
+  return -1;
 }
 
 RealWindow::~RealWindow() {

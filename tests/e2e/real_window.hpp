@@ -3,6 +3,7 @@
 // started on it, input through xdotool and the window's pixels read back
 // with Xlib, scaled down to canvas pixels.
 #include <string>
+#include <vector>
 
 #include "state/surface.hpp"
 
@@ -18,6 +19,10 @@ class RealWindow {
   // Starts Xvfb with a screen of the given size and the game on it; waits
   // until the window titled "Astrel v2.0" is mapped. Check Ready().
   RealWindow(int screenWidth, int screenHeight, GameClock clock = GameClock::Real);
+  // The same for another program, waiting for a window of another title;
+  // serverOptions go to Xvfb.
+  RealWindow(int screenWidth, int screenHeight, const std::string& program, const std::string& title,
+             const std::vector<std::string>& serverOptions = {}, GameClock clock = GameClock::Real);
   ~RealWindow();
   RealWindow(const RealWindow&) = delete;
   RealWindow& operator=(const RealWindow&) = delete;
@@ -50,6 +55,9 @@ class RealWindow {
   // Asks the game to quit as closing its window does; returns its exit status
   // (-1 when it had to be killed).
   int Close();
+  // Waits for the program to end by itself; its exit status, or -1 when it
+  // is still running after timeoutMs (it is stopped with the display).
+  int WaitForExit(int timeoutMs);
 
   // The window's client area in canvas pixels. A scale block whose pixels
   // are not all alike shows as a pixel no canvas holds.

@@ -48,7 +48,8 @@ inline std::string DataFolder(const std::string& change = "") {
   sqlite3* db = nullptr;
   EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
   char* error = nullptr;
-  const std::string sql = ShippedSql() + "\n" + change;
+  // A scratch file: no waiting for the disk.
+  const std::string sql = "PRAGMA synchronous = OFF;\n" + ShippedSql() + "\n" + change;
   EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
   sqlite3_free(error);
   sqlite3_close(db);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/data_file.hpp"
+#include "data/data_source.hpp"
 #include "screens/design/component_panel.hpp"
 #include "screens/design/ship_figures_panel.hpp"
 #include "state/game.hpp"
@@ -29,7 +30,10 @@ class Panels : public ::testing::Test {
   void SetUp() override {
     g = std::make_unique<Game>();
     DimensionArrays(*g);
-    OpenDataFile(*g, testing::DataFolder(Components()));
+    // Read without the opening's range checks, which refuse the negative
+    // values that show how the panel writes a number below 1.
+    g->Data = std::make_shared<DataFile>(testing::DataFolder(Components()) + "/Astrel2.db");
+    g->ComponentCount = static_cast<Integer>(g->Data->RowCount(data::TableId::Component));
   }
   std::unique_ptr<Game> g;
 };
