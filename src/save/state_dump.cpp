@@ -63,4 +63,10 @@ nlohmann::json DumpGame(const Game& g) {
   return out;
 }
 
+nlohmann::json DumpRecord(const RaceRecord& r) { return Writer::Value(r); }
+nlohmann::json DumpRecord(const Planet& r) { return Writer::Value(r); }
+nlohmann::json DumpRecord(const EnvironmentRecord& r) { return Writer::Value(r); }
+nlohmann::json DumpRecord(const BuildingRecord& r) { return Writer::Value(r); }
+nlohmann::json DumpRecord(const ComponentRecord& r) { return Writer::Value(r); }
+
 }  // namespace astrel

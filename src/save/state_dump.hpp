@@ -9,8 +9,19 @@
 namespace astrel {
 
 struct Game;
+struct RaceRecord;
+struct Planet;
+struct EnvironmentRecord;
+struct BuildingRecord;
+struct ComponentRecord;
 
 nlohmann::json DumpGame(const Game& g);
+// One record as DumpGame writes it.
+nlohmann::json DumpRecord(const RaceRecord& r);
+nlohmann::json DumpRecord(const Planet& r);
+nlohmann::json DumpRecord(const EnvironmentRecord& r);
+nlohmann::json DumpRecord(const BuildingRecord& r);
+nlohmann::json DumpRecord(const ComponentRecord& r);
 
 // Reads a dump back into g, member by member; a dump that is not one, a
 // missing member or a value outside its range throws SaveError naming the

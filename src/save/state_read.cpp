@@ -13,6 +13,7 @@
 #include "save/save_text.hpp"
 #include "save/state_dump.hpp"
 #include "save/saved_lists.hpp"
+#include "save/saved_rows.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -196,6 +197,7 @@ void ReadDump(const nlohmann::json& dump, Game& g) {
   Reader reader(tops);
   reader.ReadTop(dump, g);
   save::CheckSavedLists(g, tops.Buildings, tops.Components);
+  save::CheckSavedRows(g);
 }
 
 }  // namespace astrel

@@ -102,6 +102,9 @@ const BadSave kBadSaves[] = {
     {"picture outside the Data folder",
      Edit([](json& s) { s["ShipDesigns"][1][1]["BackGround"] = "../../etc/passwd"; }),
      "ShipDesigns/1/1/BackGround"},
+    {"data row changed", Edit([](json& s) { s["RaceRow"]["Research"] = 0; }),
+     "RaceRow/Research: 0 where the data set's row 1 holds 110"},
+    {"data row the data set lacks", Edit([](json& s) { s["BuildingRow"]["ID"] = 999; }), "BuildingRow/ID"},
     {"picture the Data folder lacks", Edit([](json& s) { s["DesignPicturePath"] = "Nowhere.bmp"; }),
      "DesignPicturePath"},
 };
