@@ -1,5 +1,6 @@
 #include "shell/save_commands.hpp"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -18,9 +19,14 @@
 namespace astrel {
 namespace {
 
-void Tell(Game& g, const std::string& line1, const std::string& reason) {
+// The whole reason goes to standard error; the window, which holds about
+// forty characters a line, names the file without its folder.
+void Tell(Game& g, const std::string& line1, const std::string& reason, const std::string& path = "") {
   std::cerr << "astrel: " << line1 << ": " << reason << '\n';
-  ShowMessage(g, line1, reason);
+  std::string shown = reason;
+  if (!path.empty() && shown.starts_with(path))
+    shown = std::filesystem::path(path).filename().string() + shown.substr(path.size());
+  ShowMessage(g, line1, shown);
 }
 
 // The pointer and the keys are the machine's, not the saved game's.
@@ -74,7 +80,7 @@ void LoadAndTell(Game& g, const std::string& path) {
     LoadIntoRunningGame(g, path);
     ShowMessage(g, "Game loaded", "");
   } catch (const SaveError& e) {
-    Tell(g, "Game not loaded", e.what());
+    Tell(g, "Game not loaded", e.what(), path);
   }
 }
 
@@ -83,7 +89,7 @@ void SaveAndTell(Game& g, const std::string& path) {
     SaveGameToFile(g, path);
     ShowMessage(g, "Game saved", "");
   } catch (const SaveError& e) {
-    Tell(g, "Game not saved", e.what());
+    Tell(g, "Game not saved", e.what(), path);
   }
 }
 

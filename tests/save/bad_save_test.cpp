@@ -134,7 +134,8 @@ TEST_P(BadSaveTest, IsRefusedNamingFileAndFieldAndTheGameGoesOn) {
 
   EXPECT_EQ(g.OpenWindow, kWindowMessage);
   EXPECT_EQ(g.MessageLine1, "Game not loaded");
-  EXPECT_NE(g.MessageLine2.find(path.string()), std::string::npos) << g.MessageLine2;
+  // The window names the file without its folder.
+  EXPECT_TRUE(g.MessageLine2.starts_with("spoilt.json: ")) << g.MessageLine2;
   EXPECT_NE(g.MessageLine2.find(bad.Named), std::string::npos) << g.MessageLine2;
   EXPECT_EQ(WithoutTheMessage(g), before);
   // And it plays on.

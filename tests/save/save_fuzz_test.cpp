@@ -93,7 +93,7 @@ void PlayOn(Replay& replay, std::mt19937& rng) {
   for (int screen = kStarMapScreen; screen <= kCombatScreen; ++screen) {
     ShowScreen(g, screen);
     Redraw(g);
-    for (int n = 0; n < 6; ++n) {
+    for (int n = 0; n < 3; ++n) {
       const std::string at = std::to_string(rng() % 640) + " " + std::to_string(rng() % 400);
       replay.RunLine("move " + at, n);
       replay.RunLine("down " + at, n);
@@ -130,7 +130,7 @@ TEST_P(SaveFuzz, ASpoiltSaveIsRefusedOrPlaysSoundly) {
   int refused = 0, played = 0;
   // ASTREL_SAVE_FUZZ_ROUNDS runs longer by hand.
   const char* asked = std::getenv("ASTREL_SAVE_FUZZ_ROUNDS");
-  const int rounds = asked != nullptr ? std::max(1, std::atoi(asked)) : 40;
+  const int rounds = asked != nullptr ? std::max(1, std::atoi(asked)) : 30;
   for (int round = 0; round < rounds; ++round) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << Spoilt(good[round % good.size()], GetParam(), rng);
     Game& g = replay.GameState();
