@@ -68,5 +68,8 @@ nlohmann::json DumpRecord(const Planet& r) { return Writer::Value(r); }
 nlohmann::json DumpRecord(const EnvironmentRecord& r) { return Writer::Value(r); }
 nlohmann::json DumpRecord(const BuildingRecord& r) { return Writer::Value(r); }
 nlohmann::json DumpRecord(const ComponentRecord& r) { return Writer::Value(r); }
+nlohmann::json DumpRecord(const ShipSize& r) { return Writer::Value(r); }
+nlohmann::json DumpRecord(const ShipDesign& r) { return Writer::Value(r); }
+nlohmann::json DumpRecord(const ResearchProject& r) { return Writer::Value(r); }
 
 }  // namespace astrel

@@ -14,6 +14,9 @@ struct Planet;
 struct EnvironmentRecord;
 struct BuildingRecord;
 struct ComponentRecord;
+struct ShipSize;
+struct ShipDesign;
+struct ResearchProject;
 
 nlohmann::json DumpGame(const Game& g);
 // One record as DumpGame writes it.
@@ -22,6 +25,9 @@ nlohmann::json DumpRecord(const Planet& r);
 nlohmann::json DumpRecord(const EnvironmentRecord& r);
 nlohmann::json DumpRecord(const BuildingRecord& r);
 nlohmann::json DumpRecord(const ComponentRecord& r);
+nlohmann::json DumpRecord(const ShipSize& r);
+nlohmann::json DumpRecord(const ShipDesign& r);
+nlohmann::json DumpRecord(const ResearchProject& r);
 
 // Reads a dump back into g, member by member; a dump that is not one, a
 // missing member or a value outside its range throws SaveError naming the

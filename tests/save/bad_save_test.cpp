@@ -105,6 +105,10 @@ const BadSave kBadSaves[] = {
     {"data row changed", Edit([](json& s) { s["RaceRow"]["Research"] = 0; }),
      "RaceRow/Research: 0 where the data set's row 1 holds 110"},
     {"data row the data set lacks", Edit([](json& s) { s["BuildingRow"]["ID"] = 999; }), "BuildingRow/ID"},
+    {"hull beyond the data set's range", Edit([](json& s) { s["ShipSizes"][2]["Graphic"] = 64; }),
+     "ShipSizes/2/Graphic: 64 is outside the data set's range 0..63"},
+    {"template beyond the data set's range", Edit([](json& s) { s["ShipTemplates"][1][1]["SlotLineType"][3] = 4; }),
+     "ShipTemplates/1/1/SlotLineType/3: 4"},
     {"picture the Data folder lacks", Edit([](json& s) { s["DesignPicturePath"] = "Nowhere.bmp"; }),
      "DesignPicturePath"},
 };
