@@ -132,13 +132,21 @@ TEST_P(SaveFuzz, ASpoiltSaveIsRefusedOrPlaysSoundly) {
   const char* asked = std::getenv("ASTREL_SAVE_FUZZ_ROUNDS");
   const int rounds = asked != nullptr ? std::max(1, std::atoi(asked)) : 30;
   for (int round = 0; round < rounds; ++round) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << Spoilt(good[round % good.size()], GetParam(), rng);
+    const json& base = good[round % good.size()];
+    const std::string spoilt = Spoilt(base, GetParam(), rng);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << spoilt;
     Game& g = replay.GameState();
     const int turn = g.Turn;
     LoadAndTell(g, path);
     if (g.MessageLine1 == "Game loaded") {
       ++played;
-      PlayOn(replay, rng);
+      try {
+        PlayOn(replay, rng);
+      } catch (const std::exception& e) {
+        // What was spoilt, as a JSON patch of the good save.
+        const json change = json::diff(base, json::parse(spoilt, nullptr, false));
+        FAIL() << "round " << round << ": " << e.what() << "\nspoilt: " << change.dump().substr(0, 600);
+      }
     } else {
       ++refused;
       ASSERT_EQ(g.MessageLine1, "Game not loaded");
