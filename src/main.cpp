@@ -1,6 +1,6 @@
 // Astrel: the program. Finds the Data folder and runs the game.
 //
-//   astrel [--data DIR] [--video-driver=NAME] [--framebuffer=NAME] [--tick-stats]
+//   astrel [--data DIR] [--continue | --load FILE] [--video-driver=NAME] [--framebuffer=NAME] [--tick-stats]
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -13,9 +13,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: astrel [--data DIR] [--video-driver=NAME] [--framebuffer=NAME] [--tick-stats]\n"
+    "usage: astrel [--data DIR] [--continue | --load FILE] [--video-driver=NAME] [--framebuffer=NAME]\n"
+    "              [--tick-stats]\n"
     "  --data DIR           the folder of the data set and the pictures (else beside the\n"
     "                       program, else ../share/astrel/Data from it)\n"
+    "  --continue           start from the newest autosave (in $XDG_DATA_HOME/astrel, else\n"
+    "                       ~/.local/share/astrel)\n"
+    "  --load FILE          start from a save file\n"
     "  --video-driver=NAME  SDL's video driver: x11, wayland, ... (else SDL_VIDEODRIVER or SDL's choice)\n"
     "  --framebuffer=NAME   how the picture reaches the display: 0 (straight, the default on X11),\n"
     "                       or a renderer: opengl, opengles2, software\n"
@@ -40,12 +44,21 @@ std::optional<astrel::WindowOptions> ReadOptions(int argc, char** argv) {
       options.Framebuffer = *framebuffer;
     } else if (argument == "--tick-stats") {
       options.TickStats = true;
+    } else if (argument == "--continue") {
+      options.ContinueNewest = true;
+    } else if (argument == "--load") {
+      if (i + 1 >= argc) return std::nullopt;
+      options.LoadPath = argv[++i];
+    } else if (auto file = OptionValue(argument, "--load")) {
+      options.LoadPath = *file;
     } else if (argument == "--data") {
       ++i;
     } else if (!OptionValue(argument, "--data")) {
       return std::nullopt;
     }
   }
+  // One place to start from.
+  if (options.ContinueNewest && !options.LoadPath.empty()) return std::nullopt;
   return options;
 }
 

@@ -16,6 +16,7 @@
 #include "platform/tick_stats.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
+#include "shell/save_commands.hpp"
 #include "shell/splash.hpp"
 #include "state/game.hpp"
 
@@ -171,6 +172,9 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
       std::make_unique<ScaledWindow>("", splashPicture.Width, splashPicture.Height, scale, SDL_WINDOW_BORDERLESS);
   splash->Present(splashPicture);
   InitialiseGame(g);
+  g.Hooks.TurnEnded = Autosave;
+  if (options.ContinueNewest) ContinueNewestAutosave(g);
+  else if (!options.LoadPath.empty()) LoadAndTell(g, options.LoadPath);
   Redraw(g);
   ScaledWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, scale, SDL_WINDOW_HIDDEN);
   window.Present(g.Window);

@@ -17,6 +17,9 @@ struct WindowOptions {
   // renderer, as SDL does by default where its driver has no surface of its own.
   std::string Framebuffer;
   bool TickStats = false;  // one line a second on standard error, for the window benchmark
+  // Where the game starts: a new game, the newest autosave, or a save file.
+  bool ContinueNewest = false;
+  std::string LoadPath;
 };
 
 // Runs the game until its window is closed; returns the exit status.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "basic/str.hpp"
+#include "shell/save_commands.hpp"
 #include "state/game.hpp"
 #include "state/planet_index.hpp"
 
@@ -69,6 +70,15 @@ void CollectDebugLetter(Game& g, int keyCode) {
 }  // namespace
 
 void OnKeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
+  if (keyCode == kKeyF5 || keyCode == kKeyF9) {
+    // Not while a name is being typed, which the message would throw away;
+    // and never typed as the letters their codes share.
+    if (g.OpenWindow != kWindowTextEntry) {
+      if (keyCode == kKeyF5) QuickSave(g);
+      else QuickLoad(g);
+    }
+    return;
+  }
   if (g.OpenWindow == kWindowTextEntry) {
     if (HandleEditingKey(g, keyCode)) return;
     TypeCharacter(g, keyCode, shift, ctrl, alt);

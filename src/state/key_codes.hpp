@@ -11,6 +11,8 @@ enum KeyCode : int {
   kKeySpace = 32,
   kKeyLeft = 37,
   kKeyRight = 39,
+  kKeyF5 = 116,  // quick save
+  kKeyF9 = 120,  // quick load
 };
 
 }  // namespace astrel

@@ -121,6 +121,7 @@ void EndOfTurn(Game& g) {
   ShowTurnProgress(g, 90, "Screen");
   if (g.Hooks.ReenterScreen != nullptr) g.Hooks.ReenterScreen(g);
   ShowTurnProgress(g, 100, "");
+  if (g.Hooks.TurnEnded != nullptr) g.Hooks.TurnEnded(g);
 }
 
 }  // namespace astrel

@@ -29,12 +29,15 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"turn", {"basic", "state", "data", "rules", "draw"}},
     // The picture generator, a build tool, paints with the drawing code.
     {"art", {"basic", "state", "data", "draw"}},
+    // Saves write and read the state against the open data set, nothing more.
+    {"save", {"basic", "state", "data"}},
     {"windows", {"basic", "state", "data", "rules", "turn", "draw"}},
     {"screens", {"basic", "state", "data", "rules", "turn", "draw", "windows"}},
     {"input", {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens"}},
-    {"shell", {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens", "input"}},
+    {"shell", {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens", "input", "save"}},
     // The window drives the shell's handlers; main() puts the two together.
-    {"platform", {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens", "input", "shell"}},
+    {"platform",
+     {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens", "input", "shell", "save"}},
 };
 
 struct Include {

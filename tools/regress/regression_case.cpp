@@ -8,7 +8,7 @@
 #include "draw/bmp.hpp"
 #include "regress/png_file.hpp"
 #include "replay/replay.hpp"
-#include "replay/state_dump.hpp"
+#include "save/state_dump.hpp"
 #include "state/game.hpp"
 
 namespace astrel {

@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "draw/bmp.hpp"
-#include "replay/state_dump.hpp"
+#include "save/state_dump.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
+#include "shell/save_commands.hpp"
 #include "state/game.hpp"
 #include "turn/end_of_turn.hpp"
 
@@ -95,6 +96,12 @@ void Replay::RunLine(const std::string& line, int n) {
   } else if (command == "shot") {
     ExpectCount(w, 2, 2, n);
     WriteBmp(w[1], g.Window);
+  } else if (command == "save") {
+    ExpectCount(w, 2, 2, n);
+    SaveAndTell(g, w[1]);
+  } else if (command == "load") {
+    ExpectCount(w, 2, 2, n);
+    LoadAndTell(g, w[1]);
   } else if (command == "dump") {
     ExpectCount(w, 2, 2, n);
     std::ofstream out(w[1]);

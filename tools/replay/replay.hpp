@@ -4,6 +4,7 @@
 //
 //   move x y | down x y [button] | up x y [button] | key code [shift] [ctrl] [alt]
 //   keyup | tick [n] | clock seconds | endturn | shot file.bmp | dump file.json
+//   save file.json | load file.json   (as F5 and F9 do, with the message window)
 //
 // '#' starts a comment. A malformed line stops the script with ScriptError.
 #include <istream>

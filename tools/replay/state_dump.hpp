@@ -1,32 +1,4 @@
 #pragma once
-// Every record, array and scalar of a game as JSON, keyed by the game's own
-// names, for regression scripts and for reading a state at a glance.
-//
-// Texts are the game's 8-bit characters (Latin-1); the dump holds them as
-// Unicode strings, so it is always valid JSON, and ReadDumpText gives back
-// the very bytes that were dumped.
-#include <nlohmann/json.hpp>
-#include <stdexcept>
-#include <string>
-#include <string_view>
-
-namespace astrel {
-
-struct Game;
-
-nlohmann::json DumpGame(const Game& g);
-
-// A dump that cannot be read back: a value of the wrong kind, or text that
-// is no game text.
-class DumpError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A game text as the dump holds it.
-nlohmann::json DumpText(std::string_view text);
-// The game text of a dumped string: the same bytes that were dumped.
-// Throws DumpError for anything else (a number, a character beyond U+00FF).
-std::string ReadDumpText(const nlohmann::json& value);
-
-}  // namespace astrel
+// The dump lives with the saves in the core library (src/save/); this name
+// stays for the tools and tests that include it.
+#include "save/state_dump.hpp"

@@ -130,6 +130,9 @@ void DrawMaterialBox(Game& g, const ShownDesign& shown) {
 
 void ShowHullPicture(Game& g, const ShownDesign& shown) {
   if (shown.Record == nullptr) return;
+  // An empty slot (a loaded game may show one) has no picture: the one on
+  // show stays.
+  if (shown.Record->BackGround.Trimmed().empty()) return;
   const std::string name = shown.Record->BackGround.Trimmed() + ".bmp";
   if (name == g.DesignPicturePath) return;
   LoadBackground(g, g.Screen, name);

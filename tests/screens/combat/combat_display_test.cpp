@@ -8,7 +8,7 @@
 
 #include "draw/background.hpp"
 #include "input/hit_test.hpp"
-#include "replay/state_dump.hpp"
+#include "save/state_dump.hpp"
 #include "screens/combat/combat_screen.hpp"
 #include "screens/combat/particles.hpp"
 #include "shell/game_loop.hpp"

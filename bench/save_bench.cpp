@@ -1,0 +1,63 @@
+// Saving and loading the crowded galaxy of stress_game.hpp (1000 building
+// slots, 400 fleets, 2000 ships, a full journal): the save to JSON and into
+// its text, the text back into a fresh game, and the file's size. The aim:
+// each within 50 ms, the file within 2 MB.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "data/data_file.hpp"
+#include "save/save_game.hpp"
+#include "stress_game.hpp"
+
+namespace astrel {
+namespace {
+
+std::unique_ptr<Game> FreshGame(const Game& like) {
+  auto fresh = std::make_unique<Game>();
+  fresh->DataDir = like.DataDir;
+  OpenDataFile(*fresh, fresh->DataDir);
+  return fresh;
+}
+
+void BM_SaveStress(benchmark::State& state) {
+  auto g = stress::StressGame();
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = SaveToJson(*g).dump();
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["file_MB"] = static_cast<double>(bytes) / (1 << 20);
+}
+
+void BM_LoadStress(benchmark::State& state) {
+  auto g = stress::StressGame();
+  const std::string text = SaveToJson(*g).dump();
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fresh = FreshGame(*g);
+    state.ResumeTiming();
+    LoadFromJson(nlohmann::json::parse(text), *fresh);
+    benchmark::DoNotOptimize(fresh->Turn);
+  }
+  state.counters["file_MB"] = static_cast<double>(text.size()) / (1 << 20);
+}
+
+// The whole of F5: the text written beside the save, flushed to the disk
+// and renamed over it.
+void BM_SaveStressToFile(benchmark::State& state) {
+  auto g = stress::StressGame();
+  const std::string path = ASTREL_BINARY_DIR "/bench-save.json";
+  for (auto _ : state) SaveGameToFile(*g, path);
+  std::remove(path.c_str());
+}
+
+BENCHMARK(BM_SaveStress)->Name("Save/Stress")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveStressToFile)->Name("Save/StressToFile")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadStress)->Name("Load/Stress")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace astrel

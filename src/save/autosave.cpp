@@ -1,0 +1,30 @@
+#include "save/autosave.hpp"
+
+#include <system_error>
+
+#include "save/save_error.hpp"
+#include "save/save_file.hpp"
+#include "save/save_folder.hpp"
+#include "save/save_game.hpp"
+
+namespace astrel {
+
+void WriteAutosave(const Game& g, const std::filesystem::path& folder) {
+  const std::string newest = AutosavePath(folder, 1).string();
+  nlohmann::json save;
+  try {
+    save = SaveToJson(g);
+  } catch (const SaveError& e) {
+    throw SaveError(newest + ": " + e.what());
+  }
+  // The new save is complete on the disk before any old one moves.
+  const std::string written = WriteSaveTemporary(newest, save);
+  for (int n = kAutosavesKept - 1; n >= 1; --n) {
+    std::error_code ignored;
+    if (std::filesystem::exists(AutosavePath(folder, n), ignored))
+      std::filesystem::rename(AutosavePath(folder, n), AutosavePath(folder, n + 1), ignored);
+  }
+  CommitSave(written, newest);
+}
+
+}  // namespace astrel

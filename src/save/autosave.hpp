@@ -1,0 +1,13 @@
+#pragma once
+// The autosave written at every end of turn: the newest in autosave-1, the
+// two before it moved down one place, the oldest dropped.
+#include <filesystem>
+
+namespace astrel {
+
+struct Game;
+
+// Throws SaveError; the autosaves already there are then as they were.
+void WriteAutosave(const Game& g, const std::filesystem::path& folder);
+
+}  // namespace astrel

@@ -1,0 +1,112 @@
+#include "save/save_file.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "data/regular_file.hpp"
+#include "save/save_error.hpp"
+
+namespace astrel {
+namespace {
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& what) { throw SaveError(path + ": " + what); }
+
+std::string SystemReason() { return std::strerror(errno); }
+
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  int Get() const { return fd_; }
+  // Closes now, to learn whether the last of the writing failed.
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+void WriteAll(int fd, const std::string& text, const std::string& path) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) Refuse(path, "cannot be written: " + SystemReason());
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// The folder's entry for the renamed file reaches the disk too.
+void FlushFolder(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  FileDescriptor dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.Get() >= 0) ::fsync(dir.Get());
+}
+
+}  // namespace
+
+std::string WriteSaveTemporary(const std::string& path, const nlohmann::json& save) {
+  std::string text;
+  try {
+    text = save.dump();
+  } catch (const nlohmann::json::exception& e) {
+    Refuse(path, std::string("the game cannot be written as a save: ") + e.what());
+  }
+  text += '\n';
+  const std::string temporary = path + ".writing";
+  FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (out.Get() < 0) Refuse(temporary, "cannot be created: " + SystemReason());
+  try {
+    WriteAll(out.Get(), text, temporary);
+    if (::fsync(out.Get()) != 0) Refuse(temporary, "cannot be flushed to the disk: " + SystemReason());
+    if (!out.Close()) Refuse(temporary, "cannot be written: " + SystemReason());
+  } catch (const SaveError&) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  return temporary;
+}
+
+void CommitSave(const std::string& temporary, const std::string& path) {
+  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string reason = SystemReason();
+    ::unlink(temporary.c_str());
+    Refuse(path, "cannot take the place of the previous save: " + reason);
+  }
+  FlushFolder(path);
+}
+
+void WriteSaveFile(const std::string& path, const nlohmann::json& save) {
+  CommitSave(WriteSaveTemporary(path, save), path);
+}
+
+nlohmann::json ReadSaveFile(const std::string& path) {
+  // Only a regular file is read, opened without waiting, so a pipe or a
+  // device in the save's place cannot stop the game.
+  std::vector<unsigned char> bytes;
+  std::string why;
+  if (!ReadRegularFile(path, static_cast<std::size_t>(kMaxSaveFileBytes), bytes, &why))
+    Refuse(path, why == kFileNotFound ? "no such save" : why);
+  if (bytes.empty()) Refuse(path, "is empty");
+  try {
+    return nlohmann::json::parse(bytes.begin(), bytes.end());
+  } catch (const nlohmann::json::parse_error& e) {
+    Refuse(path, "is damaged or cut short (no JSON at byte " + std::to_string(e.byte) + ")");
+  }
+}
+
+}  // namespace astrel

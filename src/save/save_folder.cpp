@@ -1,0 +1,45 @@
+#include "save/save_folder.hpp"
+
+#include <cstdlib>
+#include <string>
+#include <system_error>
+
+#include "save/save_error.hpp"
+
+namespace astrel {
+
+std::filesystem::path SaveFolder() {
+  // A relative XDG_DATA_HOME is to be ignored, as the base directory rules say.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) return std::filesystem::path(xdg) / "astrel";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') return std::filesystem::path(home) / ".local" / "share" / "astrel";
+  throw SaveError("no folder for saves: neither XDG_DATA_HOME nor HOME is set");
+}
+
+std::filesystem::path EnsureSaveFolder() {
+  const std::filesystem::path folder = SaveFolder();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error || !std::filesystem::is_directory(folder))
+    throw SaveError(folder.string() + ": the folder for saves cannot be made" +
+                    (error ? ": " + error.message() : std::string()));
+  return folder;
+}
+
+std::filesystem::path QuickSavePath(const std::filesystem::path& folder) { return folder / "quick.json"; }
+
+std::filesystem::path AutosavePath(const std::filesystem::path& folder, int n) {
+  return folder / ("autosave-" + std::to_string(n) + ".json");
+}
+
+std::optional<std::filesystem::path> NewestAutosave(const std::filesystem::path& folder) {
+  for (int n = 1; n <= kAutosavesKept; ++n) {
+    std::error_code ignored;
+    const std::filesystem::path path = AutosavePath(folder, n);
+    if (std::filesystem::exists(path, ignored)) return path;
+  }
+  return std::nullopt;
+}
+
+}  // namespace astrel

@@ -1,0 +1,65 @@
+#include "save/save_game.hpp"
+
+#include "save/data_set_identity.hpp"
+#include "save/save_error.hpp"
+#include "save/save_file.hpp"
+#include "save/state_dump.hpp"
+#include "state/game.hpp"
+
+namespace astrel {
+namespace {
+
+constexpr const char* kFormatKey = "SaveFormat";
+constexpr const char* kDataSetKey = "DataSet";
+
+void CheckFormat(const nlohmann::json& save) {
+  if (!save.is_object()) throw SaveError("a save was expected, not " + std::string(save.type_name()));
+  const auto format = save.find(kFormatKey);
+  if (format == save.end()) throw SaveError(std::string(kFormatKey) + ": is missing (no save of this game)");
+  if (!format->is_number_integer() || *format != kSaveFormat)
+    throw SaveError(std::string(kFormatKey) + ": " + format->dump() + " is a save format this game cannot read (it reads " +
+                    std::to_string(kSaveFormat) + ")");
+}
+
+void CheckDataSet(const nlohmann::json& save, const Game& g) {
+  const auto dataSet = save.find(kDataSetKey);
+  if (dataSet == save.end()) throw SaveError(std::string(kDataSetKey) + ": is missing");
+  if (!dataSet->is_string() || dataSet->get_ref<const std::string&>() != DataSetIdentity(g))
+    throw SaveError(std::string(kDataSetKey) + ": the save was played with another data set than the one open");
+}
+
+}  // namespace
+
+nlohmann::json SaveToJson(const Game& g) {
+  nlohmann::json save = DumpGame(g);
+  save[kFormatKey] = kSaveFormat;
+  save[kDataSetKey] = DataSetIdentity(g);
+  return save;
+}
+
+void LoadFromJson(const nlohmann::json& save, Game& fresh) {
+  CheckFormat(save);
+  CheckDataSet(save, fresh);
+  ReadDump(save, fresh);
+}
+
+void SaveGameToFile(const Game& g, const std::string& path) {
+  nlohmann::json save;
+  try {
+    save = SaveToJson(g);
+  } catch (const SaveError& e) {
+    throw SaveError(path + ": " + e.what());
+  }
+  WriteSaveFile(path, save);
+}
+
+void LoadGameFromFile(const std::string& path, Game& fresh) {
+  const nlohmann::json save = ReadSaveFile(path);
+  try {
+    LoadFromJson(save, fresh);
+  } catch (const SaveError& e) {
+    throw SaveError(path + ": " + e.what());
+  }
+}
+
+}  // namespace astrel

@@ -1,0 +1,134 @@
+#include "shell/save_commands.hpp"
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "draw/background.hpp"
+#include "save/autosave.hpp"
+#include "save/exchange_state.hpp"
+#include "save/save_error.hpp"
+#include "save/save_folder.hpp"
+#include "save/save_game.hpp"
+#include "save/state_dump.hpp"
+#include "screens/screen.hpp"
+#include "state/game.hpp"
+#include "state/screen_ids.hpp"
+#include "state/window_state.hpp"
+
+namespace astrel {
+namespace {
+
+// The whole reason goes to standard error; the window, which holds about
+// forty characters a line, names the file without its folder.
+void Tell(Game& g, const std::string& line1, const std::string& reason, const std::string& path = "") {
+  std::cerr << "astrel: " << line1 << ": " << reason << '\n';
+  std::string shown = reason;
+  if (!path.empty() && shown.starts_with(path))
+    shown = std::filesystem::path(path).filename().string() + shown.substr(path.size());
+  ShowMessage(g, line1, shown);
+}
+
+// The pointer and the keys are the machine's, not the saved game's.
+struct LiveInput {
+  explicit LiveInput(const Game& g)
+      : X(g.MouseX), Y(g.MouseY), OldX(g.MouseOldX), OldY(g.MouseOldY), Button(g.MouseButton),
+        OldButton(g.MouseOldButton), Key(g.LastKey) {}
+  void PutBack(Game& g) const {
+    g.MouseX = X, g.MouseY = Y, g.MouseOldX = OldX, g.MouseOldY = OldY;
+    g.MouseButton = Button, g.MouseOldButton = OldButton, g.LastKey = Key;
+  }
+  Long X, Y, OldX, OldY;
+  Integer Button, OldButton, Key;
+};
+
+// Entering the saved screen loads its background and pictures, and also
+// resets its lists and scrolls, which are then put back as saved.
+void ShowSavedScreen(Game& g) {
+  const nlohmann::json saved = DumpGame(g);
+  ShowCurrentScreen(g);
+  ReadDump(saved, g);
+  if (g.CurrentScreen == kDesignScreen && !g.DesignPicturePath.empty())
+    LoadBackground(g, g.Screen, g.DesignPicturePath);
+}
+
+}  // namespace
+
+void LoadIntoRunningGame(Game& g, const std::string& path) {
+  auto fresh = std::make_unique<Game>();
+  fresh->DataDir = g.DataDir;
+  fresh->Data = g.Data;
+  fresh->PlanConCount = g.PlanConCount;
+  LoadGameFromFile(path, *fresh);
+  const LiveInput input(g);
+  ExchangeSavedState(g, *fresh);
+  try {
+    ShowSavedScreen(g);
+  } catch (const std::exception& e) {
+    ExchangeSavedState(g, *fresh);
+    try {
+      ShowSavedScreen(g);
+    } catch (const std::exception&) {
+    }
+    throw SaveError(path + ": the saved screen cannot be shown: " + e.what());
+  }
+  input.PutBack(g);
+}
+
+void LoadAndTell(Game& g, const std::string& path) {
+  try {
+    LoadIntoRunningGame(g, path);
+    ShowMessage(g, "Game loaded", "");
+  } catch (const SaveError& e) {
+    Tell(g, "Game not loaded", e.what(), path);
+  }
+}
+
+void SaveAndTell(Game& g, const std::string& path) {
+  try {
+    SaveGameToFile(g, path);
+    ShowMessage(g, "Game saved", "");
+  } catch (const SaveError& e) {
+    Tell(g, "Game not saved", e.what(), path);
+  }
+}
+
+void QuickSave(Game& g) {
+  try {
+    SaveAndTell(g, QuickSavePath(EnsureSaveFolder()).string());
+  } catch (const SaveError& e) {
+    Tell(g, "Game not saved", e.what());
+  }
+}
+
+void QuickLoad(Game& g) {
+  try {
+    LoadAndTell(g, QuickSavePath(SaveFolder()).string());
+  } catch (const SaveError& e) {
+    Tell(g, "Game not loaded", e.what());
+  }
+}
+
+void Autosave(Game& g) {
+  try {
+    WriteAutosave(g, EnsureSaveFolder());
+  } catch (const SaveError& e) {
+    Tell(g, "Autosave failed", e.what());
+  }
+}
+
+void ContinueNewestAutosave(Game& g) {
+  try {
+    const std::filesystem::path folder = SaveFolder();
+    const auto newest = NewestAutosave(folder);
+    if (!newest) {
+      Tell(g, "No game to continue", "no autosave in " + folder.string());
+      return;
+    }
+    LoadAndTell(g, newest->string());
+  } catch (const SaveError& e) {
+    Tell(g, "Game not loaded", e.what());
+  }
+}
+
+}  // namespace astrel

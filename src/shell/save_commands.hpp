@@ -1,0 +1,28 @@
+#pragma once
+// Saving and loading from the running game: the quick slot (F5 and F9),
+// the autosave at the end of every turn, a file named at start-up. Each
+// tells the player in the message window how it went; a save that cannot be
+// loaded leaves the running game as it was.
+#include <string>
+
+namespace astrel {
+
+struct Game;
+
+void QuickSave(Game& g);
+void QuickLoad(Game& g);
+// Silent when it works: the end of turn shows no window of its own.
+void Autosave(Game& g);
+// The newest autosave, for "astrel --continue".
+void ContinueNewestAutosave(Game& g);
+
+// Replaces the running game by the save in `path`, shows its screen as it
+// was saved, keeps the live pointer and keys. Throws SaveError naming the
+// file and the field, with g untouched.
+void LoadIntoRunningGame(Game& g, const std::string& path);
+// Shows "Game loaded" or why not.
+void LoadAndTell(Game& g, const std::string& path);
+// Saves the game as it is into `path`, then shows "Game saved" or why not.
+void SaveAndTell(Game& g, const std::string& path);
+
+}  // namespace astrel
