@@ -85,4 +85,33 @@ void ClearSurface(Surface& surface) {
   }
 }
 
+void ClearSurfaceAround(Surface& surface, const Rect& kept) {
+  const std::size_t count =
+      static_cast<std::size_t>(std::max(surface.Width, 0)) * std::max(surface.Height, 0);
+  if (surface.Pixels.size() != count) surface.Pixels.assign(count, 0);
+  const bool fromBackground = surface.Background.size() == count;
+  const int left = std::clamp(kept.X, 0, surface.Width);
+  const int right = std::clamp(kept.X + std::max(kept.W, 0), left, surface.Width);
+  const int top = std::clamp(kept.Y, 0, surface.Height);
+  const int bottom = std::clamp(kept.Y + std::max(kept.H, 0), top, surface.Height);
+  auto clear = [&](int y, int from, int to) {
+    if (from >= to) return;
+    const std::size_t at = static_cast<std::size_t>(y) * surface.Width + from;
+    if (fromBackground) {
+      std::copy_n(surface.Background.begin() + static_cast<std::ptrdiff_t>(at), to - from,
+                  surface.Pixels.begin() + static_cast<std::ptrdiff_t>(at));
+    } else {
+      std::fill_n(surface.Pixels.begin() + static_cast<std::ptrdiff_t>(at), to - from, 0u);
+    }
+  };
+  for (int y = 0; y < surface.Height; ++y) {
+    if (y < top || y >= bottom) {
+      clear(y, 0, surface.Width);
+    } else {
+      clear(y, 0, left);
+      clear(y, right, surface.Width);
+    }
+  }
+}
+
 }  // namespace astrel

@@ -2,6 +2,7 @@
 // The picture a surface shows under everything drawn on it.
 #include <string>
 
+#include "draw/rect.hpp"
 #include "state/surface.hpp"
 
 namespace astrel {
@@ -29,5 +30,8 @@ std::string PictureError(const Game& g, const std::string& path, const std::stri
 // Wipes what was drawn: the surface shows its background again, or black
 // when it has none (the window).
 void ClearSurface(Surface& surface);
+// The same for every pixel outside `kept`, which the caller is about to
+// cover whole: the picture ends up as after ClearSurface and that drawing.
+void ClearSurfaceAround(Surface& surface, const Rect& kept);
 
 }  // namespace astrel

@@ -49,8 +49,14 @@ void OnTick(Game& g) {
   g.MouseOldButton = g.MouseButton;
 }
 
+// The view area is covered whole by the back buffer's copy, so only the
+// canvas around it needs clearing first.
+constexpr Rect kViewOnCanvas{kViewX, kViewY, 640 - kViewX, 374};
+
 void Redraw(Game& g) {
-  ClearSurface(g.Window);
+  const bool bufferCoversView = g.Screen.Width == 640 && g.Screen.Height == 374 && g.Screen.HasPixels();
+  if (bufferCoversView) ClearSurfaceAround(g.Window, kViewOnCanvas);
+  else ClearSurface(g.Window);
   Randomize(g.Random, g.Machine.SecondsSinceMidnight());
   DrawAll(g);
 }

@@ -108,3 +108,32 @@ TEST(SpriteSheetsTest, LoadsTheEightPicturesAndStopsAtTheFirstMissingOne) {
 
 }  // namespace
 }  // namespace astrel
+
+namespace astrel {
+namespace {
+
+// Clearing around a rectangle leaves the rectangle as it was and gives
+// every other pixel what a whole clear gives, with and without a background
+// picture and for rectangles partly or wholly off the surface.
+TEST(BackgroundTest, ClearingAroundARectangleMatchesAWholeClearOutsideIt) {
+  const Rect rects[] = {{8, 18, 632, 374}, {0, 0, 5, 5}, {-3, 2, 6, 40}, {9, 7, 100, 100}, {50, 50, 0, 0}};
+  for (const bool withBackground : {false, true}) {
+    for (const Rect& kept : rects) {
+      Surface around = testing_draw::PatternSurface(40, 30, 7);
+      if (withBackground) around.Background = testing_draw::PatternSurface(40, 30, 9).Pixels;
+      Surface whole = around;
+      const Surface before = around;
+      ClearSurfaceAround(around, kept);
+      ClearSurface(whole);
+      for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+          const std::uint32_t expected = kept.Contains(x, y) ? before.Get(x, y) : whole.Get(x, y);
+          ASSERT_EQ(around.Get(x, y), expected) << x << "," << y << " background " << withBackground;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace astrel
