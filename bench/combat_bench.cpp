@@ -5,7 +5,7 @@
 
 #include "canvas_ratio.hpp"
 #include "replay/replay.hpp"
-#include "screens/combat/particles.hpp"
+#include "screens/combat/sparks.hpp"
 #include "screens/screen.hpp"
 #include "shell/game_loop.hpp"
 #include "state/game.hpp"

@@ -4,7 +4,7 @@
 #include "draw/background.hpp"
 #include "screens/combat/combat_layout.hpp"
 #include "screens/combat/mover.hpp"
-#include "screens/combat/particles.hpp"
+#include "screens/combat/sparks.hpp"
 #include "state/game.hpp"
 #include "state/window_state.hpp"
 

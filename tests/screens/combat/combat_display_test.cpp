@@ -10,7 +10,7 @@
 #include "input/hit_test.hpp"
 #include "save/state_dump.hpp"
 #include "screens/combat/combat_screen.hpp"
-#include "screens/combat/particles.hpp"
+#include "screens/combat/sparks.hpp"
 #include "shell/game_loop.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"

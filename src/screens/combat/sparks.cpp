@@ -1,4 +1,4 @@
-#include "screens/combat/particles.hpp"
+#include "screens/combat/sparks.hpp"
 
 #include <algorithm>
 #include <cstddef>
