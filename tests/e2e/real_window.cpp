@@ -34,6 +34,9 @@ int Spawn(const std::vector<std::string>& argv, const std::string& display, cons
   // Leaks are checked in the real game too; only the system's D-Bus library,
   // which keeps a little memory to the end, is suppressed.
   setenv("ASAN_OPTIONS", "detect_leaks=1", 1);
+  // The game's autosaves of the ends of turn played here go to the build
+  // folder, never to the player's own saves.
+  setenv("XDG_DATA_HOME", ASTREL_BINARY_DIR "/test-home", 0);
   setenv("LSAN_OPTIONS", "suppressions=" ASTREL_SOURCE_DIR "/tests/e2e/lsan_suppressions.txt", 1);
 #if defined(__SANITIZE_ADDRESS__)
   // The GL driver that SDL loads for its renderer leaves memory too, and is
