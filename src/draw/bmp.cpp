@@ -62,10 +62,6 @@ void PutU32(std::vector<unsigned char>& out, std::uint32_t v) {
   PutU16(out, v >> 16);
 }
 
-}  // namespace
-
-namespace {
-
 // What the headers say about the pixels.
 struct BmpLayout {
   std::int32_t Width = 0;
@@ -74,6 +70,7 @@ struct BmpLayout {
   std::uint16_t Bits = 0;
   std::uint32_t Compression = 0;
   std::uint32_t PixelOffset = 0;
+  std::size_t Stride = 0;  // bytes from one row to the next, padding included
   Channel Red{0x00FF0000}, Green{0x0000FF00}, Blue{0x000000FF};
 };
 
@@ -118,11 +115,11 @@ bool ParseBmpHeader(const unsigned char* data, std::size_t available, std::size_
     layout.Blue = Channel(ReadU32(data + masksAt + 8));
   }
 
-  const std::size_t stride = (static_cast<std::size_t>(width) * layout.Bits + 31) / 32 * 4;
+  layout.Stride = (static_cast<std::size_t>(width) * layout.Bits + 31) / 32 * 4;
   const std::size_t rowBytes = static_cast<std::size_t>(width) * (layout.Bits / 8);
   // The last row may lack its padding; everything else must be there.
   const std::size_t needed = static_cast<std::size_t>(layout.PixelOffset) +
-                             stride * static_cast<std::size_t>(height - 1) + rowBytes;
+                             layout.Stride * static_cast<std::size_t>(height - 1) + rowBytes;
   if (layout.PixelOffset < kFileHeaderSize + kInfoHeaderSize || needed > fileSize)
     return Fail(error, "truncated BMP pixel data");
   out = layout;
@@ -140,11 +137,10 @@ bool DecodeBmp(const unsigned char* data, std::size_t size, Surface& surface, st
   const std::int32_t width = layout.Width;
   const long long height = layout.Height;
   const std::size_t bytesPerPixel = layout.Bits / 8;
-  const std::size_t stride = (static_cast<std::size_t>(width) * layout.Bits + 31) / 32 * 4;
 
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
   for (long long fileRow = 0; fileRow < height; ++fileRow) {
-    const unsigned char* src = data + layout.PixelOffset + stride * static_cast<std::size_t>(fileRow);
+    const unsigned char* src = data + layout.PixelOffset + layout.Stride * static_cast<std::size_t>(fileRow);
     const long long y = layout.TopDown ? fileRow : height - 1 - fileRow;
     std::uint32_t* dst = pixels.data() + static_cast<std::size_t>(y) * width;
     if (layout.Compression == kBiBitfields) {

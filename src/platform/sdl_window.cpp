@@ -151,10 +151,6 @@ struct SdlSession {
   SdlSession& operator=(const SdlSession&) = delete;
 };
 
-}  // namespace
-
-namespace {
-
 int RunGame(const std::string& dataDir, const WindowOptions& options) {
   auto game = std::make_unique<Game>();
   Game& g = *game;

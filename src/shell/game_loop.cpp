@@ -20,6 +20,11 @@
 namespace astrel {
 namespace {
 
+// The back buffer's size: it shows at (kViewX, kViewY) on the canvas.
+constexpr int kViewWidth = 640;
+constexpr int kViewHeight = 374;
+constexpr int kCanvasWidth = 640;
+
 void StorePointer(Game& g, double x, double y) {
   g.MouseOldX = g.MouseX;
   g.MouseOldY = g.MouseY;
@@ -50,11 +55,12 @@ void OnTick(Game& g) {
 }
 
 // The view area is covered whole by the back buffer's copy, so only the
-// canvas around it needs clearing first.
-constexpr Rect kViewOnCanvas{kViewX, kViewY, 640 - kViewX, 374};
+// canvas around it needs clearing first. The canvas ends before the
+// buffer's last kViewX columns.
+constexpr Rect kViewOnCanvas{kViewX, kViewY, kCanvasWidth - kViewX, kViewHeight};
 
 void Redraw(Game& g) {
-  const bool bufferCoversView = g.Screen.Width == 640 && g.Screen.Height == 374 && g.Screen.HasPixels();
+  const bool bufferCoversView = g.Screen.Width == kViewWidth && g.Screen.Height == kViewHeight && g.Screen.HasPixels();
   if (bufferCoversView) ClearSurfaceAround(g.Window, kViewOnCanvas);
   else ClearSurface(g.Window);
   Randomize(g.Random, g.Machine.SecondsSinceMidnight());
@@ -73,7 +79,7 @@ void DrawScreen(Game& g) {
   const ScreenTable* shown = FindScreen(g.CurrentScreen);
   if (shown != nullptr && shown->Draw != nullptr) shown->Draw(g);
   if (g.OpenWindow > 0) DrawWindowLayer(g);
-  Blit(g.Window, kViewX, kViewY, 640, 374, g.Screen, 0, 0, BlitMode::Copy);
+  Blit(g.Window, kViewX, kViewY, kViewWidth, kViewHeight, g.Screen, 0, 0, BlitMode::Copy);
 }
 
 void DrawDragImage(Game& g) {

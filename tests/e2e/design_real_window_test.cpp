@@ -42,7 +42,7 @@ Action Click(int x, int y) {
             MoveAndWait(w, x, y, before + move);
             w.Click(x, y);
           },
-          move + "down " + ReplayAt(x, y) + " 1\nup " + ReplayAt(x, y) + " 1\ntick 2\n"};
+          testing::ReplayClick(x, y)};
 }
 
 // The right button, held over a few frames as a player holds it.

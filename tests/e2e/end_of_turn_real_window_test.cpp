@@ -14,7 +14,7 @@ namespace {
 using testing::DifferentPixels;
 using testing::ReplayCanvas;
 
-const std::string kEndOfTurn = "move 600 8\ntick\ndown 600 8 1\nup 600 8 1\ntick 2\n";
+const std::string kEndOfTurn = testing::ReplayClick(600, 8);
 
 TEST(EndOfTurnRealWindow, AClickDuringTheProgressWindowPlaysNoSecondTurn) {
   testing::RealWindow window(800, 600);

@@ -1,5 +1,7 @@
 #include "e2e/real_window.hpp"
 
+#include <gtest/gtest.h>
+
 #include "replay/replay.hpp"
 #include "state/game.hpp"
 
@@ -282,8 +284,22 @@ Surface RealWindow::CanvasOnceLike(const Surface& expected, int timeoutMs) {
 
 std::string ReplayAt(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
 
-std::string ReplayClick(int x, int y) {
-  return "move " + ReplayAt(x, y) + "\ntick\ndown " + ReplayAt(x, y) + " 1\nup " + ReplayAt(x, y) + " 1\ntick 2\n";
+std::string ReplayBareClick(int x, int y) {
+  return "move " + ReplayAt(x, y) + "\ntick\ndown " + ReplayAt(x, y) + " 1\nup " + ReplayAt(x, y) + " 1\n";
+}
+
+std::string ReplayClick(int x, int y) { return ReplayBareClick(x, y) + "tick 2\n"; }
+
+std::string ClickAsInTheReplay(RealWindow& window, const std::vector<ClickStep>& steps) {
+  std::string script;
+  for (const ClickStep& step : steps) {
+    window.Click(step.x, step.y);
+    window.Settle(step.settleMs);
+    script += ReplayClick(step.x, step.y);
+    const Surface expected = ReplayCanvas(script);
+    EXPECT_EQ(DifferentPixels(window.CanvasOnceLike(expected), expected), 0) << step.what;
+  }
+  return script;
 }
 
 Surface ReplayCanvas(const std::string& script) {

@@ -81,9 +81,21 @@ class RealWindow {
 Surface ReplayCanvas(const std::string& script);
 // "x y", as the replay's lines name a place.
 std::string ReplayAt(int x, int y);
-// The replay's lines for a left click at (x, y) and the two frames after it.
+// The replay's lines for a left click at (x, y), without a frame after it.
+std::string ReplayBareClick(int x, int y);
+// The same and the two frames after it.
 std::string ReplayClick(int x, int y);
 // The number of pixels in which two canvases differ.
 int DifferentPixels(const Surface& a, const Surface& b);
+
+// A left click in the window and the time the window needs for its work.
+struct ClickStep {
+  const char* what;
+  int x, y;      // canvas pixels of the click
+  int settleMs;  // how long the window needs to finish the click's work
+};
+// Clicks through the steps; after each, the window must show exactly what
+// the replay tool draws for the clicks so far. Returns the replay's lines.
+std::string ClickAsInTheReplay(RealWindow& window, const std::vector<ClickStep>& steps);
 
 }  // namespace astrel::testing

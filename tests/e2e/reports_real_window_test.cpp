@@ -18,15 +18,8 @@ namespace {
 
 using testing::DifferentPixels;
 using testing::GameClock;
-using testing::ReplayCanvas;
 
-struct Step {
-  const char* what;
-  int x, y;
-  int settleMs;
-};
-
-const std::vector<Step> kSteps = {
+const std::vector<testing::ClickStep> kSteps = {
     {"select the scout", 87, 305, 300},
     {"send the scout to Aldara", 164, 344, 300},
     {"end of turn 1", 600, 8, 2000},
@@ -38,11 +31,6 @@ const std::vector<Step> kSteps = {
     {"the events tab", 50, 37, 300},
     {"the planet tab", 117, 37, 300},
 };
-
-std::string ClickScript(int x, int y) {
-  const std::string at = std::to_string(x) + " " + std::to_string(y);
-  return "move " + at + "\ntick\ndown " + at + " 1\nup " + at + " 1\n";
-}
 
 // How many frames after the click the window's picture is, found by
 // drawing the replay's frames one after another; -1 when none of the first
@@ -59,20 +47,13 @@ TEST(ReportsRealWindow, TheReportsAndTheCombatDisplayLookTheSameAsInTheReplay) {
   testing::RealWindow window(800, 600, GameClock::StoppedAtMidnight);
   ASSERT_TRUE(window.Ready()) << window.Problem();
   ASSERT_EQ(window.Scale(), 1);
-  std::string script;
-  for (const Step& step : kSteps) {
-    window.Click(step.x, step.y);
-    window.Settle(step.settleMs);
-    script += ClickScript(step.x, step.y) + "tick 2\n";
-    const Surface expected = ReplayCanvas(script);
-    EXPECT_EQ(DifferentPixels(window.CanvasOnceLike(expected), expected), 0) << step.what;
-  }
+  const std::string script = testing::ClickAsInTheReplay(window, kSteps);
 
   // The combat display moves on every tick: each picture the window shows
   // is one of the replay's frames, and later pictures are later frames.
   window.Click(429, 8);
   Replay replay(ASTREL_BINARY_DIR "/Data");
-  std::istringstream in(script + ClickScript(429, 8));
+  std::istringstream in(script + testing::ReplayBareClick(429, 8));
   replay.Run(in);
   int frame = 0;
   for (int look = 0; look < 3; ++look) {

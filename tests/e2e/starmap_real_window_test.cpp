@@ -15,18 +15,9 @@
 namespace astrel {
 namespace {
 
-using testing::DifferentPixels;
-using testing::ReplayCanvas;
-
-struct Step {
-  const char* what;
-  int x, y;     // canvas pixels of the click
-  int settleMs; // how long the window needs to finish the click's work
-};
-
 // The shipped map: Bellis, the scout beside New Terra, Aldara (within the
 // scout's range of 12 light years) and "END OF TURN".
-const std::vector<Step> kSteps = {
+const std::vector<testing::ClickStep> kSteps = {
     {"select Bellis", 54, 214, 300},
     {"select the scout", 87, 305, 300},
     {"send the scout to Aldara", 164, 344, 300},
@@ -39,14 +30,7 @@ TEST(StarMapRealWindow, AFirstTurnLooksTheSameAsInTheReplay) {
   testing::RealWindow window(800, 600);
   ASSERT_TRUE(window.Ready()) << window.Problem();
   ASSERT_EQ(window.Scale(), 1);
-  std::string script;
-  for (const Step& step : kSteps) {
-    window.Click(step.x, step.y);
-    window.Settle(step.settleMs);
-    script += testing::ReplayClick(step.x, step.y);
-    const Surface expected = ReplayCanvas(script);
-    EXPECT_EQ(DifferentPixels(window.CanvasOnceLike(expected), expected), 0) << step.what;
-  }
+  const std::string script = testing::ClickAsInTheReplay(window, kSteps);
 
   // The same pixels, and the pictures show a game that has moved on: three
   // years later the scout is on its way to Aldara.

@@ -6,6 +6,7 @@
 #include "basic/numbers.hpp"
 #include "basic/str.hpp"
 #include "rules/journal.hpp"
+#include "screens/name_tables.hpp"
 #include "state/records.hpp"
 
 namespace astrel {
@@ -18,14 +19,8 @@ std::string FieldName(std::string_view number) {
   const std::string text = LTrim(number);
   int field = 0;
   std::from_chars(text.data(), text.data() + text.size(), field);
-  switch (field) {
-    case 1: return "Physics.";
-    case 2: return "Chemistry.";
-    case 3: return "Biology.";
-    case 4: return "Construction.";
-    case 5: return "Sociology.";
-    default: return "";
-  }
+  if (field < 1 || field > kResearchFields) return "";
+  return ResearchFieldName(field) + ".";
 }
 
 }  // namespace

@@ -32,11 +32,11 @@ std::vector<PlacedText> LayOutEvent(const JournalEntry& entry, int textTop, int 
   const int second = textTop + lineHeight;
   const int third = second + lineHeight;
   return {
-      {kEventLabelX, textTop, 7, "Year :", false},
-      {kEventLabelX, second, 7, "Event:", false},
-      {kEventValueX, textTop, 15, EventYear(entry), false},
-      {kEventValueX, second, 15, EventHeading(entry.Kind), false},
-      {kEventValueX, third, 15, EventText(entry), false},
+      {kEventLabelX, textTop, kLabelColour, "Year :", false},
+      {kEventLabelX, second, kLabelColour, "Event:", false},
+      {kEventValueX, textTop, kValueColour, EventYear(entry), false},
+      {kEventValueX, second, kValueColour, EventHeading(entry.Kind), false},
+      {kEventValueX, third, kValueColour, EventText(entry), false},
   };
 }
 

@@ -15,10 +15,10 @@ std::vector<PlacedText> LayOutFleetReportRow(const Game& g, int f, int textTop, 
   const Fleet& fleet = g.Fleets[f];
   const int second = textTop + lineHeight;
   return {
-      {kLabelX, textTop, 7, "Name", false},
-      {kLabelX, second, 7, "Owner", false},
-      {kNameValueX, textTop, 15, fleet.Name.Trimmed(), false},
-      {kNameValueX, second, 15, IsRace(fleet.Owner) ? g.Races[fleet.Owner].Name.Trimmed() : "", false},
+      {kLabelX, textTop, kLabelColour, "Name", false},
+      {kLabelX, second, kLabelColour, "Owner", false},
+      {kNameValueX, textTop, kValueColour, fleet.Name.Trimmed(), false},
+      {kNameValueX, second, kValueColour, IsRace(fleet.Owner) ? g.Races[fleet.Owner].Name.Trimmed() : "", false},
   };
 }
 

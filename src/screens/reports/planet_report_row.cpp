@@ -24,9 +24,6 @@ using namespace reports;
 
 namespace {
 
-constexpr int kLabelColour = 7;
-constexpr int kValueColour = 15;
-
 // A construction slot that really is one of planet p's tasks: a survey
 // copy may still name a slot that has been freed since.
 bool IsTaskOf(const Game& g, int p, int c) {

@@ -15,6 +15,10 @@ struct SheetPiece {
   int X, Y;
 };
 
+// The labels of every row and entry are grey, their values white.
+inline constexpr int kLabelColour = 7;
+inline constexpr int kValueColour = 15;
+
 // ---- The list of rows or journal entries --------------------------------
 inline constexpr int kListTop = 102;  // top of the first row or entry
 inline constexpr int kListEnd = 401;  // a row or entry starts only above this
