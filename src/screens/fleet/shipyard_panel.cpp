@@ -131,11 +131,6 @@ void OrderRow(Pass& pass, int y, int cell, const std::string& text, bool prototy
   }
 }
 
-std::string Figure(float value) {
-  std::string text = Str(value);
-  return text.empty() || text[0] != ' ' ? text : text.substr(1);
-}
-
 }  // namespace
 
 int ShipyardPanel(Game& g, int p, int b, bool interactive, bool draw) {
@@ -164,7 +159,7 @@ int ShipyardPanel(Game& g, int p, int b, bool interactive, bool draw) {
   if (draw) {
     PrintLabelLine(g, kYardTextX, kYardValueRight, "Max Ship Size:", HullClassName(building.ShipLimit));
     PrintLabelLine(g, kYardTextX, kYardValueRight, "Max Tasks:", std::to_string(building.MaxTasks));
-    PrintLabelLine(g, kYardTextX, kYardValueRight, "Production:", Figure(building.Prod));
+    PrintLabelLine(g, kYardTextX, kYardValueRight, "Production:", LTrim(Str(building.Prod)));
   }
 
   int builds = 0;
