@@ -35,9 +35,7 @@ struct Pass {
 
 int DesignPictureCell(const Game& g, int race, int d) {
   if (!IsRace(race) || !IsDesignSlot(d)) return 0;
-  const int size = g.ShipDesigns[race][d].Size;
-  if (size < 0 || size > kShipSizeCount) return 0;
-  return kImageSize * g.ShipSizes[size].Graphic;
+  return SizePictureCell(g, g.ShipDesigns[race][d].Size);
 }
 
 void PrintRightAligned(Game& g, const std::string& text, int right, int y) {
