@@ -12,6 +12,7 @@
 #include "rules/fleets.hpp"
 #include "rules/shipyards.hpp"
 #include "rules/fleet_access.hpp"
+#include "rules/planet_access.hpp"
 #include "state/game.hpp"
 #include "state/window_state.hpp"
 
@@ -216,9 +217,7 @@ int FirstYardOrderAt(const Game& g, int p) {
   const int count = static_cast<int>(g.ShipyardQueue.size());
   for (int i = 1; i < count; ++i) {
     const ShipyardOrder& order = g.ShipyardQueue[static_cast<std::size_t>(i)];
-    if (!order.InUse || order.Shipyard < 1 || order.Shipyard > kMaxBuildingSlots) continue;
-    const PlanetBuilding& yard = g.PlanetBuildings[order.Shipyard];
-    if (yard.InUse && yard.PlanetId == p) return i;
+    if (order.InUse && SlotOnPlanet(g, order.Shipyard, p)) return i;
   }
   return 0;
 }

@@ -32,68 +32,68 @@ std::string Q(int v) { return P(v) + "%"; }
 using Lines = std::vector<LabelLine>;
 
 // A line shown only when its value is not 0.
-void LineIfSet(Lines& g, const char* label, int v, const std::string& text) {
-  if (v != 0) g.push_back({label, text});
+void LineIfSet(Lines& out, const char* label, int v, const std::string& text) {
+  if (v != 0) out.push_back({label, text});
 }
 
-void Line(Lines& g, const char* label, const std::string& text) { g.push_back({label, text}); }
+void Line(Lines& out, const char* label, const std::string& text) { out.push_back({label, text}); }
 
 std::string TimesBase(int hundredths) { return Str(hundredths / 100.0) + "x Base"; }
 
-void TypeLines(Lines& g, const ComponentRecord& c) {
+void TypeLines(Lines& out, const ComponentRecord& c) {
   const auto& v = c.Values;
   switch (c.Type) {
     case 0:
-      Line(g, "Hull Modifier", TimesBase(v[1]));
-      LineIfSet(g, "Defence Bonus", v[2], Q(v[2]));
-      LineIfSet(g, "Combat Speed", v[3], P(v[3]));
+      Line(out, "Hull Modifier", TimesBase(v[1]));
+      LineIfSet(out, "Defence Bonus", v[2], Q(v[2]));
+      LineIfSet(out, "Combat Speed", v[3], P(v[3]));
       break;
     case 3:
-      Line(g, "Range", S(v[5]));
-      Line(g, "Damage", S(v[2]) + "d" + T(v[3]) + "+" + T(v[4]));
-      Line(g, "Reload", S(v[6]));
-      Line(g, "Accuracy", S(v[7]));
-      Line(g, "Ammo", S(v[8]));
-      Line(g, "Missile Speed", S(v[9]));
+      Line(out, "Range", S(v[5]));
+      Line(out, "Damage", S(v[2]) + "d" + T(v[3]) + "+" + T(v[4]));
+      Line(out, "Reload", S(v[6]));
+      Line(out, "Accuracy", S(v[7]));
+      Line(out, "Ammo", S(v[8]));
+      Line(out, "Missile Speed", S(v[9]));
       break;
     case 5:
-      LineIfSet(g, "Additonal Hitpoints", v[1], S(v[1]));
-      LineIfSet(g, "Deflection", v[2], S(v[2]));
-      LineIfSet(g, "Regeneration", v[3], S(v[3]));
+      LineIfSet(out, "Additonal Hitpoints", v[1], S(v[1]));
+      LineIfSet(out, "Deflection", v[2], S(v[2]));
+      LineIfSet(out, "Regeneration", v[3], S(v[3]));
       break;
     case 6:
-      LineIfSet(g, "Shield Strength", v[1], S(v[1]));
-      LineIfSet(g, "Absorption", v[2], S(v[2]));
-      LineIfSet(g, "Regeneration", v[3], S(v[3]));
+      LineIfSet(out, "Shield Strength", v[1], S(v[1]));
+      LineIfSet(out, "Absorption", v[2], S(v[2]));
+      LineIfSet(out, "Regeneration", v[3], S(v[3]));
       break;
     case 7:
-      LineIfSet(g, "Additonal Components", v[1], S(v[1]));
-      LineIfSet(g, "Defence Bonus", v[2], S(v[2]) + "%");
-      LineIfSet(g, "Attack Bonus", v[3], S(v[3]) + "%");
+      LineIfSet(out, "Additonal Components", v[1], S(v[1]));
+      LineIfSet(out, "Defence Bonus", v[2], S(v[2]) + "%");
+      LineIfSet(out, "Attack Bonus", v[3], S(v[3]) + "%");
       break;
     case 8:
-      LineIfSet(g, "Warp Speed", v[1], "+" + T(v[1]));
-      LineIfSet(g, "Warp Distance", v[2], "+" + T(v[2]));
-      LineIfSet(g, "Warp Distance", v[3], S(v[3]) + "%");
-      LineIfSet(g, "Combat Speed", v[4], P(v[4]));
-      LineIfSet(g, "Defense Bonus", v[5], Q(v[5]));
+      LineIfSet(out, "Warp Speed", v[1], "+" + T(v[1]));
+      LineIfSet(out, "Warp Distance", v[2], "+" + T(v[2]));
+      LineIfSet(out, "Warp Distance", v[3], S(v[3]) + "%");
+      LineIfSet(out, "Combat Speed", v[4], P(v[4]));
+      LineIfSet(out, "Defense Bonus", v[5], Q(v[5]));
       break;
     case 9:
-      Line(g, "Warp Speed", S(v[2]));
-      Line(g, "Warp Distance", S(v[3]));
-      Line(g, "Combat Speed", S(v[4]));
+      Line(out, "Warp Speed", S(v[2]));
+      Line(out, "Warp Distance", S(v[3]));
+      Line(out, "Combat Speed", S(v[4]));
       break;
     case 10:
       if (v[1] == 1) {
-        LineIfSet(g, "Reload Time", v[2], S(v[2]));
-        LineIfSet(g, "Extra Missiles", v[3], S(v[3]));
-        LineIfSet(g, "Accuracy Bonus", v[4], S(v[4]));
-        LineIfSet(g, "Damage Bonus", v[5], S(v[5]));
+        LineIfSet(out, "Reload Time", v[2], S(v[2]));
+        LineIfSet(out, "Extra Missiles", v[3], S(v[3]));
+        LineIfSet(out, "Accuracy Bonus", v[4], S(v[4]));
+        LineIfSet(out, "Damage Bonus", v[5], S(v[5]));
       } else if (v[1] >= 2 && v[1] <= 4) {
-        LineIfSet(g, "Firing Rate", v[2], S(v[2]));
-        LineIfSet(g, "Range Bonus", v[3], S(v[3]));
-        LineIfSet(g, "Damage Bonus", v[4], S(v[4]));
-        LineIfSet(g, "Accuracy Bonus", v[5], S(v[5]));
+        LineIfSet(out, "Firing Rate", v[2], S(v[2]));
+        LineIfSet(out, "Range Bonus", v[3], S(v[3]));
+        LineIfSet(out, "Damage Bonus", v[4], S(v[4]));
+        LineIfSet(out, "Accuracy Bonus", v[5], S(v[5]));
       }
       break;
     default:

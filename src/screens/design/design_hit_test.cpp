@@ -16,8 +16,6 @@ using namespace design_layout;
 
 namespace {
 
-constexpr int kDesignsTab = 0, kComponentsTab = 1;
-
 // The arrows of the figures panel, only while it shows the selected design.
 int HitSummaryArrows(const Game& g) {
   if (g.HoverDesignKey != 0) return kHotNone;

@@ -23,8 +23,6 @@ namespace {
 
 using namespace design_layout;
 
-constexpr int kDesignsTab = 0, kComponentsTab = 1, kEnemyTab = 2;
-
 void EnterDesignScreen(Game& g) {
   g.DesignPicturePath = g.ShipTemplates[1][1].BackGround.Trimmed() + ".bmp";
   LoadBackground(g, g.Screen, g.DesignPicturePath);
@@ -111,7 +109,7 @@ constexpr ScrollArrow kDesignArrows[] = {
 void HeldOnDesignScreen(Game& g, int id) { HoldScrollArrow(g, kDesignArrows, id); }
 
 bool ReleaseOnDesignRow(Game& g) {
-  if (g.ScreenMode != 0) return true;
+  if (g.ScreenMode != kDesignsTab) return true;
   if (g.HotDesign < 0) {
     CreateDesign(g, false, g.SelectedDesign);
   } else if (g.MouseOldButton == 2 && g.HotDesign > 0) {

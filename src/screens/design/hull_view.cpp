@@ -11,6 +11,7 @@
 #include "screens/design/component_art.hpp"
 #include "screens/design/design_layout.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "windows/pointer_on.hpp"
 
 namespace astrel {
@@ -27,7 +28,7 @@ struct CellPlace {
 
 // Rows the race has learnt to build, with at least one cell on this hull.
 bool RowShown(const Game& g, const ShownDesign& shown, int row) {
-  if (shown.Race < 0 || shown.Race > kMaxRaces) return false;
+  if (!IsRaceIndex(shown.Race)) return false;
   return g.SlotTypeAvailable[shown.Race][row] && shown.Record->Slots[row] > 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "basic/numbers.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -22,7 +23,7 @@ ShownDesign FindShownDesign(Game& g) {
   const bool other = std::abs(hot) != g.SelectedDesign || hotRace != g.DesignRace;
   g.HoverDesignKey = pointed && other ? WrapInteger(std::abs(hot) - 12LL + 12LL * hotRace) : Integer{0};
 
-  if (shown.Race < 0 || shown.Race > kMaxRaces) return shown;
+  if (!IsRaceIndex(shown.Race)) return shown;
   if (shown.EnemyHull) {
     if (shown.Slot <= kShipSizeCount) shown.Record = &g.ShipTemplates[shown.Race][shown.Slot];
   } else if (shown.Slot <= kDesignSlots) {

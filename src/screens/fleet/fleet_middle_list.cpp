@@ -155,11 +155,7 @@ void DrawArrows(Game& g, int bottom) {
 
 }  // namespace
 
-int HullPictureCell(const Game& g, int s) {
-  const int size = g.Ships[s].Size;
-  if (size < 0 || size > kShipSizeCount) return 0;
-  return kImageSize * g.ShipSizes[size].Graphic;
-}
+int HullPictureCell(const Game& g, int s) { return SizePictureCell(g, g.Ships[s].Size); }
 
 int DrawFleetMiddleList(Game& g) {
   const Shown shown = WhatIsShown(g);

@@ -8,6 +8,11 @@ namespace astrel {
 
 using namespace fleet_layout;
 
+int SizePictureCell(const Game& g, int size) {
+  if (size < 0 || size > kShipSizeCount) return 0;
+  return kImageSize * g.ShipSizes[size].Graphic;
+}
+
 void DrawRowImage(Game& g, int x, int y, int cellX) {
   Blit(g.Screen, x, y, kImageSize, kImageSize, g.Icon32, cellX, 0, BlitMode::Copy);
 }

@@ -6,6 +6,9 @@ namespace astrel {
 struct Game;
 struct Surface;
 
+// Icon32 column (pixels) of the hull picture of ship size `size`; 0 for a
+// size the table does not hold.
+int SizePictureCell(const Game& g, int size);
 // The 32 by 32 picture in column `cellX` (pixels) of Icon32, copied.
 void DrawRowImage(Game& g, int x, int y, int cellX);
 // The selection overlay over a row image.

@@ -8,6 +8,7 @@
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
 #include "screens/fleet/fleet_layout.hpp"
+#include "screens/label_lines.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -16,10 +17,7 @@ namespace {
 
 using namespace fleet_layout;
 
-void Line(Game& g, const std::string& text) {
-  SetTextPos(g.Screen, kBuildingTextX, GetTextPos(g.Screen).Y);
-  PrintText(g, g.Screen, text);
-}
+void Line(Game& g, const std::string& text) { PrintTextLine(g, kBuildingTextX, text); }
 
 // One effect line: its parts joined, ended with a full stop; nothing when
 // no part applies.

@@ -35,9 +35,7 @@ struct Pass {
 
 int DesignPictureCell(const Game& g, int race, int d) {
   if (!IsRace(race) || !IsDesignSlot(d)) return 0;
-  const int size = g.ShipDesigns[race][d].Size;
-  if (size < 0 || size > kShipSizeCount) return 0;
-  return kImageSize * g.ShipSizes[size].Graphic;
+  return SizePictureCell(g, g.ShipDesigns[race][d].Size);
 }
 
 void PrintRightAligned(Game& g, const std::string& text, int right, int y) {
@@ -131,11 +129,6 @@ void OrderRow(Pass& pass, int y, int cell, const std::string& text, bool prototy
   }
 }
 
-std::string Figure(float value) {
-  std::string text = Str(value);
-  return text.empty() || text[0] != ' ' ? text : text.substr(1);
-}
-
 }  // namespace
 
 int ShipyardPanel(Game& g, int p, int b, bool interactive, bool draw) {
@@ -164,7 +157,7 @@ int ShipyardPanel(Game& g, int p, int b, bool interactive, bool draw) {
   if (draw) {
     PrintLabelLine(g, kYardTextX, kYardValueRight, "Max Ship Size:", HullClassName(building.ShipLimit));
     PrintLabelLine(g, kYardTextX, kYardValueRight, "Max Tasks:", std::to_string(building.MaxTasks));
-    PrintLabelLine(g, kYardTextX, kYardValueRight, "Production:", Figure(building.Prod));
+    PrintLabelLine(g, kYardTextX, kYardValueRight, "Production:", LTrim(Str(building.Prod)));
   }
 
   int builds = 0;

@@ -12,6 +12,7 @@
 #include "screens/ship_figures/ship_figures_layout.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "state/race_index.hpp"
 #include "windows/text_entry_window.hpp"
 
 namespace astrel {
@@ -26,7 +27,7 @@ const ShipSize& SizeOf(const Game& g, int size) {
 }
 
 const ShipDesign* DesignOf(const Game& g, const Ship& ship) {
-  if (ship.Owner < 0 || ship.Owner > kMaxRaces || ship.Design < 0 || ship.Design > kDesignSlots) return nullptr;
+  if (!IsRaceIndex(ship.Owner) || ship.Design < 0 || ship.Design > kDesignSlots) return nullptr;
   return &g.ShipDesigns[ship.Owner][ship.Design];
 }
 
