@@ -38,6 +38,11 @@ bool PointerOverCell(const Game& g, int x, int y) {
          g.MouseY < y + kBufferY - 1 + kCell;
 }
 
+// The bar along the foot of the cell at (x, y).
+void DrawProgressBar(Game& g, int b, int x, int y) {
+  Blit(g.Screen, x + 1, y + 29, GridBarWidth(g, b), 2, g.MainBut, kBarCellX, kBarCellY, BlitMode::Copy);
+}
+
 struct MarkerPlace {
   int X, Y;
 };
@@ -51,14 +56,12 @@ MarkerPlace DrawBuilding(Game& g, int b, int x, int y) {
   MarkerPlace marker{x, y + 1};
   const bool rubble = slot.BuildingId == kRubbleBuilding;
   if (slot.NeedsWork) {
-    Blit(g.Screen, x + 1, y + 29, GridBarWidth(g, b), 2, g.MainBut, kBarCellX, kBarCellY,
-         BlitMode::Copy);
+    DrawProgressBar(g, b, x, y);
     DrawMarker(g, x, y + 1, kMarkerWork);
     marker.X = x + kMarkerStep;
   }
   if (slot.Building) {
-    Blit(g.Screen, x + 1, y + 29, GridBarWidth(g, b), 2, g.MainBut, kBarCellX, kBarCellY,
-         BlitMode::Copy);
+    DrawProgressBar(g, b, x, y);
     DrawMarker(g, marker.X, marker.Y, kMarkerConstruction);
     marker.X += kMarkerStep;
   }
