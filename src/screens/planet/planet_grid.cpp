@@ -121,7 +121,6 @@ void DrawGrid(Game& g) {
   const EnvironmentRecord ground = g.EnvironmentRow;
   // The same start for the same planet, frame after frame.
   Randomize(g.Random, g.CurrentPlanet);
-  g.HoverBuilding = 0;
   for (int col = 1; col <= kGridCells; ++col) {
     for (int row = 1; row <= kGridCells; ++row) {
       const int x = CellX(col), y = CellY(row);
@@ -129,7 +128,6 @@ void DrawGrid(Game& g) {
       const int b = BuildingOnCell(g, col, row);
       if (b != 0) {
         marker = DrawBuilding(g, b, x, y);
-        if (PointerOverCell(g, x, y)) g.HoverBuilding = static_cast<Integer>(b);
       } else if (planet.BuildingGrid[col][row] == 0) {
         DrawBuildingPicture(g, x, y, ground.MapTile32);
       }
