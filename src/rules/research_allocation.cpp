@@ -44,4 +44,9 @@ void SetResearchAllocation(Race& race, int field, int value) {
   }
 }
 
+void ToggleResearchLock(Race& race, int field) {
+  if (field < 1 || field > kResearchFields) return;
+  race.ResearchLocked[field] = !race.ResearchLocked[field];
+}
+
 }  // namespace astrel

@@ -16,4 +16,7 @@ struct Race;
 // little above 100; it stays so.
 void SetResearchAllocation(Race& race, int field, int value);
 
+// Locks or unlocks the slider of `field` (1..5); any other number does nothing.
+void ToggleResearchLock(Race& race, int field);
+
 }  // namespace astrel

@@ -36,7 +36,7 @@ void DrawShipSize(Game& g) {
 
 int ShipSizeHitTest(Game& g) {
   if (PointerInArrowColumn(g)) {
-    if (g.WindowScroll < ActiveSizes(g) - kShownRows && PointerOnDownArrow(g)) return kHotShipSizeScrollDown;
+    if (DownArrowShown(g) && PointerOnDownArrow(g)) return kHotShipSizeScrollDown;
     if (UpArrowShown(g) && PointerOnUpArrow(g)) return kHotShipSizeScrollUp;
     return kHotNone;
   }

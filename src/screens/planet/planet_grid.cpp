@@ -38,6 +38,11 @@ bool PointerOverCell(const Game& g, int x, int y) {
          g.MouseY < y + kBufferY - 1 + kCell;
 }
 
+// The bar along the foot of the cell at (x, y).
+void DrawProgressBar(Game& g, int b, int x, int y) {
+  Blit(g.Screen, x + 1, y + 29, GridBarWidth(g, b), 2, g.MainBut, kBarCellX, kBarCellY, BlitMode::Copy);
+}
+
 struct MarkerPlace {
   int X, Y;
 };
@@ -51,14 +56,12 @@ MarkerPlace DrawBuilding(Game& g, int b, int x, int y) {
   MarkerPlace marker{x, y + 1};
   const bool rubble = slot.BuildingId == kRubbleBuilding;
   if (slot.NeedsWork) {
-    Blit(g.Screen, x + 1, y + 29, GridBarWidth(g, b), 2, g.MainBut, kBarCellX, kBarCellY,
-         BlitMode::Copy);
+    DrawProgressBar(g, b, x, y);
     DrawMarker(g, x, y + 1, kMarkerWork);
     marker.X = x + kMarkerStep;
   }
   if (slot.Building) {
-    Blit(g.Screen, x + 1, y + 29, GridBarWidth(g, b), 2, g.MainBut, kBarCellX, kBarCellY,
-         BlitMode::Copy);
+    DrawProgressBar(g, b, x, y);
     DrawMarker(g, marker.X, marker.Y, kMarkerConstruction);
     marker.X += kMarkerStep;
   }
@@ -118,7 +121,6 @@ void DrawGrid(Game& g) {
   const EnvironmentRecord ground = g.EnvironmentRow;
   // The same start for the same planet, frame after frame.
   Randomize(g.Random, g.CurrentPlanet);
-  g.HoverBuilding = 0;
   for (int col = 1; col <= kGridCells; ++col) {
     for (int row = 1; row <= kGridCells; ++row) {
       const int x = CellX(col), y = CellY(row);
@@ -126,7 +128,6 @@ void DrawGrid(Game& g) {
       const int b = BuildingOnCell(g, col, row);
       if (b != 0) {
         marker = DrawBuilding(g, b, x, y);
-        if (PointerOverCell(g, x, y)) g.HoverBuilding = static_cast<Integer>(b);
       } else if (planet.BuildingGrid[col][row] == 0) {
         DrawBuildingPicture(g, x, y, ground.MapTile32);
       }

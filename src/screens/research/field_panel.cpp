@@ -10,6 +10,7 @@
 #include "screens/research/research_tube.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "windows/pointer_on.hpp"
 
 namespace astrel {
 
@@ -58,9 +59,8 @@ void DrawHandle(Game& g, int k, const FieldPanel& panel, bool locked) {
 }
 
 void NoteHover(Game& g, int k, const FieldPanel& panel) {
-  const long x = BufferX(g.MouseX), y = BufferY(g.MouseY);
-  if (kLockBoxHit.Moved(panel.X, panel.Y).Contains(x, y)) g.ResearchHover = research_hover::LockBox(k);
-  if (HandleHover(g.Races[1].ResearchAllocation[k]).Moved(panel.X, panel.Y).Contains(x, y)) {
+  if (PointerOn(g, kLockBoxHit.Moved(panel.X, panel.Y))) g.ResearchHover = research_hover::LockBox(k);
+  if (PointerOn(g, HandleHover(g.Races[1].ResearchAllocation[k]).Moved(panel.X, panel.Y))) {
     g.ResearchHover = research_hover::Handle(k);
   }
 }
@@ -80,8 +80,7 @@ void DrawFieldPanel(Game& g, int k) {
 
   const int percent = ResearchProgressPercent(player, k);
   DrawResearchTube(g, k, percent);
-  const long x = BufferX(g.MouseX), y = BufferY(g.MouseY);
-  if (TubeHover(k).Moved(panel.X, panel.Y).Contains(x, y)) g.ResearchHover = research_hover::Tube(k);
+  if (PointerOn(g, TubeHover(k).Moved(panel.X, panel.Y))) g.ResearchHover = research_hover::Tube(k);
 }
 
 }  // namespace astrel

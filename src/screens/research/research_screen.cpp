@@ -60,14 +60,7 @@ bool ReleaseOnResearchScreen(Game& g, int id, int /*earlierHotIndex*/) {
   // Letting go of the button ends any hold, whatever it is let go over.
   ReleaseSlider(g);
   switch (id) {
-    case kHotResearchLock: {
-      const int field = g.HotIndex;
-      if (field >= 1 && field <= kResearchFields) {
-        bool& locked = g.Races[kPlayer].ResearchLocked[static_cast<std::size_t>(field)];
-        locked = !locked;
-      }
-      return true;
-    }
+    case kHotResearchLock: ToggleResearchLock(g.Races[kPlayer], g.HotIndex); return true;
     case kHotResearchSlider: return true;
     case kHotResearchLess: StepAllocation(g, -research_layout::kSliderStep); return true;
     case kHotResearchMore: StepAllocation(g, research_layout::kSliderStep); return true;
