@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <cmath>
 #include <filesystem>
@@ -25,6 +27,18 @@ constexpr std::size_t kMaxDataFileBytes = 64u * 1024 * 1024;
 bool IsSqliteFile(const std::vector<unsigned char>& bytes) {
   static constexpr char kMagic[] = "SQLite format 3";  // and its zero byte
   return bytes.size() >= 100 && std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0;
+}
+
+// FNV-1a over the file's bytes: small, and any change to the file changes it.
+std::string IdentityOf(const std::vector<unsigned char>& bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (unsigned char byte : bytes) {
+    hash ^= byte;
+    hash *= 0x100000001b3ULL;
+  }
+  char digits[17];
+  std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+  return std::string("fnv1a64:") + digits;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -59,6 +73,7 @@ DataFile::DataFile(std::string path) : path_(std::move(path)) {
   if (!IsSqliteFile(bytes)) {
     Fail(std::string("cannot be read: it is not a data file") + (bytes.empty() ? " (the file is empty)" : ""));
   }
+  identity_ = IdentityOf(bytes);
   const int rc = sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);

@@ -92,6 +92,9 @@ class DataFile {
   DataFile& operator=(const DataFile&) = delete;
 
   const std::string& Path() const { return path_; }
+  // "fnv1a64:" and sixteen hexadecimal digits of the file's bytes as they
+  // were read: which data set this is.
+  const std::string& Identity() const { return identity_; }
   int RowCount(data::TableId table) const;
   bool HasTable(data::TableId table) const;
 
@@ -138,6 +141,7 @@ class DataFile {
   sqlite3_stmt* Prepare(const std::string& sql) const;
 
   std::string path_;
+  std::string identity_;
   sqlite3* db_ = nullptr;  // open only while the tables are being stored
   std::vector<Cursor> cursors_;
   std::unique_ptr<data::DecodedRows> decoded_;

@@ -2,6 +2,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "data/data_source.hpp"
 #include "data/field_ranges.hpp"
@@ -90,9 +91,13 @@ void CheckRaces(DataFile& f) {
 void CheckRanges(DataFile& f) {
   for (const auto& table : data::Tables()) {
     if (!f.HasTable(table.Id) || table.Fields.empty()) continue;
+    // The table's ranges are looked up once, not again for every row.
+    std::vector<const data::FieldRange*> ranges;
+    for (const auto& field : table.Fields) ranges.push_back(data::RangeOf(table.Id, field.Name));
     ForEachRow(f, table.Id, [&](const RowReader& r, int) {
-      for (const auto& field : table.Fields) {
-        const data::FieldRange* range = data::RangeOf(table.Id, field.Name);
+      for (std::size_t k = 0; k < table.Fields.size(); ++k) {
+        const auto& field = table.Fields[k];
+        const data::FieldRange* range = ranges[k];
         if (!range) continue;
         const double v = r.ValueOf(field.Name);
         // A Single is compared at its own precision: 0.1 read is 0.1f.

@@ -2,7 +2,6 @@
 
 #include <system_error>
 
-#include "save/save_error.hpp"
 #include "save/save_file.hpp"
 #include "save/save_folder.hpp"
 #include "save/save_game.hpp"
@@ -11,14 +10,8 @@ namespace astrel {
 
 void WriteAutosave(const Game& g, const std::filesystem::path& folder) {
   const std::string newest = AutosavePath(folder, 1).string();
-  nlohmann::json save;
-  try {
-    save = SaveToJson(g);
-  } catch (const SaveError& e) {
-    throw SaveError(newest + ": " + e.what());
-  }
   // The new save is complete on the disk before any old one moves.
-  const std::string written = WriteSaveTemporary(newest, save);
+  const std::string written = WriteSaveTemporary(newest, SaveToJsonFor(g, newest));
   for (int n = kAutosavesKept - 1; n >= 1; --n) {
     std::error_code ignored;
     if (std::filesystem::exists(AutosavePath(folder, n), ignored))

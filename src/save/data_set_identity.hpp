@@ -7,9 +7,8 @@ namespace astrel {
 
 struct Game;
 
-// "fnv1a64:" and sixteen hexadecimal digits of the bytes of the data file
-// open in g. Throws SaveError when no data set is open or its file cannot
-// be read.
+// The identity of the data file open in g, taken from its bytes when it was
+// opened (DataFile::Identity). Throws SaveError when no data set is open.
 std::string DataSetIdentity(const Game& g);
 
 }  // namespace astrel

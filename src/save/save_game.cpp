@@ -43,15 +43,15 @@ void LoadFromJson(const nlohmann::json& save, Game& fresh) {
   ReadDump(save, fresh);
 }
 
-void SaveGameToFile(const Game& g, const std::string& path) {
-  nlohmann::json save;
+nlohmann::json SaveToJsonFor(const Game& g, const std::string& path) {
   try {
-    save = SaveToJson(g);
+    return SaveToJson(g);
   } catch (const SaveError& e) {
     throw SaveError(path + ": " + e.what());
   }
-  WriteSaveFile(path, save);
 }
+
+void SaveGameToFile(const Game& g, const std::string& path) { WriteSaveFile(path, SaveToJsonFor(g, path)); }
 
 void LoadGameFromFile(const std::string& path, Game& fresh) {
   const nlohmann::json save = ReadSaveFile(path);

@@ -13,6 +13,9 @@ struct Game;
 inline constexpr int kSaveFormat = 1;
 
 nlohmann::json SaveToJson(const Game& g);
+// The same for the file at path: a reason it cannot be made starts with the
+// file's name.
+nlohmann::json SaveToJsonFor(const Game& g, const std::string& path);
 
 // Reads a save into `fresh`, a game whose data set is open and which holds
 // nothing else yet. Throws SaveError naming the field at fault: a save of
