@@ -64,7 +64,7 @@ void WorkOnTask(Game& g, int p, int b, const WorkShare& share) {
     }
   } else if (slot.NeedsWork && !slot.Building) {
     // Repairs get no bonus point: without production they stand still.
-    slot.HitPoints = CInt(RepairWork(share) + slot.HitPoints);
+    slot.HitPoints = SaturatedCInt(RepairWork(share) + slot.HitPoints);
     LoadBuilding(g, slot.BuildingId);
     if (slot.HitPoints > g.BuildingRow.DefHits) {
       slot.HitPoints = g.BuildingRow.DefHits;
@@ -99,7 +99,7 @@ void WorkQueue(Game& g, int p) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!SlotOnPlanet(g, b, p) || slot.Building) continue;
     LoadBuilding(g, slot.BuildingId);
-    if (g.BuildingRow.MaxTasks > 0) maxTasks = WrapInteger(maxTasks + g.BuildingRow.MaxTasks);
+    if (g.BuildingRow.MaxTasks > 0) maxTasks = SaturatedInteger(maxTasks + g.BuildingRow.MaxTasks);
   }
   planet.MaxTasks = static_cast<Integer>(maxTasks);
 
