@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -469,6 +471,34 @@ TEST(ModdedDataSetLimits, PowerSummedOverManyPlantsStaysPower) {
   EXPECT_EQ(g->Planets[1].PowerProduced[0], 32767);
   EXPECT_GE(g->Planets[1].MaxTasks, 1);
   EXPECT_GE(g->Planets[1].Income[0], 0);
+}
+
+// The modder's guide lists every field with the range the opening checks.
+TEST(FieldRanges, TheModdersGuideGivesEveryRange) {
+  std::ifstream in(ASTREL_SOURCE_DIR "/docs/data.md");
+  ASSERT_TRUE(in) << "docs/data.md";
+  std::map<std::string, std::map<std::string, std::string>> listed;  // table -> field -> allowed
+  std::string table;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("### ", 0) == 0) table = line.substr(4);
+    if (table.empty() || line.rfind("| `", 0) != 0) continue;
+    const std::size_t nameEnd = line.find('`', 3);
+    const std::size_t typeEnd = line.find('|', line.find('|', 1) + 1);
+    const std::size_t rangeEnd = line.find('|', typeEnd + 1);
+    if (nameEnd == std::string::npos || typeEnd == std::string::npos || rangeEnd == std::string::npos) continue;
+    std::string allowed = line.substr(typeEnd + 1, rangeEnd - typeEnd - 1);
+    allowed = allowed.substr(allowed.find_first_not_of(' '));
+    listed[table][line.substr(3, nameEnd - 3)] = allowed.substr(0, allowed.find(' '));
+  }
+  for (const FieldRange& range : data::FieldRanges()) {
+    const std::string& name = data::Table(range.Table).Name;
+    std::string field = range.Field;
+    // A numbered run is listed once, by its first field.
+    const std::size_t digits = field.find_last_not_of("0123456789") + 1;
+    if (digits < field.size() && !listed[name].count(field)) field = field.substr(0, digits) + "1";
+    ASSERT_TRUE(listed[name].count(field)) << name << "." << range.Field << " is not in docs/data.md";
+    EXPECT_EQ(listed[name][field], data::RangeText(range)) << name << "." << range.Field;
+  }
 }
 
 TEST(FieldRanges, EveryNumberOfEveryTableHasOne) {

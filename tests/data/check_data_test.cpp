@@ -1,0 +1,124 @@
+// `--check-data`: every problem of a data folder, each on its line with its
+// place and what is allowed, then the count; a sound folder says so.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/check_data.hpp"
+#include "data/data_file.hpp"
+#include "draw/bmp.hpp"
+#include "state/game.hpp"
+#include "support/data_set.hpp"
+
+namespace astrel {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct Checked {
+  int Count;
+  std::vector<std::string> Lines;
+};
+
+Checked Check(const std::string& folder) {
+  std::ostringstream out;
+  const int count = data::CheckDataFolder(folder, out, CheckBmpFile);
+  return {count, Lines(out.str())};
+}
+
+// Every picture of the shipped folder beside a changed data file.
+std::string FolderWithPictures(const std::string& change) {
+  const std::string folder = testing::DataFolder(change);
+  for (const auto& entry : std::filesystem::directory_iterator(ASTREL_BINARY_DIR "/Data")) {
+    if (entry.path().extension() == ".bmp") {
+      std::filesystem::copy_file(entry.path(), folder + "/" + entry.path().filename().string(),
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+  return folder;
+}
+
+TEST(CheckData, TheShippedFolderIsSound) {
+  const Checked checked = Check(ASTREL_BINARY_DIR "/Data");
+  EXPECT_EQ(checked.Count, 0);
+  EXPECT_EQ(checked.Lines, std::vector<std::string>{"data set ok"});
+}
+
+TEST(CheckData, NamesEveryProblemOfASetWithSeveral) {
+  const std::string folder = FolderWithPictures(
+      "UPDATE Races SET Research = 0, Gold = -1;"
+      "UPDATE Buildings SET Pop = -5 WHERE ID = 3;"
+      "UPDATE Buildings SET Maintenance = 'lots' WHERE ID = 4;"
+      "UPDATE Planets SET Environment = 99 WHERE ID = 5;"
+      "UPDATE PlanCon SET GridX = 12 WHERE rowid = 2;"
+      "UPDATE ShipSizes SET Background = '../elsewhere' WHERE ID = 2;"
+      "UPDATE ShipTemplates SET BackGround = 'nohull' WHERE ID = 3;");
+  const Checked checked = Check(folder);
+  const std::string db = folder + "/Astrel2.db: ";
+  const std::vector<std::string> expected = {
+      db + "table Races, row 1, field Research: 0 lies outside 1..32767",
+      db + "table Races, row 1, field Gold: -1 lies outside 1..32767",
+      db + "table Buildings, row 3, field Pop: -5 lies outside 0..1000000000000",
+      db + "table Buildings, row 4, field Maintenance: 'lots' is not a number",
+      db + "table Planets, row 5, field Environment: 99 lies outside the environments 1..8",
+      db + "table PlanCon, row 2, field GridX: 12 lies outside the grid cells 1..11",
+      db + "table ShipSizes, row 2, field Background: '../elsewhere' is no plain file name (it names a folder)",
+      folder + "/nohull.bmp: file not found (named by table ShipTemplates, row 3)",
+  };
+  for (const std::string& problem : expected) {
+    bool found = false;
+    for (const std::string& line : checked.Lines) found = found || line.find(problem) == 0;
+    EXPECT_TRUE(found) << "not named: " << problem;
+  }
+  EXPECT_EQ(checked.Count, static_cast<int>(checked.Lines.size()) - 1) << "one line per problem";
+  EXPECT_EQ(checked.Lines.back(), std::to_string(checked.Count) + " problems");
+  EXPECT_GE(checked.Count, static_cast<int>(expected.size()));
+}
+
+// The game's own start names the first problem and points to the check.
+TEST(CheckData, TheOpeningNamesTheFirstProblemAndCountsTheRest) {
+  const std::string folder = testing::DataFolder("UPDATE Races SET Research = 0, Gold = -1;");
+  Game g;
+  try {
+    OpenDataFile(g, folder);
+    FAIL() << "accepted";
+  } catch (const DataError& e) {
+    EXPECT_EQ(std::string(e.what()), folder + "/Astrel2.db: table Races, row 1, field Research: 0 lies outside 1..32767\n"
+                                     "(1 more problem: astrel --check-data " + folder + " lists them all)");
+    EXPECT_EQ(e.All().size(), 2u);
+  }
+  const std::string one = testing::DataFolder("UPDATE Races SET Gold = -1;");
+  try {
+    OpenDataFile(g, one);
+    FAIL() << "accepted";
+  } catch (const DataError& e) {
+    EXPECT_EQ(std::string(e.what()), one + "/Astrel2.db: table Races, row 1, field Gold: -1 lies outside 1..32767");
+  }
+}
+
+TEST(CheckData, EveryMissingTableAndFieldIsNamed) {
+  const std::string folder = testing::DataFolder(
+      "DROP TABLE BuildOrder; ALTER TABLE Buildings DROP COLUMN DefHits; ALTER TABLE Component DROP COLUMN Cost;");
+  const Checked checked = Check(folder);
+  const std::string db = folder + "/Astrel2.db: ";
+  EXPECT_EQ(checked.Lines, (std::vector<std::string>{db + "table Buildings has no field DefHits",
+                                                      db + "table BuildOrder is missing",
+                                                      db + "table Component has no field Cost", "3 problems"}));
+}
+
+TEST(CheckData, AFolderWithoutADataFileHasOneProblem) {
+  const std::string folder = testing::FreshFolder().string();
+  const Checked checked = Check(folder);
+  EXPECT_EQ(checked.Lines, (std::vector<std::string>{folder + "/Astrel2.db: the data file is missing", "1 problem"}));
+}
+
+}  // namespace
+}  // namespace astrel
