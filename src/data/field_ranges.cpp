@@ -14,7 +14,7 @@ constexpr double kAny = 32767;  // the largest Integer
 constexpr double kLongHigh = 2147483647;
 // An amount or factor held in a Single: a thousand of them summed, or three
 // multiplied, stay finite Singles.
-constexpr double kSingleHigh = 1e12;
+constexpr double kSingleHigh = 1e9;
 
 void Add(std::vector<FieldRange>& out, T table, const std::string& field, double low, double high) {
   out.push_back({table, field, low, high});

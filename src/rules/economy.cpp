@@ -45,7 +45,7 @@ PopulationCap ComputePopulationCap(Game& g, int p) {
 
   // Every full 500 units of pollution costs one unit of cap and 1 % growth.
   const double steps = Int(planet.Pollution[0] / 500.0);
-  cap = std::max(0.0, cap - steps);  // a small world's cap never falls below nobody
+  cap = std::max(0.0, cap - steps);  // pollution never takes a cap below zero
   result.PolFactor = 1 - steps / 100;
 
   result.Effects = SumBuildingEffects(g, p);

@@ -158,10 +158,10 @@ std::vector<OneChange> FoundInPlay() {
       {"PopMaxFarAbove", Update("Environments", "PopMax", "2147483647"),
        "table Environments, row 1, field PopMax: 2147483647 lies outside 0..1000000000"},
       {"PopModNegative", Update("Environments", "PopMod", "-32768"),
-       "table Environments, row 1, field PopMod: -32768 lies outside 0..1000000000000"},
-      {"RaceGrowthNegative", Update("Races", "Growth", "-1"), "table Races, row 1, field Growth: -1 lies outside 0..1000000000000"},
+       "table Environments, row 1, field PopMod: -32768 lies outside 0..1000000000"},
+      {"RaceGrowthNegative", Update("Races", "Growth", "-1"), "table Races, row 1, field Growth: -1 lies outside 0..1000000000"},
       {"RacePopulationNegative", Update("Races", "Population", "-1"),
-       "table Races, row 1, field Population: -1 lies outside 0..1000000000000"},
+       "table Races, row 1, field Population: -1 lies outside 0..1000000000"},
       {"PlanetPopulationLowest", Update("Planets", "Population", "-2147483648"),
        "table Planets, row 1, field Population: -2147483648 lies outside 0..2147483647"},
       {"PlanetSize121", Update("Planets", "Size", "121"), "table Planets, row 1, field Size: 121 lies outside 0..9"},
@@ -335,15 +335,15 @@ std::vector<ModdedSet> ModdedSets() {
       {"MaterialSlowsCombatByOne", "UPDATE Component SET Values3 = -1 WHERE ID = 1;"},
       // Beyond the rules' examples: every sum at its limit.
       {"AGridOfTheDirtiestBuildings", dirtyGrid},
-      {"TheMostResearch", "UPDATE Races SET Research = 1, Research1 = 32767; UPDATE Buildings SET Research = 1e12;"},
+      {"TheMostResearch", "UPDATE Races SET Research = 1, Research1 = 32767; UPDATE Buildings SET Research = 1e9;"},
       {"TheLargestPopulations",
-       "UPDATE Environments SET PopMax = 1e9, PopMod = 1e12; UPDATE Races SET Population = 1e12, Growth = 1e12,"
+       "UPDATE Environments SET PopMax = 1e9, PopMod = 1e9; UPDATE Races SET Population = 1e9, Growth = 1e9,"
        " Production = 1, Intelligence = 1; UPDATE Planets SET Population = 2147483647 WHERE ID IN (1, 4);",
        3.4e38},
       {"TheDearestShips", "UPDATE Component SET Cost = 32767; UPDATE ShipSizes SET Cost = 32767, HitPoints = 32767;"},
       {"TheMostPowerAndGold",
        "UPDATE Buildings SET Power = 32767, PowerProd = 32767, Gold = 32767, GoldPer = 100, DefSize = 32767,"
-       " Maintenance = 32767, MaxTasks = 32767, Prod = 1e12;",
+       " Maintenance = 32767, MaxTasks = 32767, Prod = 1e9;",
        3.4e38},
   };
 }
