@@ -35,6 +35,7 @@ struct OneChange {
   std::string Refusal;  // part of the message; empty: the set must play soundly
   std::string Field = "";  // a set that must play: a refusal must not be about this field
   double TreasuryLimit = 1e7;
+  std::string AlsoSays = "";  // a refusal: what is allowed, as the message puts it
 };
 
 std::string Update(const std::string& table, const std::string& field, const std::string& value) {
@@ -130,6 +131,7 @@ TEST_P(HostileDataSet, IsRefusedAtOpeningOrPlaysSoundly) {
       ADD_FAILURE() << "accepted; expected: " << change.Refusal;
     } catch (const DataError& e) {
       EXPECT_NE(std::string(e.what()).find(change.Refusal), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(change.AlsoSays), std::string::npos) << e.what();
       EXPECT_EQ(std::string(e.what()).rfind(folder + "/Astrel2.db: ", 0), 0u) << e.what();
     }
     return;
@@ -206,6 +208,13 @@ std::string CaseName(const FieldRange& range, const char* which) {
   return name;
 }
 
+bool NamesARow(const FieldRange& range) {
+  using data::TableId;
+  return (range.Table == TableId::Planets && range.Field == "Environment") ||
+         (range.Table == TableId::PlanCon && (range.Field == "PlanetId" || range.Field == "BuildingId")) ||
+         (range.Table == TableId::Research && (range.Field == "Building" || range.Field == "Component"));
+}
+
 // Just outside every range, on the table's first row: refused with the
 // field and the value. (IDs and row-count bounds have their own checks.)
 std::vector<OneChange> OutsideEveryRange() {
@@ -216,8 +225,12 @@ std::vector<OneChange> OutsideEveryRange() {
     const double step = whole ? 1 : range.High - range.Low;
     const std::string table = data::Table(range.Table).Name;
     auto add = [&](double v, const char* which) {
+      // A value its type holds lies outside the field's range (or the rows it
+      // names, which a message gives as the range); one beyond the type does not fit.
+      const bool fits = v >= -LargestOf(KindOf(range)) - 1 && v <= LargestOf(KindOf(range));
       cases.push_back({CaseName(range, which), Update(table, range.Field, NumberSql(v)),
-                       "table " + table + ", row 1, field " + range.Field + ": " + data::ValueText(v)});
+                       "table " + table + ", row 1, field " + range.Field + ": " + data::ValueText(v), "", 1e7,
+                       !fits ? " does not fit " : NamesARow(range) ? ".." : " lies outside "});
     };
     add(range.Low - step, "Below");
     if (range.High < LargestOf(KindOf(range))) add(range.High + step, "Above");
@@ -227,13 +240,6 @@ std::vector<OneChange> OutsideEveryRange() {
 
 INSTANTIATE_TEST_SUITE_P(Outside, HostileDataSet, ::testing::ValuesIn(OutsideEveryRange()),
                          [](const auto& info) { return info.param.Name; });
-
-bool NamesARow(const FieldRange& range) {
-  using data::TableId;
-  return (range.Table == TableId::Planets && range.Field == "Environment") ||
-         (range.Table == TableId::PlanCon && (range.Field == "PlanetId" || range.Field == "BuildingId")) ||
-         (range.Table == TableId::Research && (range.Field == "Building" || range.Field == "Component"));
-}
 
 // Both ends of every range, on the table's first row: the game plays.
 std::vector<OneChange> EndsOfEveryRange() {
