@@ -1,7 +1,9 @@
 // `--check-data`: every problem of a data folder, each on its line with its
 // place and what is allowed, then the count; a sound folder says so.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -118,6 +120,46 @@ TEST(CheckData, AFolderWithoutADataFileHasOneProblem) {
   const std::string folder = testing::FreshFolder().string();
   const Checked checked = Check(folder);
   EXPECT_EQ(checked.Lines, (std::vector<std::string>{folder + "/Astrel2.db: the data file is missing", "1 problem"}));
+}
+
+struct ProgramRun {
+  int Status;
+  std::string Output;
+};
+
+ProgramRun RunProgram(const std::string& program, const std::string& arguments) {
+  const std::string command = std::string(ASTREL_BINARY_DIR) + "/" + program + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string text;
+  char buffer[256];
+  while (pipe && fgets(buffer, sizeof buffer, pipe)) text += buffer;
+  const int status = pipe ? pclose(pipe) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+}
+
+// Both programs check a folder and exit: 0 for a sound one, 1 with the list.
+TEST(CheckData, BothProgramsCheckAFolderAndExit) {
+  for (const char* program : {"astrel", "astrel-replay"}) {
+    const ProgramRun sound = RunProgram(program, "--check-data '" ASTREL_BINARY_DIR "/Data'");
+    EXPECT_EQ(sound.Status, 0) << program;
+    EXPECT_EQ(sound.Output, "data set ok\n") << program;
+  }
+  const std::string folder = FolderWithPictures("UPDATE Races SET Research = 0, Gold = -1;");
+  for (const char* program : {"astrel", "astrel-replay"}) {
+    const ProgramRun broken = RunProgram(program, "--check-data '" + folder + "'");
+    EXPECT_EQ(broken.Status, 1) << program;
+    EXPECT_EQ(broken.Output, folder + "/Astrel2.db: table Races, row 1, field Research: 0 lies outside 1..32767\n" +
+                                 folder + "/Astrel2.db: table Races, row 1, field Gold: -1 lies outside 1..32767\n"
+                                          "2 problems\n")
+        << program;
+  }
+  // Starting on it refuses with the first and points to the check.
+  const ProgramRun start = RunProgram("astrel-replay", "--data '" + folder + "' /dev/null");
+  EXPECT_EQ(start.Status, 1);
+  EXPECT_NE(start.Output.find("field Research: 0 lies outside 1..32767\n(1 more problem: astrel --check-data " +
+                              folder + " lists them all)"),
+            std::string::npos)
+      << start.Output;
 }
 
 }  // namespace
