@@ -160,7 +160,7 @@ void UpdatePlanetGrowth(Game& g, int p) {
   // Each holding building adds one unit a turn while the stock is short.
   for (int k = 1; k <= kDefenceSubTypes; ++k) {
     if (fx.DefCount[k] > 0 && fx.DefCapacity[k] > planet.DefenceStock[0][k]) {
-      planet.DefenceStock[0][k] = WrapInteger(planet.DefenceStock[0][k] + fx.DefCount[k]);
+      planet.DefenceStock[0][k] = SaturatedInteger(planet.DefenceStock[0][k] + fx.DefCount[k]);
     }
   }
 }

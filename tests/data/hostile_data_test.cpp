@@ -17,6 +17,8 @@
 #include "data/schema.hpp"
 #include "rules/designs.hpp"
 #include "rules/economy.hpp"
+#include "rules/fleet_orders.hpp"
+#include "rules/fleets.hpp"
 #include "rules/new_game.hpp"
 #include "rules/research.hpp"
 #include "state/game.hpp"
@@ -339,6 +341,7 @@ std::vector<ModdedSet> ModdedSets() {
       {"RaceResearch3Bonus300", "UPDATE Races SET Research3 = 300;"},
       {"IntelligencePopMinus100", "UPDATE Buildings SET IntelligencePop = -100 WHERE ID = 1;"},
       {"MaterialSlowsCombatByOne", "UPDATE Component SET Values3 = -1 WHERE ID = 1;"},
+      {"FuelTanksSlowBelowNothing", "UPDATE Component SET Values1 = -32768 WHERE ID = 10;"},
       // Beyond the rules' examples: every sum at its limit.
       {"AGridOfTheDirtiestBuildings", dirtyGrid},
       {"TheMostResearch", "UPDATE Races SET Research = 1, Research1 = 32767; UPDATE Buildings SET Research = 1e9;"},
@@ -352,6 +355,14 @@ std::vector<ModdedSet> ModdedSets() {
        " Maintenance = 32767, MaxTasks = 32767, Prod = 1e9;",
        3.4e38},
   };
+}
+
+std::string SqlOf(const std::string& name) {
+  for (const ModdedSet& set : ModdedSets()) {
+    if (set.Name == name) return set.Sql;
+  }
+  ADD_FAILURE() << "no set " << name;
+  return "";
 }
 
 // A new game of the set, before any turn.
@@ -438,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(Modded, ModdedDataSet, ::testing::ValuesIn(ModdedSets()
 
 // The sums the rules stop at their limit, on the sets that reach them.
 TEST(ModdedDataSetLimits, AGridOfTheDirtiestBuildingsStopsAtTheLargestPollution) {
-  auto g = NewGameOf(testing::DataFolder(ModdedSets()[8].Sql));
+  auto g = NewGameOf(testing::DataFolder(SqlOf("AGridOfTheDirtiestBuildings")));
   for (int turn = 0; turn < 5; ++turn) EndOfTurn(*g);
   EXPECT_EQ(g->Planets[1].Pollution[0], 32767);
   EXPECT_EQ(g->Planets[1].PollutionGrid[1][1], 32767) << "a factory's cell";
@@ -451,10 +462,10 @@ TEST(ModdedDataSetLimits, AGridOfTheDirtiestBuildingsStopsAtTheLargestPollution)
 }
 
 TEST(ModdedDataSetLimits, TheLargestOutputsStopAtTheirTypes) {
-  auto g = NewGameOf(testing::DataFolder(ModdedSets()[9].Sql));
+  auto g = NewGameOf(testing::DataFolder(SqlOf("TheMostResearch")));
   for (int turn = 0; turn < 5; ++turn) EndOfTurn(*g);
   EXPECT_EQ(g->Planets[1].ResearchOutput[0], 32767);
-  auto big = NewGameOf(testing::DataFolder(ModdedSets()[10].Sql));
+  auto big = NewGameOf(testing::DataFolder(SqlOf("TheLargestPopulations")));
   for (int turn = 0; turn < 5; ++turn) EndOfTurn(*big);
   EXPECT_EQ(big->Planets[1].MaxPopulation[0], 2147483647);
   EXPECT_EQ(big->Planets[1].Population[0], 2147483647);
@@ -462,8 +473,27 @@ TEST(ModdedDataSetLimits, TheLargestOutputsStopAtTheirTypes) {
   EXPECT_EQ(big->Planets[1].Production[0], 2147483647);
 }
 
+// The scout's fuel tanks take more speed than its engines give.
+TEST(ModdedDataSetLimits, AFleetSlowedBelowNothingStaysWhereItIs) {
+  auto g = NewGameOf(testing::DataFolder("UPDATE Component SET Values1 = -32768 WHERE ID = 10;"));
+  EndOfTurn(*g);  // the ships take their designs' figures
+  Fleet& scout = g->Fleets[1];
+  ASSERT_TRUE(scout.InUse);
+  ASSERT_LT(scout.MaxSpeed, 0);
+  int target = 0;
+  for (int p = 2; p <= g->PlanetCount && target == 0; ++p) {
+    if (FlightDistance(*g, scout, p) <= scout.MaxDist) target = p;
+  }
+  ASSERT_GT(target, 0);
+  SendFleetOrder(*g, 1, target);
+  const Integer x = scout.PosX, y = scout.PosY;
+  for (int turn = 0; turn < 5; ++turn) EndOfTurn(*g);
+  EXPECT_EQ(scout.PosX, x);
+  EXPECT_EQ(scout.PosY, y);
+}
+
 TEST(ModdedDataSetLimits, TheDearestDesignCostsTheLargestInteger) {
-  auto g = NewGameOf(testing::DataFolder(ModdedSets()[11].Sql));
+  auto g = NewGameOf(testing::DataFolder(SqlOf("TheDearestShips")));
   for (int r = 1; r <= 2; ++r) {  // the scout and the Cretans' Crusher
     RefreshDesignFigures(*g, r, 1);
     EXPECT_EQ(g->Ships[0].Cost, 32767) << "race " << r;
@@ -472,7 +502,7 @@ TEST(ModdedDataSetLimits, TheDearestDesignCostsTheLargestInteger) {
 }
 
 TEST(ModdedDataSetLimits, PowerSummedOverManyPlantsStaysPower) {
-  auto g = NewGameOf(testing::DataFolder(ModdedSets()[12].Sql));
+  auto g = NewGameOf(testing::DataFolder(SqlOf("TheMostPowerAndGold")));
   for (int turn = 0; turn < 3; ++turn) EndOfTurn(*g);
   EXPECT_EQ(g->Planets[1].PowerProduced[0], 32767);
   EXPECT_GE(g->Planets[1].MaxTasks, 1);
