@@ -231,16 +231,16 @@ TaskEstimate TaskProgress(Game& g, int p, int b) {
 
   switch (task) {
     case Task::Build:
-      estimate.TurnsLeft = CInt(Int((target - done) / rate) + 1);
+      estimate.TurnsLeft = SaturatedCInt(Int((target - done) / rate) + 1);
       break;
     case Task::Upgrade:
-      estimate.TurnsLeft = CInt((target - done) / rate + 1);
+      estimate.TurnsLeft = SaturatedCInt((target - done) / rate + 1);
       break;
     case Task::Repair:
-      if (repairRate != 0) estimate.TurnsLeft = CInt(Int((target - done) / repairRate) + 1);
+      if (repairRate != 0) estimate.TurnsLeft = SaturatedCInt(Int((target - done) / repairRate) + 1);
       break;
     case Task::Rubble:
-      if (repairRate != 0) estimate.TurnsLeft = CInt((target - done) / repairRate + 1);
+      if (repairRate != 0) estimate.TurnsLeft = SaturatedCInt((target - done) / repairRate + 1);
       break;
     case Task::None:
       break;

@@ -15,6 +15,7 @@
 #include "data/data_file.hpp"
 #include "data/field_ranges.hpp"
 #include "data/schema.hpp"
+#include "rules/construction.hpp"
 #include "rules/designs.hpp"
 #include "rules/economy.hpp"
 #include "rules/fleet_orders.hpp"
@@ -490,6 +491,19 @@ TEST(ModdedDataSetLimits, AFleetSlowedBelowNothingStaysWhereItIs) {
   for (int turn = 0; turn < 5; ++turn) EndOfTurn(*g);
   EXPECT_EQ(scout.PosX, x);
   EXPECT_EQ(scout.PosY, y);
+}
+
+// The Research Lab under way at New Terra costs the largest Long: its
+// estimate counts the most turns an Integer holds, never fewer than none.
+TEST(ModdedDataSetLimits, TheDearestBuildingTakesTheMostTurnsTheEstimateHolds) {
+  auto g = NewGameOf(testing::DataFolder("UPDATE Buildings SET Cost = 2147483647 WHERE ID = 7;"));
+  int lab = 0;
+  for (int b = 1; b <= kMaxBuildingSlots && lab == 0; ++b) {
+    const PlanetBuilding& slot = g->PlanetBuildings[b];
+    if (slot.InUse && slot.PlanetId == 1 && slot.BuildingId == 7 && slot.Building) lab = b;
+  }
+  ASSERT_GT(lab, 0);
+  EXPECT_EQ(TaskProgress(*g, 1, lab).TurnsLeft, 32767);
 }
 
 TEST(ModdedDataSetLimits, TheDearestDesignCostsTheLargestInteger) {
