@@ -115,8 +115,8 @@ std::vector<FieldRange> MakeRanges() {
   }
 
   // Slot rows and their lines are drawn on the design screen's hull picture.
-  Add(r, T::ShipTemplates, "ID", 1, kAny);
-  Add(r, T::ShipTemplates, "Type", kIntegerLow, kAny);   // the hull class: 1 moves in combat unaided
+  Add(r, T::ShipTemplates, "ID", 1, kAny);               // row n is hull size n
+  Add(r, T::ShipTemplates, "Type", kIntegerLow, kAny);   // the hull class: 1 is spared the combat speed warning
   Add(r, T::ShipTemplates, "Size", 1, 5);                // one of the five hull sizes
   AddNumbered(r, T::ShipTemplates, "Slots", 1, 10, 0, 20);         // cells of a row: a count a row can hold
   AddNumbered(r, T::ShipTemplates, "SlotX", 1, 10, 0, 640);        // on the 640 by 374 picture
