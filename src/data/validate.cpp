@@ -81,7 +81,17 @@ void ForEachRow(Problems& out, DataFile& f, TableId t, Fn&& check) {
   for (int k = 0; k < rows; ++k) {
     RowReader r = f.ReadPosition(t, k);
     for (const auto& field : fields) {
-      if (field.Kind != data::FieldKind::Text) out.Try([&] { r.ValueOf(field.Name); });
+      if (field.Kind == data::FieldKind::Text) continue;
+      out.Try([&] {
+        try {
+          r.ValueOf(field.Name);
+        } catch (const DataError& e) {
+          // What the field takes, beside what it holds.
+          const data::FieldRange* range = data::RangeOf(t, field.Name);
+          if (range == nullptr) throw;
+          throw DataError(std::string(e.what()) + " (allowed: " + data::RangeText(*range) + ")");
+        }
+      });
     }
     check(r, k + 1);
   }

@@ -69,7 +69,7 @@ TEST(CheckData, NamesEveryProblemOfASetWithSeveral) {
       db + "table Races, row 1, field Research: 0 lies outside 1..32767",
       db + "table Races, row 1, field Gold: -1 lies outside 1..32767",
       db + "table Buildings, row 3, field Pop: -5 lies outside 0..1000000000",
-      db + "table Buildings, row 4, field Maintenance: 'lots' is not a number",
+      db + "table Buildings, row 4, field Maintenance: 'lots' is not a number (allowed: 0..32767)",
       db + "table Planets, row 5, field Environment: 99 lies outside the environments 1..8",
       db + "table PlanCon, row 2, field GridX: 12 lies outside the grid cells 1..11",
       db + "table ShipSizes, row 2, field Background: '../elsewhere' is no plain file name (it names a folder)",

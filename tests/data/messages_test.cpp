@@ -73,13 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"GapInIds", "UPDATE Buildings SET ID = 30 WHERE ID = 19;",
                    "table Buildings, row 19, field ID: 30 lies outside the IDs 1..19"},
         BrokenFile{"NotANumber", "UPDATE Buildings SET Cost = 'abc' WHERE ID = 3;",
-                   "table Buildings, row 3, field Cost: 'abc' is not a number"},
+                   "table Buildings, row 3, field Cost: 'abc' is not a number (allowed: 0..2147483647)"},
         BrokenFile{"NoValue",
                    "ALTER TABLE Component RENAME COLUMN Values5 TO Unused5;"
                    "ALTER TABLE Component ADD COLUMN Values5 INTEGER;",
-                   "table Component, row 1, field Values5: holds no value"},
+                   "table Component, row 1, field Values5: holds no value (allowed: -32768..32767)"},
         BrokenFile{"TooWide", "UPDATE Buildings SET Maintenance = 40000 WHERE ID = 2;",
-                   "table Buildings, row 2, field Maintenance: 40000 does not fit a 16-bit Integer"},
+                   "table Buildings, row 2, field Maintenance: 40000 does not fit a 16-bit Integer (allowed: 0..32767)"},
         BrokenFile{"MissingHullSize", "DELETE FROM ShipSizes WHERE ID = 3;",
                    "table ShipSizes has no row with ID 3"}),
     [](const auto& info) { return std::string(info.param.Name); });
