@@ -295,7 +295,8 @@ std::string FirstProblemMessage(const std::vector<std::string>& problems, const 
   std::string message = problems.front();
   if (problems.size() > 1) {
     const std::string more = std::to_string(problems.size() - 1);
-    message += "\n(" + more + (problems.size() == 2 ? " more problem" : " more problems") +
+    // One line: the message box and standard error show it alike.
+    message += " (and " + more + (problems.size() == 2 ? " more problem" : " more problems") +
                ": astrel --check-data " + FolderOf(dataFilePath) + " lists them all)";
   }
   return message;

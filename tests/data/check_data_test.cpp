@@ -93,8 +93,8 @@ TEST(CheckData, TheOpeningNamesTheFirstProblemAndCountsTheRest) {
     OpenDataFile(g, folder);
     FAIL() << "accepted";
   } catch (const DataError& e) {
-    EXPECT_EQ(std::string(e.what()), folder + "/Astrel2.db: table Races, row 1, field Research: 0 lies outside 1..32767\n"
-                                     "(1 more problem: astrel --check-data " + folder + " lists them all)");
+    EXPECT_EQ(std::string(e.what()), folder + "/Astrel2.db: table Races, row 1, field Research: 0 lies outside 1..32767"
+                                     " (and 1 more problem: astrel --check-data " + folder + " lists them all)");
     EXPECT_EQ(e.All().size(), 2u);
   }
   const std::string one = testing::DataFolder("UPDATE Races SET Gold = -1;");
@@ -156,7 +156,7 @@ TEST(CheckData, BothProgramsCheckAFolderAndExit) {
   // Starting on it refuses with the first and points to the check.
   const ProgramRun start = RunProgram("astrel-replay", "--data '" + folder + "' /dev/null");
   EXPECT_EQ(start.Status, 1);
-  EXPECT_NE(start.Output.find("field Research: 0 lies outside 1..32767\n(1 more problem: astrel --check-data " +
+  EXPECT_NE(start.Output.find("field Research: 0 lies outside 1..32767 (and 1 more problem: astrel --check-data " +
                               folder + " lists them all)"),
             std::string::npos)
       << start.Output;

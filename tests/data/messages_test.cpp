@@ -31,11 +31,11 @@ struct BrokenFile {
 
 class BrokenFileTest : public ::testing::TestWithParam<BrokenFile> {};
 
-// The first line names the first fault; a line after it, if any, counts the others.
+// The message names the first fault; what follows it, if anything, counts the others.
 TEST_P(BrokenFileTest, IsRefusedAtOpeningWithItsPlace) {
   const std::string folder = testing::DataFolder(GetParam().Change);
   const std::string message = OpenError(folder);
-  EXPECT_EQ(message.substr(0, message.find('\n')), folder + "/Astrel2.db: " + GetParam().Message);
+  EXPECT_EQ(message.substr(0, message.find(" (and ")), folder + "/Astrel2.db: " + GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
