@@ -1,8 +1,11 @@
 #include "data/validate.hpp"
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -33,7 +36,16 @@ class Problems {
       if (seen_.insert(PlaceOf(e.what())).second) list_.emplace_back(e.what());
     }
   }
-  std::vector<std::string> Take() { return std::move(list_); }
+  // The problems by table, row and field, as the data set lists them; the
+  // order found where those are the same.
+  std::vector<std::string> Take() {
+    std::vector<std::pair<Place, std::string>> keyed;
+    for (std::string& problem : list_) keyed.emplace_back(SortPlace(problem), std::move(problem));
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> sorted;
+    for (auto& [place, problem] : keyed) sorted.push_back(std::move(problem));
+    return sorted;
+  }
 
  private:
   // "...: table T, row R, field F" of a message about a field, else the whole message.
@@ -42,6 +54,29 @@ class Problems {
     if (field == std::string::npos) return message;
     const std::size_t end = message.find(": ", field);
     return end == std::string::npos ? message : message.substr(0, end);
+  }
+
+  // Table (in the data set's order), row and field of a message.
+  using Place = std::tuple<int, long, int>;
+  static Place SortPlace(const std::string& message) {
+    const std::size_t at = message.find(": table ");
+    if (at == std::string::npos) return {data::kTableCount, 0, 0};
+    const std::string rest = message.substr(at + 8);
+    for (const auto& table : data::Tables()) {
+      const std::string& name = table.Name;
+      if (rest.compare(0, name.size(), name) != 0 || rest.size() == name.size() ||
+          (rest[name.size()] != ',' && rest[name.size()] != ' ')) {
+        continue;
+      }
+      long row = 0;
+      if (rest.compare(name.size(), 6, ", row ") == 0) row = std::strtol(rest.c_str() + name.size() + 6, nullptr, 10);
+      int column = 0;
+      for (std::size_t k = 0; k < table.Fields.size(); ++k) {
+        if (rest.find(", field " + table.Fields[k].Name + ":") != std::string::npos) column = static_cast<int>(k) + 1;
+      }
+      return {static_cast<int>(table.Id), row, column};
+    }
+    return {data::kTableCount, 0, 0};
   }
 
   std::set<std::string> seen_;

@@ -68,17 +68,23 @@ TEST(CheckData, NamesEveryProblemOfASetWithSeveral) {
   const std::vector<std::string> expected = {
       db + "table Races, row 1, field Research: 0 lies outside 1..32767",
       db + "table Races, row 1, field Gold: -1 lies outside 1..32767",
-      db + "table Buildings, row 3, field Pop: -5 lies outside 0..1000000000",
-      db + "table Buildings, row 4, field Maintenance: 'lots' is not a number (allowed: 0..32767)",
       db + "table Planets, row 5, field Environment: 99 lies outside the environments 1..8",
       db + "table PlanCon, row 2, field GridX: 12 lies outside the grid cells 1..11",
+      db + "table Buildings, row 3, field Pop: -5 lies outside 0..1000000000",
+      db + "table Buildings, row 4, field Maintenance: 'lots' is not a number (allowed: 0..32767)",
       db + "table ShipSizes, row 2, field Background: '../elsewhere' is no plain file name (it names a folder)",
       folder + "/nohull.bmp: file not found (named by table ShipTemplates, row 3)",
   };
+  // In the data set's order: table by table, row by row.
+  std::size_t after = 0;
   for (const std::string& problem : expected) {
-    bool found = false;
-    for (const std::string& line : checked.Lines) found = found || line.find(problem) == 0;
-    EXPECT_TRUE(found) << "not named: " << problem;
+    std::size_t at = checked.Lines.size();
+    for (std::size_t k = 0; k < checked.Lines.size() && at == checked.Lines.size(); ++k) {
+      if (checked.Lines[k].find(problem) == 0) at = k;
+    }
+    EXPECT_LT(at, checked.Lines.size()) << "not named: " << problem;
+    EXPECT_GE(at, after) << "out of order: " << problem;
+    after = at;
   }
   EXPECT_EQ(checked.Count, static_cast<int>(checked.Lines.size()) - 1) << "one line per problem";
   EXPECT_EQ(checked.Lines.back(), std::to_string(checked.Count) + " problems");
