@@ -112,6 +112,16 @@ TEST(CheckData, TheOpeningNamesTheFirstProblemAndCountsTheRest) {
   }
 }
 
+TEST(CheckData, AMissingSheetIsNamed) {
+  const std::string folder = FolderWithPictures("");
+  std::filesystem::remove(folder + "/Icon32.bmp");
+  std::filesystem::remove(folder + "/Splash.bmp");
+  const Checked checked = Check(folder);
+  EXPECT_EQ(checked.Lines, (std::vector<std::string>{folder + "/Splash.bmp: file not found (named by the game)",
+                                                      folder + "/Icon32.bmp: file not found (named by the game)",
+                                                      "2 problems"}));
+}
+
 TEST(CheckData, EveryMissingTableAndFieldIsNamed) {
   const std::string folder = testing::DataFolder(
       "DROP TABLE BuildOrder; ALTER TABLE Buildings DROP COLUMN DefHits; ALTER TABLE Component DROP COLUMN Cost;");
