@@ -1,8 +1,13 @@
-// Building lookups: every call fetching its row (two ids alternating) against
-// calls answered by the one-row cache.
+// The data set: building lookups, every call fetching its row (two ids
+// alternating) against calls answered by the one-row cache; and the whole
+// check of the shipped folder.
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+
+#include "data/check_data.hpp"
 #include "data/data_file.hpp"
+#include "draw/bmp.hpp"
 #include "data/loaders.hpp"
 #include "state/game.hpp"
 
@@ -33,6 +38,16 @@ void BM_LoadBuildingCached(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadBuildingCached)->Unit(benchmark::kMicrosecond);
+
+// `--check-data` on the shipped folder: the file read, every row checked and
+// every picture's headers looked at, as the command does it.
+void BM_CheckShippedDataFolder(benchmark::State& state) {
+  for (auto _ : state) {
+    std::ostringstream out;
+    benchmark::DoNotOptimize(data::CheckDataFolder(ASTREL_BINARY_DIR "/Data", out, CheckBmpFile));
+  }
+}
+BENCHMARK(BM_CheckShippedDataFolder)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace astrel

@@ -1,12 +1,15 @@
 // Astrel: the program. Finds the Data folder and runs the game.
 //
 //   astrel [--data DIR] [--continue | --load FILE] [--video-driver=NAME] [--framebuffer=NAME] [--tick-stats]
+//   astrel --check-data DIR
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "data/check_data.hpp"
+#include "draw/bmp.hpp"
 #include "platform/sdl_window.hpp"
 #include "shell/data_folder.hpp"
 
@@ -15,6 +18,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: astrel [--data DIR] [--continue | --load FILE] [--video-driver=NAME] [--framebuffer=NAME]\n"
     "              [--tick-stats]\n"
+    "       astrel --check-data DIR\n"
     "  --data DIR           the folder of the data set and the pictures (else beside the\n"
     "                       program, else ../share/astrel/Data from it)\n"
     "  --continue           start from the newest autosave (in $XDG_DATA_HOME/astrel, else\n"
@@ -23,7 +27,8 @@ constexpr const char* kUsage =
     "  --video-driver=NAME  SDL's video driver: x11, wayland, ... (else SDL_VIDEODRIVER or SDL's choice)\n"
     "  --framebuffer=NAME   how the picture reaches the display: 0 (straight, the default on X11),\n"
     "                       or a renderer: opengl, opengles2, software\n"
-    "  --tick-stats         write the ticks of every second on standard error\n";
+    "  --tick-stats         write the ticks of every second on standard error\n"
+    "  --check-data DIR     check the data set and pictures in DIR, list every problem, and exit\n";
 
 // The value of "--name=value" when the argument is that option.
 std::optional<std::string> OptionValue(std::string_view argument, std::string_view name) {
@@ -65,6 +70,8 @@ std::optional<astrel::WindowOptions> ReadOptions(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--check-data")
+    return astrel::data::CheckDataFolder(argv[2], std::cout, astrel::CheckBmpFile) == 0 ? 0 : 1;
   const auto options = ReadOptions(argc, argv);
   if (!options) {
     std::cerr << kUsage;

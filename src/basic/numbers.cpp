@@ -26,6 +26,20 @@ Integer CInt(double value) { return WrapInteger(NearestWrapped(value)); }
 
 Long CLng(double value) { return WrapLong(NearestWrapped(value)); }
 
+namespace {
+
+double NearestWithin(double value, double low, double high) {
+  if (std::isnan(value)) return 0;
+  const double whole = std::nearbyint(value);
+  return whole < low ? low : whole > high ? high : whole;
+}
+
+}  // namespace
+
+Integer SaturatedCInt(double value) { return static_cast<Integer>(NearestWithin(value, -32768.0, 32767.0)); }
+
+Long SaturatedCLng(double value) { return static_cast<Long>(NearestWithin(value, -2147483648.0, 2147483647.0)); }
+
 double Int(double value) { return std::floor(value); }
 
 double Fix(double value) { return std::trunc(value); }

@@ -14,6 +14,12 @@ namespace astrel {
 Integer CInt(double value);
 Long CLng(double value);
 
+// The same rounding, but a result beyond the width stops at the width's
+// limit instead of wrapping (NaN gives 0). For the few sums of the rules
+// whose wrap-around would turn a large stock, output or cost negative.
+Integer SaturatedCInt(double value);
+Long SaturatedCLng(double value);
+
 // Floor (Int(-1.5) = -2) and truncation toward zero (Fix(-1.5) = -1).
 double Int(double value);
 double Fix(double value);
@@ -25,6 +31,14 @@ constexpr Integer WrapInteger(long long value) {
 }
 constexpr Long WrapLong(long long value) {
   return static_cast<Long>(static_cast<std::uint32_t>(static_cast<unsigned long long>(value)));
+}
+
+// Whole-number sums that stop at the width's limits.
+constexpr Integer SaturatedInteger(long long value) {
+  return static_cast<Integer>(value > 32767 ? 32767 : value < -32768 ? -32768 : value);
+}
+constexpr Long SaturatedLong(long long value) {
+  return static_cast<Long>(value > 2147483647LL ? 2147483647LL : value < -2147483648LL ? -2147483648LL : value);
 }
 
 // True stored into an Integer is -1, False is 0.

@@ -3,6 +3,7 @@
 // table, closed when the window closes.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace astrel {
 
@@ -13,6 +14,14 @@ struct Game;
 class DataError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  // The first of several faults found at once; `all` keeps every one.
+  DataError(const std::string& message, std::vector<std::string> all)
+      : std::runtime_error(message), all_(std::move(all)) {}
+  // Every fault found, when the opening went on past the first; else empty.
+  const std::vector<std::string>& All() const { return all_; }
+
+ private:
+  std::vector<std::string> all_;
 };
 
 // Opens dataDir + "/Astrel2.db" and its tables; fills PlanetCount,

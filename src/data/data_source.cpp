@@ -14,6 +14,7 @@
 #include "data/data_file.hpp"
 #include "data/decoded_rows.hpp"
 #include "data/regular_file.hpp"
+#include "data/validate.hpp"
 
 namespace astrel {
 
@@ -86,12 +87,19 @@ DataFile::DataFile(std::string path) : path_(std::move(path)) {
     CloseConnection();
     Fail("cannot be opened (" + reason + ")");
   }
+  // Every missing table and field is found before the opening gives up.
+  std::vector<std::string> missing;
   try {
     cursors_.resize(data::kTableCount);
-    for (const auto& table : data::Tables()) OpenCursor(table);
+    for (const auto& table : data::Tables()) OpenCursor(table, missing);
   } catch (...) {
     CloseConnection();
     throw;
+  }
+  if (!missing.empty()) {
+    CloseConnection();
+    const std::string message = FirstProblemMessage(missing, path_);
+    throw DataError(message, std::move(missing));
   }
   // Every row the game can ask for is stored now; the file is not read again
   // (and the bytes SQLite read go with the connection).
@@ -128,12 +136,12 @@ std::vector<std::string> DataFile::ColumnsOf(const std::string& table) const {
   return columns;
 }
 
-void DataFile::OpenCursor(const data::TableSpec& table) {
+void DataFile::OpenCursor(const data::TableSpec& table, std::vector<std::string>& missing) {
   Cursor& c = cursors_[static_cast<int>(table.Id)];
   const std::vector<std::string> columns = ColumnsOf(table.Name);
   if (columns.empty()) {
-    if (table.Optional) return;
-    Fail("table " + table.Name + " is missing");
+    if (!table.Optional) missing.push_back(path_ + ": table " + table.Name + " is missing");
+    return;
   }
   auto has = [&](const std::string& field) {
     for (const auto& name : columns) {
@@ -142,11 +150,19 @@ void DataFile::OpenCursor(const data::TableSpec& table) {
     return false;
   };
   std::string select;
+  bool complete = true;
   for (const auto& field : table.Fields) {
-    if (!has(field.Name)) Fail("table " + table.Name + " has no field " + field.Name);
+    if (!has(field.Name)) {
+      missing.push_back(path_ + ": table " + table.Name + " has no field " + field.Name);
+      complete = false;
+    }
     select += (select.empty() ? "" : ", ") + Quoted(field.Name);
   }
-  if (table.Keyed && !has("ID")) Fail("table " + table.Name + " has no field ID");
+  if (table.Keyed && !has("ID") && complete) {
+    missing.push_back(path_ + ": table " + table.Name + " has no field ID");
+    complete = false;
+  }
+  if (!complete) return;
   c.Present = true;
   c.Readable = !table.Fields.empty();
   StoreRows(table, select.empty() ? "rowid" : select, c);

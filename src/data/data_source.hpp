@@ -134,7 +134,7 @@ class DataFile {
   };
 
   void CloseConnection();
-  void OpenCursor(const data::TableSpec& table);
+  void OpenCursor(const data::TableSpec& table, std::vector<std::string>& missing);
   void StoreRows(const data::TableSpec& table, const std::string& select, Cursor& c);
   void StoreKeys(const data::TableSpec& table, Cursor& c);
   std::vector<std::string> ColumnsOf(const std::string& table) const;

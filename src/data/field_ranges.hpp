@@ -1,7 +1,7 @@
 #pragma once
-// The range of every number of the data set: the values in which the game
-// plays soundly for as long as the turn counter lasts. The file is refused
-// at opening when one lies outside (docs/data.md gives the reasons).
+// The range of every number of the data set: what the field's meaning and
+// its stored type allow. The file is refused at opening when one lies
+// outside (docs/data.md gives the reasons).
 #include <string>
 #include <vector>
 

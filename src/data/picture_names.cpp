@@ -33,7 +33,10 @@ std::vector<NamedPicture> PicturesNamed(DataFile& f) {
   auto add = [&](const std::string& file, const std::string& namedBy) {
     if (seen.insert(file).second) pictures.push_back({file, namedBy});
   };
-  for (const char* fixed : {"planet00.bmp", "Fleet.bmp", "TestTube.bmp", "background full.bmp"}) {
+  // The splash, the sprite sheets and the screens' own backgrounds.
+  for (const char* fixed : {"Splash.bmp", "Astrel.bmp", "MainBut.bmp", "Icon16.bmp", "Icon32.bmp", "Icon64.bmp",
+                            "Weapon.bmp", "Ship1.bmp", "Components.bmp", "planet00.bmp", "Fleet.bmp", "TestTube.bmp",
+                            "background full.bmp"}) {
     add(fixed, "the game");
   }
   // A surveyed planet shows the surface of its environment and size.

@@ -22,9 +22,10 @@ struct NamedPicture {
   std::string NamedBy;  // "table Planets, row 9" or "the game"
 };
 
-// Every picture that the game can show with this data set: the planet
-// surfaces of every environment and size, the hull pictures, the design
-// backgrounds and the screens' own backgrounds. Each file once.
+// Every picture that the game can show with this data set: the splash and
+// the sprite sheets, the planet surfaces of every environment and size, the
+// hull pictures, the design backgrounds and the screens' own backgrounds.
+// Each file once.
 std::vector<NamedPicture> PicturesNamed(DataFile& file);
 
 }  // namespace astrel::data

@@ -64,7 +64,7 @@ void WorkOnTask(Game& g, int p, int b, const WorkShare& share) {
     }
   } else if (slot.NeedsWork && !slot.Building) {
     // Repairs get no bonus point: without production they stand still.
-    slot.HitPoints = CInt(RepairWork(share) + slot.HitPoints);
+    slot.HitPoints = SaturatedCInt(RepairWork(share) + slot.HitPoints);
     LoadBuilding(g, slot.BuildingId);
     if (slot.HitPoints > g.BuildingRow.DefHits) {
       slot.HitPoints = g.BuildingRow.DefHits;
@@ -99,7 +99,7 @@ void WorkQueue(Game& g, int p) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!SlotOnPlanet(g, b, p) || slot.Building) continue;
     LoadBuilding(g, slot.BuildingId);
-    if (g.BuildingRow.MaxTasks > 0) maxTasks = WrapInteger(maxTasks + g.BuildingRow.MaxTasks);
+    if (g.BuildingRow.MaxTasks > 0) maxTasks = SaturatedInteger(maxTasks + g.BuildingRow.MaxTasks);
   }
   planet.MaxTasks = static_cast<Integer>(maxTasks);
 
@@ -231,16 +231,16 @@ TaskEstimate TaskProgress(Game& g, int p, int b) {
 
   switch (task) {
     case Task::Build:
-      estimate.TurnsLeft = CInt(Int((target - done) / rate) + 1);
+      estimate.TurnsLeft = SaturatedCInt(Int((target - done) / rate) + 1);
       break;
     case Task::Upgrade:
-      estimate.TurnsLeft = CInt((target - done) / rate + 1);
+      estimate.TurnsLeft = SaturatedCInt((target - done) / rate + 1);
       break;
     case Task::Repair:
-      if (repairRate != 0) estimate.TurnsLeft = CInt(Int((target - done) / repairRate) + 1);
+      if (repairRate != 0) estimate.TurnsLeft = SaturatedCInt(Int((target - done) / repairRate) + 1);
       break;
     case Task::Rubble:
-      if (repairRate != 0) estimate.TurnsLeft = CInt((target - done) / repairRate + 1);
+      if (repairRate != 0) estimate.TurnsLeft = SaturatedCInt((target - done) / repairRate + 1);
       break;
     case Task::None:
       break;

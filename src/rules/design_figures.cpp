@@ -58,6 +58,8 @@ const ShipSize& SizeRecord(Game& g, int size) {
 }
 
 Integer Add16(int a, int b) { return WrapInteger(static_cast<long long>(a) + b); }
+// A price or a strength that must not turn negative on a big design.
+Integer AddCapped(int a, int b) { return SaturatedInteger(static_cast<long long>(a) + b); }
 
 class Messages {
  public:
@@ -110,7 +112,7 @@ void ComputeDesignFigures(Game& g, int race, int slot) {
     hullType = d.Type;
     ComponentRecord material{};
     if (LoadKnownComponent(g, d.Material)) material = g.ComponentRow;
-    s.Cost = CInt(SizeRecord(g, size).Cost * (material.Cost / 100.0));
+    s.Cost = SaturatedCInt(SizeRecord(g, size).Cost * (material.Cost / 100.0));
     hitPercent = material.Values[1];
     combat = material.Values[3];
     materialDefence = material.Values[2];
@@ -121,7 +123,7 @@ void ComputeDesignFigures(Game& g, int race, int slot) {
   s.Size = static_cast<Integer>(size);
   s.HullType = static_cast<Integer>(hullType);
   s.SeenTurn[1] = 1;
-  s.Hits = CInt(hull.HitPoints * (hitPercent / 100.0));
+  s.Hits = SaturatedCInt(hull.HitPoints * (hitPercent / 100.0));
   s.MaxHits = s.Hits;
   s.Owner = static_cast<Integer>(race);
   s.AttackBonus = Add16(owner.AttackBonus, hull.AttBonus);
@@ -185,7 +187,7 @@ void ComputeDesignFigures(Game& g, int race, int slot) {
   Integer allowed = owner.Components;
   for (int i = 0; i < cells.Count; ++i) {
     const CellPart& c = cells.Parts[i];
-    s.Cost = Add16(s.Cost, c.Cost);
+    s.Cost = AddCapped(s.Cost, c.Cost);
     if (c.Row != kArmourRow) used = Add16(used, 1);
     if (c.Row == kSystemsRow && c.Type == kTypeComputer) allowed = Add16(allowed, c.Values[1]);
   }
@@ -198,7 +200,7 @@ void ComputeDesignFigures(Game& g, int race, int slot) {
   if (ok) d.Valid = true;
 
   // Building the first of a kind costs a multiple of the series price.
-  if (d.Prototype) s.Cost = CInt(s.Cost * static_cast<double>(owner.PrototypeCostFactor));
+  if (d.Prototype) s.Cost = SaturatedCInt(s.Cost * static_cast<double>(owner.PrototypeCostFactor));
 }
 
 void RefreshDesignFigures(Game& g, int race, int slot) {

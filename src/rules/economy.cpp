@@ -45,12 +45,12 @@ PopulationCap ComputePopulationCap(Game& g, int p) {
 
   // Every full 500 units of pollution costs one unit of cap and 1 % growth.
   const double steps = Int(planet.Pollution[0] / 500.0);
-  cap -= steps;
+  cap = std::max(0.0, cap - steps);  // pollution never takes a cap below zero
   result.PolFactor = 1 - steps / 100;
 
   result.Effects = SumBuildingEffects(g, p);
   cap += result.Effects.PopAdd;
-  planet.MaxPopulation[0] = CLng(cap);
+  planet.MaxPopulation[0] = SaturatedCLng(cap);
   result.Cap = cap;
   result.BaseGrowth = static_cast<double>(g.EnvironmentRow.PopMod) * race.Growth *
                       result.Effects.GrowthSum * result.PolFactor;
@@ -112,8 +112,8 @@ BuildingEffects SumBuildingEffects(Game& g, int p) {
     sum.ResearchAdd = static_cast<Single>(static_cast<double>(sum.ResearchAdd) + row.Research);
     sum.ResearchPopAdd =
         static_cast<Single>(static_cast<double>(sum.ResearchPopAdd) + row.ResearchPop);
-    sum.PowerUse = WrapInteger(sum.PowerUse + row.Power);
-    sum.PowerMade = WrapInteger(sum.PowerMade + row.PowerProd);
+    sum.PowerUse = SaturatedInteger(sum.PowerUse + row.Power);
+    sum.PowerMade = SaturatedInteger(sum.PowerMade + row.PowerProd);
     if (row.ShipLimit == 0) {
       sum.ProdAdd = static_cast<Single>(static_cast<double>(sum.ProdAdd) + row.Prod);
       sum.ProdPopAdd = static_cast<Single>(static_cast<double>(sum.ProdPopAdd) + row.ProdPop);
@@ -124,7 +124,7 @@ BuildingEffects SumBuildingEffects(Game& g, int p) {
     if (row.DefType == 1 && row.DefSubType >= 1 && row.DefSubType <= kDefenceSubTypes) {
       sum.DefCount[row.DefSubType] = WrapInteger(sum.DefCount[row.DefSubType] + 1);
       sum.DefCapacity[row.DefSubType] =
-          WrapInteger(sum.DefCapacity[row.DefSubType] + row.DefSize);
+          SaturatedInteger(sum.DefCapacity[row.DefSubType] + row.DefSize);
     }
   }
   return sum;
@@ -141,26 +141,26 @@ void UpdatePlanetGrowth(Game& g, int p) {
   const double pop = planet.Population[0];
 
   const PlanetOutput made = OutputOf(race, fx, pop);
-  planet.Production[0] = CLng(made.Production);
-  planet.ProductionStock[0] = CLng(planet.ProductionStock[0] + made.Production);
+  planet.Production[0] = SaturatedCLng(made.Production);
+  planet.ProductionStock[0] = SaturatedCLng(planet.ProductionStock[0] + made.Production);
   // The yard's stock waits for an order; in a long game without one it stops
   // at the largest Integer instead of wrapping round to a negative stock.
   planet.ShipyardOutput[0] =
       CInt(std::min(static_cast<double>(planet.ShipyardOutput[0]) + fx.YardProd, kLargestInteger));
-  planet.ResearchOutput[0] = CInt(made.Research);
-  planet.IntelligenceOutput[0] = CInt(made.Intelligence);
+  planet.ResearchOutput[0] = SaturatedCInt(made.Research);
+  planet.IntelligenceOutput[0] = SaturatedCInt(made.Intelligence);
   planet.PowerUsed[0] = fx.PowerUse;
   planet.PowerProduced[0] = fx.PowerMade;
 
   const double growth = EasedGrowth(planet, cap.BaseGrowth);
   double newPop = growth * pop;
   if (newPop > cap.Cap) newPop = cap.Cap;
-  planet.Population[0] = CLng(newPop);
+  planet.Population[0] = SaturatedCLng(newPop);
 
   // Each holding building adds one unit a turn while the stock is short.
   for (int k = 1; k <= kDefenceSubTypes; ++k) {
     if (fx.DefCount[k] > 0 && fx.DefCapacity[k] > planet.DefenceStock[0][k]) {
-      planet.DefenceStock[0][k] = WrapInteger(planet.DefenceStock[0][k] + fx.DefCount[k]);
+      planet.DefenceStock[0][k] = SaturatedInteger(planet.DefenceStock[0][k] + fx.DefCount[k]);
     }
   }
 }
@@ -177,9 +177,9 @@ void UpdatePlanetEconomy(Game& g, int p) {
   const Single baseRate = static_cast<Single>(cap.BaseGrowth);
   planet.GrowthRate[0] = static_cast<Single>(EasedGrowth(planet, baseRate));
   const PlanetOutput made = OutputOf(race, fx, pop);
-  planet.Production[0] = CLng(made.Production);
-  planet.ResearchOutput[0] = CInt(made.Research);
-  planet.IntelligenceOutput[0] = CInt(made.Intelligence);
+  planet.Production[0] = SaturatedCLng(made.Production);
+  planet.ResearchOutput[0] = SaturatedCInt(made.Research);
+  planet.IntelligenceOutput[0] = SaturatedCInt(made.Intelligence);
   planet.PowerUsed[0] = fx.PowerUse;
   planet.PowerProduced[0] = fx.PowerMade;
 
@@ -216,7 +216,7 @@ void UpdatePlanetPollution(Game& g, int p) {
   if (cleaning > 0) {
     for (int x = 1; x <= kGridSize; ++x) {
       for (int y = 1; y <= kGridSize; ++y) {
-        if (grid[x][y] > 0) grid[x][y] = WrapInteger(grid[x][y] - cleaning);
+        if (grid[x][y] > 0) grid[x][y] = SaturatedInteger(grid[x][y] - cleaning);
       }
     }
   }
@@ -234,11 +234,11 @@ void UpdatePlanetPollution(Game& g, int p) {
         s = q - cleaning;
         if (q < 0) s -= tolerance;
       }
-      s = CInt(grid[x][y] * 0.4 + s);
-      if (x > 1 && built(x - 1, y)) s = CInt(grid[x - 1][y] * 0.15 + s);
-      if (x < kGridSize && built(x + 1, y)) s = CInt(grid[x + 1][y] * 0.15 + s);
-      if (y > 1 && built(x, y - 1)) s = CInt(grid[x][y - 1] * 0.15 + s);
-      if (y < kGridSize && built(x, y + 1)) s = CInt(grid[x][y + 1] * 0.15 + s);
+      s = SaturatedCInt(grid[x][y] * 0.4 + s);
+      if (x > 1 && built(x - 1, y)) s = SaturatedCInt(grid[x - 1][y] * 0.15 + s);
+      if (x < kGridSize && built(x + 1, y)) s = SaturatedCInt(grid[x + 1][y] * 0.15 + s);
+      if (y > 1 && built(x, y - 1)) s = SaturatedCInt(grid[x][y - 1] * 0.15 + s);
+      if (y < kGridSize && built(x, y + 1)) s = SaturatedCInt(grid[x][y + 1] * 0.15 + s);
       next[x][y] = static_cast<Integer>(s);
     }
   }
@@ -248,7 +248,7 @@ void UpdatePlanetPollution(Game& g, int p) {
     for (int y = 1; y <= kGridSize; ++y) {
       if (next[x][y] < 0) next[x][y] = 0;
       grid[x][y] = next[x][y];
-      total = WrapInteger(total + next[x][y]);
+      total = SaturatedInteger(total + next[x][y]);
       if (built(x, y)) {
         g.PlanetBuildings[BuildingAt(g, p, x, y)].HighPollution = next[x][y] > tolerance;
       }
@@ -270,7 +270,7 @@ void AssignPower(Game& g, int p) {
     const int power = g.BuildingRow.Power;
     if (power > 0) {
       if (power > remaining) slot.Powered = false;
-      remaining = WrapInteger(remaining - power);
+      remaining = SaturatedInteger(remaining - power);
     }
   }
 }
@@ -309,8 +309,8 @@ void UpdatePlanetGold(Game& g, int p, bool addToRace) {
     race.Income = static_cast<Single>(static_cast<double>(race.Income) + Int(income));
     race.Upkeep = static_cast<Single>(static_cast<double>(race.Upkeep) + Int(maintSum));
   }
-  planet.Income[0] = CLng(Int(income));
-  planet.Maintenance[0] = CLng(Int(maintSum * g.Races[1].MaintenanceRate));
+  planet.Income[0] = SaturatedCLng(Int(income));
+  planet.Maintenance[0] = SaturatedCLng(Int(maintSum * g.Races[1].MaintenanceRate));
 }
 
 void BalanceRace(Game& g, int r) {
@@ -321,7 +321,7 @@ void BalanceRace(Game& g, int r) {
   if (divisor != 0) {  // a rate of 0 leaves the fleet free of upkeep
     for (int s = 1; s <= kMaxShips; ++s) {
       const Ship& ship = g.Ships[s];
-      if (ship.InUse && ship.Owner == r) ships = WrapInteger(ships + CInt(ship.Cost / divisor));
+      if (ship.InUse && ship.Owner == r) ships = SaturatedInteger(ships + SaturatedCInt(ship.Cost / divisor));
     }
   }
   race.Upkeep = static_cast<Single>(static_cast<double>(race.Upkeep) + ships);

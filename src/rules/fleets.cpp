@@ -91,7 +91,7 @@ void MoveFleet(Game& g, int f) {
   const double dx = static_cast<double>(fleet.PosX) - target.PosX;
   const double dy = static_cast<double>(fleet.PosY) - target.PosY;
   const double lightYears = FlightDistance(g, fleet, d);
-  const int s = fleet.MaxSpeed;
+  const int s = std::max<int>(fleet.MaxSpeed, 0);  // slowed below nothing, a fleet stays put
 
   // A fleet already on top of its destination arrives even when it cannot
   // move at all.

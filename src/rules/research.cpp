@@ -64,7 +64,7 @@ int SortRank(Integer colour) { return colour == 15 ? 13 : colour; }
 
 Long TechLevelCost(int level) {
   const double steps = static_cast<double>(level) - 1.0;
-  return CLng(steps * steps * 1000.0);
+  return SaturatedCLng(steps * steps * 1000.0);
 }
 
 Integer ResearchProgressPercent(const Race& race, int field) {
@@ -80,17 +80,17 @@ void AdvanceResearch(Game& g) {
   bool gained = false;
   for (int r = 1; r <= kMaxRaces; ++r) {
     Race& race = g.Races[r];
-    const Long points = CLng(race.ResearchTotal);
+    const Long points = SaturatedCLng(race.ResearchTotal);
     for (int k = 1; k <= kResearchFields; ++k) {
       const Long add = CLng(race.ResearchAllocation[k] / 100.0 * points);
-      race.ResearchStock[k] = WrapLong(static_cast<long long>(race.ResearchStock[k]) + add);
+      race.ResearchStock[k] = SaturatedLong(static_cast<long long>(race.ResearchStock[k]) + add);
       if (race.ResearchBonus[k] != 0) {
-        const Long bonus = CLng(static_cast<double>(race.ResearchBonus[k]) / 100.0 * add);
-        race.ResearchStock[k] = WrapLong(static_cast<long long>(race.ResearchStock[k]) + bonus);
+        const Long bonus = SaturatedCLng(static_cast<double>(race.ResearchBonus[k]) / 100.0 * add);
+        race.ResearchStock[k] = SaturatedLong(static_cast<long long>(race.ResearchStock[k]) + bonus);
       }
       // One level per field and turn; the surplus waits for the next turn.
       if (race.ResearchStock[k] >= TechLevelCost(race.TechLevel[k] + 1)) {
-        race.TechLevel[k] = WrapInteger(race.TechLevel[k] + 1);
+        race.TechLevel[k] = SaturatedInteger(race.TechLevel[k] + 1);
         race.ResearchStock[k] =
             WrapLong(static_cast<long long>(race.ResearchStock[k]) - TechLevelCost(race.TechLevel[k]));
         gained = true;

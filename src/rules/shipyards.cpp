@@ -83,7 +83,7 @@ int NthShipyard(Game& g, int p, int n) {
 int YardProduction(Game& g, int b) {
   if (b < 1 || b > kMaxBuildingSlots) return 0;
   LoadBuilding(g, g.PlanetBuildings[b].BuildingId);
-  return CInt(g.BuildingRow.Prod);
+  return SaturatedCInt(g.BuildingRow.Prod);
 }
 
 void AdvanceShipyards(Game& g, int p) {
@@ -100,10 +100,12 @@ void AdvanceShipyards(Game& g, int p) {
       const int design = g.ShipyardQueue[k].Design;
       if (!IsDesignSlot(design)) continue;  // nothing could ever be built of it
       const int production = YardProduction(g, b);
-      g.ShipyardQueue[k].Progress = WrapInteger(g.ShipyardQueue[k].Progress + production);
+      g.ShipyardQueue[k].Progress = SaturatedInteger(g.ShipyardQueue[k].Progress + production);
       // The scratch figures price a design still on trial at its prototype cost.
       RefreshDesignFigures(g, o, design);
-      if (g.Ships[0].Cost < g.ShipyardQueue[k].Progress && LaunchShip(g, o, p)) {
+      // A design priced at the largest Integer is done once the work has stopped there.
+      const bool done = g.Ships[0].Cost < g.ShipyardQueue[k].Progress || g.ShipyardQueue[k].Progress == INT16_MAX;
+      if (done && LaunchShip(g, o, p)) {
         g.ShipDesigns[o][design].Prototype = false;
         AddJournalEntry(g, o, kJournalShipLaunched, g.Planets[p].Name.Trimmed(), g.Ships[0].Name.Trimmed());
         g.ShipyardQueue[k].InUse = false;

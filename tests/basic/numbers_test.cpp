@@ -37,6 +37,27 @@ TEST(CIntTest, WrapsAroundSixteenBits) {
   }
 }
 
+// The few sums that must not turn negative stop at the width's limit, with
+// the same rounding below it.
+TEST(SaturatedTest, StopsAtTheWidthsLimitsInsteadOfWrapping) {
+  const RoundCase integers[] = {
+      {2.5, 2},          {3.5, 4},          {-2.5, -2},       {32767.4, 32767}, {32767.6, 32767},
+      {32768.0, 32767},  {1e10, 32767},     {-32768.5, -32768}, {-32769.0, -32768}, {-1e300, -32768},
+      {std::numeric_limits<double>::infinity(), 32767}, {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& c : integers) EXPECT_EQ(SaturatedCInt(c.value), c.expected) << "SaturatedCInt(" << c.value << ")";
+  const RoundCase longs[] = {
+      {2147483647.4, 2147483647}, {2147483648.0, 2147483647}, {-2147483649.0, -2147483648LL},
+      {1e300, 2147483647},        {0.5, 0},                   {std::numeric_limits<double>::quiet_NaN(), 0},
+  };
+  for (const auto& c : longs) EXPECT_EQ(SaturatedCLng(c.value), c.expected) << "SaturatedCLng(" << c.value << ")";
+  EXPECT_EQ(SaturatedInteger(32767 + 1), 32767);
+  EXPECT_EQ(SaturatedInteger(-32768 - 40000), -32768);
+  EXPECT_EQ(SaturatedInteger(1234), 1234);
+  EXPECT_EQ(SaturatedLong(2147483647LL + 2147483647LL), 2147483647);
+  EXPECT_EQ(SaturatedLong(-2147483648LL - 1), -2147483648LL);
+}
+
 TEST(CLngTest, RoundsAndWrapsAroundThirtyTwoBits) {
   const RoundCase cases[] = {
       {2.5, 2},

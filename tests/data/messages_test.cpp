@@ -31,9 +31,11 @@ struct BrokenFile {
 
 class BrokenFileTest : public ::testing::TestWithParam<BrokenFile> {};
 
+// The message names the first fault; what follows it, if anything, counts the others.
 TEST_P(BrokenFileTest, IsRefusedAtOpeningWithItsPlace) {
   const std::string folder = testing::DataFolder(GetParam().Change);
-  EXPECT_EQ(OpenError(folder), folder + "/Astrel2.db: " + GetParam().Message);
+  const std::string message = OpenError(folder);
+  EXPECT_EQ(message.substr(0, message.find(" (and ")), folder + "/Astrel2.db: " + GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -52,11 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"PlanetId", "UPDATE PlanCon SET PlanetId = 25 WHERE ID = 1;",
                    "table PlanCon, row 1, field PlanetId: 25 lies outside the planets 1..24"},
         BrokenFile{"UnknownBuilding", "UPDATE PlanCon SET BuildingId = 40 WHERE ID = 3;",
-                   "table PlanCon, row 3, field BuildingId: 40 names no building type"},
+                   "table PlanCon, row 3, field BuildingId: 40 names no building type (1..19)"},
         BrokenFile{"ColonyBuilding", "UPDATE Component SET Values2 = 99 WHERE ID = 4;",
-                   "table Component, row 4, field Values2: 99 names no building type"},
+                   "table Component, row 4, field Values2: 99 names no building type (1..19)"},
         BrokenFile{"ResearchComponent", "UPDATE Research SET Component = 17 WHERE ID = 2;",
-                   "table Research, row 2, field Component: 17 names no component"},
+                   "table Research, row 2, field Component: 17 names no component (0 or 1..16)"},
         BrokenFile{"Environment", "UPDATE Planets SET Environment = 9 WHERE ID = 5;",
                    "table Planets, row 5, field Environment: 9 lies outside the environments 1..8"},
         BrokenFile{"HullSize", "UPDATE ShipTemplates SET Size = 6 WHERE ID = 5;",
@@ -65,19 +67,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "table ShipTemplates, row 4, field Slots8: 21 lies outside the cells of a slot row 0..20"},
         BrokenFile{"RowOrder", "UPDATE Environments SET ID = 9 WHERE ID = 8;",
                    "table Environments, row 8, field ID: row 8 must hold ID 8, not 9"},
-        BrokenFile{"Divisor", "UPDATE Races SET Gold = 0;", "table Races, row 1, field Gold: 0 must be at least 1"},
+        BrokenFile{"Divisor", "UPDATE Races SET Gold = 0;", "table Races, row 1, field Gold: 0 lies outside 1..32767"},
         BrokenFile{"TooFewRows", "DELETE FROM BuildOrder WHERE ID = 121;",
                    "table BuildOrder has 120 rows; the game needs at least 121"},
         BrokenFile{"GapInIds", "UPDATE Buildings SET ID = 30 WHERE ID = 19;",
                    "table Buildings, row 19, field ID: 30 lies outside the IDs 1..19"},
         BrokenFile{"NotANumber", "UPDATE Buildings SET Cost = 'abc' WHERE ID = 3;",
-                   "table Buildings, row 3, field Cost: 'abc' is not a number"},
+                   "table Buildings, row 3, field Cost: 'abc' is not a number (allowed: 0..2147483647)"},
         BrokenFile{"NoValue",
                    "ALTER TABLE Component RENAME COLUMN Values5 TO Unused5;"
                    "ALTER TABLE Component ADD COLUMN Values5 INTEGER;",
-                   "table Component, row 1, field Values5: holds no value"},
+                   "table Component, row 1, field Values5: holds no value (allowed: -32768..32767)"},
         BrokenFile{"TooWide", "UPDATE Buildings SET Maintenance = 40000 WHERE ID = 2;",
-                   "table Buildings, row 2, field Maintenance: 40000 does not fit a 16-bit Integer"},
+                   "table Buildings, row 2, field Maintenance: 40000 does not fit a 16-bit Integer (allowed: 0..32767)"},
         BrokenFile{"MissingHullSize", "DELETE FROM ShipSizes WHERE ID = 3;",
                    "table ShipSizes has no row with ID 3"}),
     [](const auto& info) { return std::string(info.param.Name); });

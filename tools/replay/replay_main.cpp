@@ -1,11 +1,16 @@
 // astrel-replay [--data DIR] SCRIPT   ('-' reads the script from standard input)
+// astrel-replay --check-data DIR
 #include <fstream>
 #include <iostream>
 
+#include "data/check_data.hpp"
+#include "draw/bmp.hpp"
 #include "replay/replay.hpp"
 #include "shell/data_folder.hpp"
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string(argv[1]) == "--check-data")
+    return astrel::data::CheckDataFolder(argv[2], std::cout, astrel::CheckBmpFile) == 0 ? 0 : 1;
   std::string dataDir;
   std::string scriptPath;
   for (int i = 1; i < argc; ++i) {
@@ -16,7 +21,7 @@ int main(int argc, char** argv) {
     else scriptPath.clear(), i = argc;
   }
   if (scriptPath.empty()) {
-    std::cerr << "usage: astrel-replay [--data DIR] SCRIPT\n";
+    std::cerr << "usage: astrel-replay [--data DIR] SCRIPT\n       astrel-replay --check-data DIR\n";
     return 2;
   }
   std::ifstream file;
