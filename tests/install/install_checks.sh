@@ -56,13 +56,13 @@ check_layout() {
     cmp -s "$build/icons/hicolor/${size}x${size}/apps/astrel.png" "$prefix/$icon" || fail "$icon is missing or differs"
   done
   [ -f "$prefix/share/applications/astrel.desktop" ] || fail "the desktop entry is not installed"
-  local page=$prefix/share/man/man6/astrel.6.gz
-  gzip -t "$page" || fail "astrel.6.gz is no gzip file"
-  local warnings
-  warnings=$(gzip -dc "$page" | groff -man -ww -z 2>&1) || fail "groff cannot read astrel.6"
-  [ -z "$warnings" ] || fail "astrel.6: $warnings"
-  [ "$(gzip -dc "$prefix/share/man/man6/astrel-replay.6.gz")" = ".so man6/astrel.6" ] ||
-    fail "astrel-replay.6 does not lead to astrel.6"
+  for page in astrel astrel-replay; do
+    local file=$prefix/share/man/man6/$page.6.gz
+    gzip -t "$file" || fail "$page.6.gz is no gzip file"
+    local warnings
+    warnings=$(gzip -dc "$file" | groff -man -ww -z 2>&1) || fail "groff cannot read $page.6"
+    [ -z "$warnings" ] || fail "$page.6: $warnings"
+  done
 }
 
 check_replay() {
@@ -78,7 +78,7 @@ check_data_option() {
   install_game
   mv "$prefix/share/astrel/Data" "$work/elsewhere"
   write_script "$work/script.txt" "$work/out"
-  local looked="no Data folder: looked in $prefix/bin/Data and $prefix/share/astrel/Data"
+  local looked="no Data folder: looked in $prefix/bin/Data, $prefix/share/astrel/Data and $prefix/share/games/astrel/Data"
   local said status
   # The game takes no script: only the replay tool is given one.
   expect_no_data() {
