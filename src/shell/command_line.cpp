@@ -152,6 +152,8 @@ CommandLineOutcome ReadCommandLine(const ProgramInfo& program, std::span<const O
         return RefuseCommandLine(program, "unknown option " + Quoted(std::string("-") + char(optopt)), err);
       return RefuseCommandLine(program, UnknownOption(table, argument), err);
     }
+    if (code < kFirstCode || static_cast<std::size_t>(code - kFirstCode) >= table.Lines.size())
+      return RefuseCommandLine(program, "unknown option " + Quoted(argument), err);
     const std::size_t i = static_cast<std::size_t>(code - kFirstCode);
     if (i == help) {
       out << HelpText(program, options);
