@@ -26,8 +26,9 @@
 //      line.Scale = ReadScale(value);  // throws CommandLineError("not a scale")
 //    }},
 //
-// The manual pages in packaging/ list every option of the tables; a test
-// holds the two together.
+// The manual pages in packaging/ list every option of the tables, and
+// tests/shell/command_line_test.cpp gives each a row that reads it in both
+// forms; the tests fail for a table line without its entry in either.
 #include <cstddef>
 #include <functional>
 #include <ostream>
