@@ -239,7 +239,7 @@ int RunGameWindow(const std::string& dataDir, const WindowOptions& options) {
 }
 
 void ReportFatalError(const std::string& message) {
-  std::cerr << "Astrel: " << message << std::endl;
+  std::cerr << "astrel: " << message << std::endl;
   const bool opened = !SDL_WasInit(SDL_INIT_VIDEO);
   if (opened && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // no display at all
   // Without a display SDL may still start a driver that shows nothing; a box

@@ -1,5 +1,8 @@
 #include "save/save_folder.hpp"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <system_error>
@@ -17,10 +20,25 @@ std::filesystem::path SaveFolder() {
   throw SaveError("no folder for saves: neither XDG_DATA_HOME nor HOME is set");
 }
 
+namespace {
+
+// Makes every missing folder on the way to `folder` readable by its owner
+// only, as the base-directory rules ask of a user's data; folders that are
+// already there keep their mode.
+std::error_code MakeOwnersFolders(const std::filesystem::path& folder) {
+  std::filesystem::path made;
+  for (const std::filesystem::path& part : folder) {
+    made /= part;
+    if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return {errno, std::generic_category()};
+  }
+  return {};
+}
+
+}  // namespace
+
 std::filesystem::path EnsureSaveFolder() {
   const std::filesystem::path folder = SaveFolder();
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  const std::error_code error = MakeOwnersFolders(folder);
   if (error || !std::filesystem::is_directory(folder))
     throw SaveError(folder.string() + ": the folder for saves cannot be made" +
                     (error ? ": " + error.message() : std::string()));

@@ -11,7 +11,8 @@ inline constexpr int kAutosavesKept = 3;
 
 // Throws SaveError when neither XDG_DATA_HOME (absolute) nor HOME is set.
 std::filesystem::path SaveFolder();
-// The folder, created when it is not there yet. Throws SaveError.
+// The folder, created when it is not there yet (mode 0700, like each
+// missing folder above it). Throws SaveError.
 std::filesystem::path EnsureSaveFolder();
 
 std::filesystem::path QuickSavePath(const std::filesystem::path& folder);

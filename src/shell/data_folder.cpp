@@ -1,6 +1,5 @@
 #include "shell/data_folder.hpp"
 
-#include <string_view>
 #include <system_error>
 
 namespace astrel {
@@ -19,23 +18,8 @@ fs::path ProgramFolder(const char* argv0) {
 
 std::vector<fs::path> DataFolderPlaces(const fs::path& programFolder) {
   return {(programFolder / "Data").lexically_normal(),
-          (programFolder / ".." / "share" / "astrel" / "Data").lexically_normal()};
-}
-
-std::string DataFolderOption(int argc, const char* const* argv) {
-  static constexpr std::string_view kOption = "--data";
-  std::string chosen;
-  for (int i = 1; i < argc && argv[i]; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == kOption) {
-      if (i + 1 >= argc || !argv[i + 1] || !*argv[i + 1]) throw DataFolderError("--data needs a folder");
-      chosen = argv[++i];
-    } else if (arg.starts_with("--data=")) {
-      chosen = arg.substr(kOption.size() + 1);
-      if (chosen.empty()) throw DataFolderError("--data needs a folder");
-    }
-  }
-  return chosen;
+          (programFolder / ".." / "share" / "astrel" / "Data").lexically_normal(),
+          (programFolder / ".." / "share" / "games" / "astrel" / "Data").lexically_normal()};
 }
 
 std::string FindDataFolder(const fs::path& programFolder, const std::string& chosen) {
@@ -50,7 +34,7 @@ std::string FindDataFolder(const fs::path& programFolder, const std::string& cho
     if (fs::is_directory(place, ec)) return place.string();
   std::string message = "no Data folder: looked in";
   for (std::size_t i = 0; i < places.size(); ++i)
-    message += (i == 0 ? " " : " and ") + places[i].string();
+    message += (i == 0 ? " " : i + 1 == places.size() ? " and " : ", ") + places[i].string();
   throw DataFolderError(message);
 }
 

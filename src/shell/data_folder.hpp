@@ -1,7 +1,9 @@
 #pragma once
 // Where the game and the replay tool find their Data folder: the folder
 // named on the command line, else beside the executable (a build folder),
-// else ../share/astrel/Data relative to it (an installed game).
+// else ../share/astrel/Data or ../share/games/astrel/Data relative to it
+// (an installed game, in the usual layout or in the games layout of a
+// distribution's package).
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -20,11 +22,6 @@ std::filesystem::path ProgramFolder(const char* argv0);
 
 // The places searched, in order, when no folder is named.
 std::vector<std::filesystem::path> DataFolderPlaces(const std::filesystem::path& programFolder);
-
-// The value of "--data DIR" or "--data=DIR" (the last one wins); empty when
-// the option is absent. Other arguments are left to their own readers.
-// Throws DataFolderError when --data has no folder after it.
-std::string DataFolderOption(int argc, const char* const* argv);
 
 // The Data folder to use: `chosen` when not empty, else the first of
 // DataFolderPlaces that is a folder. Throws DataFolderError saying what is

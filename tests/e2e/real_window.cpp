@@ -52,7 +52,10 @@ int Spawn(const std::vector<std::string>& argv, const std::string& display, cons
   std::vector<char*> args;
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
-  freopen("/dev/null", "w", stdout);
+  // The game's standard output is not looked at; if it cannot be sent to
+  // /dev/null it simply goes where the test's goes.
+  if (std::freopen("/dev/null", "w", stdout) == nullptr) {
+  }
   execvp(args[0], args.data());
   _exit(127);
 }

@@ -2,6 +2,7 @@
 // autosaves keep the newest three, the folder is the user's data folder, and
 // F5 and F9 save and load the quick slot.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -62,6 +63,25 @@ TEST_F(SaveFiles, ASaveThatCannotBeWrittenLeavesThePreviousOneInPlace) {
   EXPECT_THROW(SaveGameToFile(*g, path.string()), SaveError);
   EXPECT_EQ(fs::file_size(path), size);
   EXPECT_NO_THROW(LoadGameFromFile(path.string(), *FreshGameLike(*g)));
+}
+
+// A user's data is the user's: the folders the game makes for its saves
+// are readable by their owner only, whatever the umask; a folder that is
+// already there keeps its mode.
+TEST_F(SaveFiles, TheFoldersMadeForSavesAreTheOwnersOnly) {
+  const mode_t umaskBefore = ::umask(022);
+  const fs::path above = folder_ / "share-made";
+  setenv("XDG_DATA_HOME", above.c_str(), 1);
+  const fs::path folder = EnsureSaveFolder();
+  ::umask(umaskBefore);
+  EXPECT_EQ(folder, above / "astrel");
+  for (const fs::path& made : {above, folder})
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all) << made;
+  EXPECT_EQ(fs::status(folder_).permissions() & fs::perms::owner_all, fs::perms::owner_all);
+
+  fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  EXPECT_EQ(EnsureSaveFolder(), folder);
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
 
 TEST_F(SaveFiles, TheAutosavesKeepTheNewestThreeNewestFirst) {

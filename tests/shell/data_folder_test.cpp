@@ -13,7 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using astrel::DataFolderError;
-using astrel::DataFolderOption;
 using astrel::FindDataFolder;
 
 // A prefix with bin/ and, as each case asks, Data beside the program and
@@ -32,6 +31,7 @@ class DataFolderSearch : public ::testing::Test {
   fs::path Bin() const { return root_ / "bin"; }
   fs::path Beside() const { return root_ / "bin" / "Data"; }
   fs::path Shared() const { return root_ / "share" / "astrel" / "Data"; }
+  fs::path SharedGames() const { return root_ / "share" / "games" / "astrel" / "Data"; }
 
   fs::path root_;
 };
@@ -51,6 +51,25 @@ TEST_F(DataFolderSearch, BesideTheProgramComesFirstThenTheSharedFolder) {
   }
 }
 
+// The games layout of a distribution: the programs in games/, the data in
+// share/games/astrel/Data. Either layout's programs find either's data.
+TEST_F(DataFolderSearch, BothInstalledLayoutsAreFoundFromEitherProgramFolder) {
+  fs::create_directories(root_ / "games");
+  const struct {
+    const char* programs;
+    bool shared, sharedGames;
+    int expected;  // 1 shared, 2 shared games
+  } cases[] = {{"games", false, true, 2}, {"bin", false, true, 2}, {"games", true, false, 1},
+               {"games", true, true, 1}};
+  for (const auto& c : cases) {
+    fs::remove_all(root_ / "share");
+    if (c.shared) fs::create_directories(Shared());
+    if (c.sharedGames) fs::create_directories(SharedGames());
+    EXPECT_EQ(FindDataFolder(root_ / c.programs, ""), (c.expected == 1 ? Shared() : SharedGames()).string())
+        << c.programs << c.shared << c.sharedGames;
+  }
+}
+
 TEST_F(DataFolderSearch, AFileNamedDataIsNoFolder) {
   std::ofstream(Beside()) << "not a folder";
   fs::create_directories(Shared());
@@ -66,6 +85,7 @@ TEST_F(DataFolderSearch, NoFolderSaysWhereItLooked) {
     EXPECT_NE(message.find("no Data folder"), std::string::npos) << message;
     EXPECT_NE(message.find(Beside().string()), std::string::npos) << message;
     EXPECT_NE(message.find(Shared().string()), std::string::npos) << message;
+    EXPECT_NE(message.find(SharedGames().string()), std::string::npos) << message;
   }
 }
 
@@ -90,29 +110,6 @@ TEST_F(DataFolderSearch, TheChosenFolderWinsAndMustBeAFolder) {
       EXPECT_EQ(std::string(e.what()), r.folder.string() + r.says);
     }
   }
-}
-
-TEST(DataFolderOption, ReadsBothFormsAndLeavesOtherArguments) {
-  const struct {
-    std::vector<const char*> args;
-    const char* expected;
-  } cases[] = {
-      {{"astrel"}, ""},
-      {{"astrel", "--data", "/a"}, "/a"},
-      {{"astrel", "--data=/b"}, "/b"},
-      {{"astrel", "--other", "--data", "/a", "x"}, "/a"},
-      {{"astrel", "--data", "/a", "--data=/c"}, "/c"},
-      {{"astrel", "--database"}, ""},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(DataFolderOption(static_cast<int>(c.args.size()), c.args.data()), c.expected) << c.args.back();
-}
-
-TEST(DataFolderOption, AnOptionWithoutAFolderIsRefused) {
-  const std::vector<std::vector<const char*>> cases = {
-      {"astrel", "--data"}, {"astrel", "--data="}, {"astrel", "--data", ""}};
-  for (const auto& args : cases)
-    EXPECT_THROW(DataFolderOption(static_cast<int>(args.size()), args.data()), DataFolderError) << args.back();
 }
 
 TEST(ProgramFolder, IsTheFolderOfTheRunningExecutable) {

@@ -1,47 +1,39 @@
-// astrel-replay [--data DIR] SCRIPT   ('-' reads the script from standard input)
-// astrel-replay --check-data DIR
+// The replay tool's program: `astrel-replay --help` lists its options, and
+// replay.hpp the commands of a script.
 #include <fstream>
 #include <iostream>
 
 #include "data/check_data.hpp"
 #include "draw/bmp.hpp"
 #include "replay/replay.hpp"
+#include "replay/replay_options.hpp"
 #include "shell/data_folder.hpp"
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--check-data")
-    return astrel::data::CheckDataFolder(argv[2], std::cout, astrel::CheckBmpFile) == 0 ? 0 : 1;
-  std::string dataDir;
-  std::string scriptPath;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--data" && i + 1 < argc) dataDir = argv[++i];
-    else if (arg.starts_with("--data=") && arg.size() > 7) dataDir = arg.substr(7);
-    else if (scriptPath.empty()) scriptPath = arg;
-    else scriptPath.clear(), i = argc;
-  }
-  if (scriptPath.empty()) {
-    std::cerr << "usage: astrel-replay [--data DIR] SCRIPT\n       astrel-replay --check-data DIR\n";
-    return 2;
-  }
+  astrel::ReplayCommandLine line;
+  const astrel::CommandLineOutcome outcome = astrel::ReadReplayCommandLine(line, argc, argv, std::cout, std::cerr);
+  if (!outcome.Run) return outcome.ExitStatus;
+  if (!line.CheckDataDir.empty())
+    return astrel::data::CheckDataFolder(line.CheckDataDir, std::cout, astrel::CheckBmpFile) == 0 ? 0 : 1;
+  const std::string program(astrel::kReplayProgram.Name);
   std::ifstream file;
   std::istream* script = &std::cin;
-  if (scriptPath != "-") {
-    file.open(scriptPath);
+  if (line.ScriptPath != "-") {
+    file.open(line.ScriptPath);
     if (!file) {
-      std::cerr << scriptPath << ": cannot read the script\n";
+      std::cerr << program << ": " << line.ScriptPath << ": cannot read the script\n";
       return 2;
     }
     script = &file;
   }
   try {
-    astrel::Replay replay(astrel::FindDataFolder(astrel::ProgramFolder(argv[0]), dataDir));
+    astrel::Replay replay(astrel::FindDataFolder(astrel::ProgramFolder(argv[0]), line.DataDir));
     replay.Run(*script);
   } catch (const astrel::ScriptError& e) {
-    std::cerr << scriptPath << ": " << e.what() << '\n';
+    std::cerr << program << ": " << line.ScriptPath << ": " << e.what() << '\n';
     return 2;
   } catch (const std::exception& e) {
-    std::cerr << "astrel-replay: " << e.what() << '\n';
+    std::cerr << program << ": " << e.what() << '\n';
     return 1;
   }
   return 0;
