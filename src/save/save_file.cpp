@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "data/regular_file.hpp"
 #include "save/save_error.hpp"
+#include "save/save_nesting.hpp"
 
 namespace astrel {
 namespace {
@@ -94,7 +96,7 @@ void WriteSaveFile(const std::string& path, const nlohmann::json& save) {
   CommitSave(WriteSaveTemporary(path, save), path);
 }
 
-nlohmann::json ReadSaveFile(const std::string& path) {
+nlohmann::json ReadSaveFile(const std::string& path, int deepest) {
   // Only a regular file is read, opened without waiting, so a pipe or a
   // device in the save's place cannot stop the game.
   std::vector<unsigned char> bytes;
@@ -102,6 +104,10 @@ nlohmann::json ReadSaveFile(const std::string& path) {
   if (!ReadRegularFile(path, static_cast<std::size_t>(kMaxSaveFileBytes), bytes, &why))
     Refuse(path, why == kFileNotFound ? "no such save" : why);
   if (bytes.empty()) Refuse(path, "is empty");
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (const auto at = NestedTooDeepAt(text, deepest))
+    Refuse(path, "is no save: its values nest deeper than " + std::to_string(deepest) + " levels at byte " +
+                     std::to_string(*at));
   try {
     return nlohmann::json::parse(bytes.begin(), bytes.end());
   } catch (const nlohmann::json::parse_error& e) {

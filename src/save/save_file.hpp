@@ -19,8 +19,9 @@ void CommitSave(const std::string& temporary, const std::string& path);
 // Both: the save as a whole, or nothing changed.
 void WriteSaveFile(const std::string& path, const nlohmann::json& save);
 
-// The JSON of a save file. Throws SaveError naming the file: missing, no
-// regular file, too large, unreadable, or no JSON (damaged or truncated).
-nlohmann::json ReadSaveFile(const std::string& path);
+// The JSON of a save file whose values nest at most `deepest` levels.
+// Throws SaveError naming the file: missing, no regular file, too large,
+// unreadable, nested deeper, or no JSON (damaged or truncated).
+nlohmann::json ReadSaveFile(const std::string& path, int deepest);
 
 }  // namespace astrel

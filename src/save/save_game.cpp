@@ -3,7 +3,9 @@
 #include "save/data_set_identity.hpp"
 #include "save/save_error.hpp"
 #include "save/save_file.hpp"
+#include "save/save_nesting.hpp"
 #include "save/state_dump.hpp"
+#include "save/value_excerpt.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -17,7 +19,7 @@ void CheckFormat(const nlohmann::json& save) {
   const auto format = save.find(kFormatKey);
   if (format == save.end()) throw SaveError(std::string(kFormatKey) + ": is missing (no save of this game)");
   if (!format->is_number_integer() || *format != kSaveFormat)
-    throw SaveError(std::string(kFormatKey) + ": " + format->dump() + " is a save format this game cannot read (it reads " +
+    throw SaveError(std::string(kFormatKey) + ": " + Excerpt(*format) + " is a save format this game cannot read (it reads " +
                     std::to_string(kSaveFormat) + ")");
 }
 
@@ -54,7 +56,7 @@ nlohmann::json SaveToJsonFor(const Game& g, const std::string& path) {
 void SaveGameToFile(const Game& g, const std::string& path) { WriteSaveFile(path, SaveToJsonFor(g, path)); }
 
 void LoadGameFromFile(const std::string& path, Game& fresh) {
-  const nlohmann::json save = ReadSaveFile(path);
+  const nlohmann::json save = ReadSaveFile(path, SaveNesting(fresh));
   try {
     LoadFromJson(save, fresh);
   } catch (const SaveError& e) {
