@@ -5,6 +5,7 @@
 #include "rules/designs.hpp"
 #include "rules/economy.hpp"
 #include "rules/fleet_access.hpp"
+#include "rules/fleet_sightings.hpp"
 #include "rules/fleets.hpp"
 #include "rules/journal.hpp"
 #include "rules/research.hpp"
@@ -53,8 +54,9 @@ void ProcessPlanets(Game& g) {
 }
 
 void ProcessFleets(Game& g) {
+  FleetSightings where(g);
   for (int f = 1; f <= kMaxFleets; ++f) {
-    if (g.Fleets[f].InUse) ProcessFleet(g, f);
+    if (g.Fleets[f].InUse) ProcessFleet(g, f, where);
   }
 }
 
