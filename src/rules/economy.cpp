@@ -89,7 +89,7 @@ void ResetRaceTotals(Game& g) {
 
 BuildingEffects SumBuildingEffects(Game& g, int p) {
   BuildingEffects sum;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!slot.InUse || slot.PlanetId != p || !slot.Powered || slot.Building) continue;
     LoadBuilding(g, slot.BuildingId);
@@ -205,7 +205,7 @@ void UpdatePlanetPollution(Game& g, int p) {
     tolerance += g.RaceRow.Recycle;
     cleaning = g.RaceRow.Recycle;
   }
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!slot.InUse || slot.PlanetId != p) continue;
     LoadBuilding(g, slot.BuildingId);
@@ -262,7 +262,7 @@ void AssignPower(Game& g, int p) {
   // Power goes to the buildings in slot order; the first refused one
   // leaves less for all after it.
   int remaining = g.Planets[p].PowerProduced[0];
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!slot.InUse || slot.PlanetId != p) continue;
     LoadBuilding(g, slot.BuildingId);
@@ -283,7 +283,7 @@ void UpdatePlanetGold(Game& g, int p, bool addToRace) {
   Race& race = g.Races[owner];
 
   double goldSum = 0, goldPerSum = 0, maintSum = 0;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!slot.InUse || slot.PlanetId != p || slot.Building) continue;
     LoadBuilding(g, slot.BuildingId);

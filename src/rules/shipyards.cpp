@@ -10,6 +10,7 @@
 #include "rules/fleets.hpp"
 #include "rules/journal.hpp"
 #include "rules/fleet_access.hpp"
+#include "rules/planet_access.hpp"
 #include "rules/sightings.hpp"
 #include "state/game.hpp"
 #include "state/race_index.hpp"
@@ -72,7 +73,7 @@ bool IsOrbitalBuilding(Game& g, int b) {
 int NthShipyard(Game& g, int p, int n) {
   if (n < 1) return 0;
   int seen = 0;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     if (g.PlanetBuildings[b].PlanetId == p && IsShipyard(g, b)) {
       if (++seen == n) return b;
     }
@@ -92,7 +93,7 @@ void AdvanceShipyards(Game& g, int p) {
   const int o = g.Planets[p].Owner[0];
   if (!IsRace(o)) return;
 
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     if (g.PlanetBuildings[b].PlanetId != p || !IsShipyard(g, b)) continue;
     const int count = QueueCount(g);
     for (int k = 1; k <= count; ++k) {

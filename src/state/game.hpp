@@ -15,6 +15,7 @@
 #include "state/screen_ids.hpp"
 #include "state/host.hpp"
 #include "state/records.hpp"
+#include "state/turn_lookups.hpp"
 
 namespace astrel {
 
@@ -154,6 +155,9 @@ struct Game {
 
   // ---- Data file bookkeeping ----------------------------------------------
   Integer PlanConCount = 0;  // rows of the initial-building table
+
+  // ---- The end of turn's own lookups, while it runs -----------------------
+  TurnLookups TurnIndex;
 };
 
 // Creates the start-up arrays with all elements zero, False or empty.
