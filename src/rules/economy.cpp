@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "basic/numbers.hpp"
 #include "data/loaders.hpp"
@@ -93,8 +94,11 @@ BuildingEffects SumBuildingEffects(Game& g, int p) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!slot.InUse || slot.PlanetId != p || !slot.Powered || slot.Building) continue;
     LoadBuilding(g, slot.BuildingId);
-    BuildingRecord row = g.BuildingRow;  // a copy: the halving must not touch the cached row
+    // The halving works on a copy, made only then: it must not touch the
+    // cached row.
+    std::optional<BuildingRecord> halved;
     if (slot.NeedsWork) {
+      BuildingRecord& row = halved.emplace(g.BuildingRow);
       // A damaged or half-converted building works at half strength.
       row.Growth /= 2;
       row.Gold /= 2;
@@ -107,6 +111,7 @@ BuildingEffects SumBuildingEffects(Game& g, int p) {
       row.ProdPop /= 2;
       row.PowerProd = CInt(row.PowerProd / 2.0);
     }
+    const BuildingRecord& row = halved ? *halved : g.BuildingRow;
     sum.PopAdd = static_cast<Single>(static_cast<double>(sum.PopAdd) + row.Pop);
     sum.GrowthSum = static_cast<Single>(static_cast<double>(sum.GrowthSum) + row.Growth);
     sum.ResearchAdd = static_cast<Single>(static_cast<double>(sum.ResearchAdd) + row.Research);

@@ -114,15 +114,21 @@ void AdvanceShipyards(Game& g, int p) {
 }
 
 bool LaunchShip(Game& g, int o, int p) {
-  for (int i = 1; i <= kMaxShips; ++i) {
+  // Within the end of turn the slots an earlier launch passed are still in
+  // use: the search goes on from where it stopped.
+  TurnLookups& turn = g.TurnIndex;
+  const int from = turn.Active ? std::max(1, turn.ShipsTakenBelow) : 1;
+  for (int i = from; i <= kMaxShips; ++i) {
     if (g.Ships[i].InUse) continue;
     g.Ships[i] = g.Ships[0];
     g.Ships[i].Planet = static_cast<Integer>(p);
     g.Ships[i].InUse = true;
     g.Ships[i].Fleet = 0;
     g.Ships[i].Owner = static_cast<Integer>(o);
+    if (turn.Active) turn.ShipsTakenBelow = i + 1;
     return true;
   }
+  if (turn.Active) turn.ShipsTakenBelow = kMaxShips + 1;
   return false;
 }
 

@@ -4,7 +4,10 @@
 // slots rather than all of them. While the turn's rules run, building slots
 // are only given up (rubble cleared away), never taken or moved to another
 // planet, so the slots a planet had as the turn began are every slot it
-// can have until the rules are done. Not saved: it is empty between turns.
+// can have until the rules are done. Ships too are only launched, never
+// given up, so once a search for a free ship slot has passed a slot in use
+// no later launch of the turn needs to look at it again. Not saved: it
+// holds nothing between turns.
 #include <vector>
 
 namespace astrel {
@@ -12,6 +15,7 @@ namespace astrel {
 struct TurnLookups {
   bool Active = false;
   std::vector<std::vector<int>> SlotsOf;  // [planet], in slot order
+  int ShipsTakenBelow = 1;                // every ship slot below it is in use
 };
 
 }  // namespace astrel

@@ -93,8 +93,8 @@ void Maintenance(Game& g) {
   for (int p = 1; p <= planets; ++p) RenumberQueue(g, p);
 }
 
-// The building slots of each planet as the turn begins, for the rules'
-// steps only: from the re-entered screen on, slots are taken and moved
+// The building slots of each planet as the turn begins (and what the
+// launches have learnt of the ship slots), for the rules' steps only: from the re-entered screen on, slots are taken and moved
 // again by the player's orders. Dropped however the steps end.
 class SlotsOfPlanets {
  public:
@@ -107,6 +107,7 @@ class SlotsOfPlanets {
       if (slot.InUse && slot.PlanetId >= 0 && slot.PlanetId < static_cast<int>(g.Planets.size()))
         index.SlotsOf[static_cast<std::size_t>(slot.PlanetId)].push_back(b);
     }
+    index.ShipsTakenBelow = 1;
     index.Active = true;
   }
   ~SlotsOfPlanets() { Drop(); }

@@ -1,6 +1,7 @@
 // A hundred turns of the crowded galaxy (every building slot, fleet and
-// ship in use) give the very state they gave before the turn was made
-// faster: every saved field after every turn, as a digest kept here.
+// ship in use), and twenty with room for the shipyards' launches, give the
+// very state they gave before the turn was made faster: every saved field
+// after every turn, as a digest kept here.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -17,8 +18,6 @@
 
 namespace astrel {
 namespace {
-
-constexpr int kTurns = 100;
 
 // FNV-1a over every saved field's value, in the order the save writes them.
 struct Digest {
@@ -76,10 +75,27 @@ std::uint64_t DigestOf(const Game& g) {
   return d.Hash;
 }
 
-// The digests of the turns as the rules played them before the turn's
-// lookups went by index. A deliberate change of the rules writes a new
-// table: the failure prints it.
-constexpr std::array<std::uint64_t, kTurns> kDigests = {
+// Every third ship slot given up: the shipyards launch into the gaps.
+std::unique_ptr<Game> WithShipSlotsFree() {
+  auto g = stress::StressGame();
+  for (int s = 1; s <= kMaxShips; s += 3) g->Ships[s].InUse = false;
+  return g;
+}
+
+struct Galaxy {
+  const char* Name;
+  std::unique_ptr<Game> (*Make)();
+  int Turns;
+  // The digests of its turns as the rules played them before the turn's
+  // lookups went by index. A deliberate change of the rules writes new
+  // ones: the failure prints them.
+  std::vector<std::uint64_t> Digests;
+};
+
+void PrintTo(const Galaxy& galaxy, std::ostream* out) { *out << galaxy.Name; }
+
+const Galaxy kGalaxies[] = {
+    {"Crowded", stress::StressGame, 100, {
     0x9328524d8a8f709ULL, 0x8034834e53010a73ULL, 0xccd54b98df1bc153ULL, 0xbc2065fb8bb0fd47ULL,
     0x7f4ef62b1a05da75ULL, 0xbb937e9aada24a5bULL, 0x64b8039927c8ccfaULL, 0x741fc8b2308e7e18ULL,
     0x86ee439ce2bb8025ULL, 0xacec4b2d0fd4fa77ULL, 0x8cf50ed8243b2850ULL, 0x16f1368968662890ULL,
@@ -105,24 +121,37 @@ constexpr std::array<std::uint64_t, kTurns> kDigests = {
     0x1e8d30688e8f8951ULL, 0x3d2d1299d40a6b98ULL, 0x83fa71ec5b81c92ULL, 0xae25d5318771b6bdULL,
     0x48be18a1dc0ec316ULL, 0x4d1adb16d321b527ULL, 0x86142ee394de6b71ULL, 0x37b1d83dd3feb9cULL,
     0x2d6006b851d77ebdULL, 0xc1724f120abf4f44ULL, 0x4518b6a5318d8fe4ULL, 0x28c2a9790c851386ULL,
+     }},
+    {"WithShipSlotsFree", WithShipSlotsFree, 20, {
+    0x691520e874157d12ULL, 0xb2dc67903f93ce06ULL, 0x8b3e760ffa980c48ULL, 0xea38f695ae42d307ULL,
+    0xc28888b0badaf7a8ULL, 0x30291a6391028a56ULL, 0xddf994656e939b83ULL, 0x5e03feb30a944326ULL,
+    0xf61a3f7650b62db9ULL, 0xf8d94b96cd81bcceULL, 0xa0698f8d7bd7bf6eULL, 0x1c2746c9f9b74025ULL,
+    0x46e2ac2d493e535fULL, 0x47e2b79e7c71845aULL, 0xde023f3706c5ec00ULL, 0x81f9ded60b564ccaULL,
+    0x152d50fa611e5bc1ULL, 0x78cb9d53b03261edULL, 0xb6d9d843fe39ecabULL, 0x3c4d8a4277e6c61dULL,
+     }},
 };
 
-TEST(StressTurns, AHundredTurnsOfTheCrowdedGalaxyEndFieldByFieldAsBefore) {
-  auto g = stress::StressGame();
+class StressTurns : public ::testing::TestWithParam<Galaxy> {};
+
+TEST_P(StressTurns, EndFieldByFieldAsBefore) {
+  const Galaxy& galaxy = GetParam();
+  auto g = galaxy.Make();
   std::vector<std::uint64_t> digests;
-  for (int turn = 0; turn < kTurns; ++turn) {
+  for (int turn = 0; turn < galaxy.Turns; ++turn) {
     EndOfTurn(*g);
     digests.push_back(DigestOf(*g));
   }
-  int first = -1;
-  for (int turn = 0; turn < kTurns && first < 0; ++turn)
-    if (digests[turn] != kDigests[turn]) first = turn;
   std::ostringstream table;
   for (std::size_t i = 0; i < digests.size(); ++i)
     table << "0x" << std::hex << digests[i] << "ULL," << (i % 4 == 3 ? "\n" : " ");
-  EXPECT_EQ(first, -1) << "the state after end of turn " << first + 1
-                       << " differs; the digests of these turns are:\n" << table.str();
+  std::size_t first = 0;
+  while (first < digests.size() && first < galaxy.Digests.size() && digests[first] == galaxy.Digests[first]) ++first;
+  EXPECT_EQ(first, digests.size()) << "the state after end of turn " << first + 1
+                                   << " differs; the digests of these turns are:\n" << table.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Galaxies, StressTurns, ::testing::ValuesIn(kGalaxies),
+                         [](const ::testing::TestParamInfo<Galaxy>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace astrel
