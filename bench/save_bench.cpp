@@ -5,11 +5,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "data/data_file.hpp"
 #include "save/save_game.hpp"
+#include "shell/save_commands.hpp"
+#include "shell/save_writer.hpp"
 #include "stress_game.hpp"
 
 namespace astrel {
@@ -55,6 +58,27 @@ void BM_SaveStressToFile(benchmark::State& state) {
   std::remove(path.c_str());
 }
 
+// What the frame loop spends on the autosave of an end of turn: written at
+// once, as the tests and the replay do, or in the window's background.
+void TimeAutosave(benchmark::State& state, bool inBackground) {
+  setenv("XDG_DATA_HOME", ASTREL_BINARY_DIR "/bench-home", 1);
+  auto g = stress::StressGame();
+  if (inBackground) WriteSavesInBackground(*g);
+  for (auto _ : state) {
+    Autosave(*g);
+    if (inBackground) {
+      state.PauseTiming();
+      g->BackgroundSaves->Collect(true);
+      state.ResumeTiming();
+    }
+  }
+}
+
+void BM_AutosaveAtOnce(benchmark::State& state) { TimeAutosave(state, false); }
+void BM_AutosaveInBackground(benchmark::State& state) { TimeAutosave(state, true); }
+
+BENCHMARK(BM_AutosaveAtOnce)->Name("Autosave/StressAtOnce")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutosaveInBackground)->Name("Autosave/StressOnTheFrameLoop")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveStress)->Name("Save/Stress")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveStressToFile)->Name("Save/StressToFile")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadStress)->Name("Load/Stress")->Unit(benchmark::kMillisecond);

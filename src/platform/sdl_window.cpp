@@ -169,6 +169,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   splash->Present(splashPicture);
   InitialiseGame(g);
   g.Hooks.TurnEnded = Autosave;
+  WriteSavesInBackground(g);
   if (options.ContinueNewest) ContinueNewestAutosave(g);
   else if (!options.LoadPath.empty()) LoadAndTell(g, options.LoadPath);
   Redraw(g);

@@ -32,10 +32,12 @@ void CheckDataSet(const nlohmann::json& save, const Game& g) {
 
 }  // namespace
 
-nlohmann::json SaveToJson(const Game& g) {
-  nlohmann::json save = DumpGame(g);
+nlohmann::json SaveToJson(const Game& g) { return SaveToJson(g, DataSetIdentity(g)); }
+
+nlohmann::json SaveToJson(const Game& snapshot, const std::string& dataSet) {
+  nlohmann::json save = DumpGame(snapshot);
   save[kFormatKey] = kSaveFormat;
-  save[kDataSetKey] = DataSetIdentity(g);
+  save[kDataSetKey] = dataSet;
   return save;
 }
 

@@ -13,6 +13,9 @@ struct Game;
 inline constexpr int kSaveFormat = 1;
 
 nlohmann::json SaveToJson(const Game& g);
+// The same for a snapshot of the game, which has no data set open: the
+// identity is that of the running game's (DataSetIdentity).
+nlohmann::json SaveToJson(const Game& snapshot, const std::string& dataSet);
 // The same for the file at path: a reason it cannot be made starts with the
 // file's name.
 nlohmann::json SaveToJsonFor(const Game& g, const std::string& path);
