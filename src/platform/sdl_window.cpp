@@ -19,6 +19,7 @@
 #include "shell/save_commands.hpp"
 #include "shell/splash.hpp"
 #include "state/game.hpp"
+#include "turn/turn_progress.hpp"
 
 namespace astrel {
 namespace {
@@ -168,6 +169,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
       std::make_unique<ScaledWindow>("", splashPicture.Width, splashPicture.Height, scale, SDL_WINDOW_BORDERLESS);
   splash->Present(splashPicture);
   InitialiseGame(g);
+  PrepareTurnProgress(g);
   g.Hooks.TurnEnded = Autosave;
   WriteSavesInBackground(g);
   if (options.ContinueNewest) ContinueNewestAutosave(g);
