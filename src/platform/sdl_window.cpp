@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -137,6 +138,11 @@ struct SdlSession {
   explicit SdlSession(const WindowOptions& options) {
     SetHint(SDL_HINT_VIDEODRIVER, options.VideoDriver, nullptr);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // With no session bus named, SDL's start-up would have the bus library
+    // fork a helper to launch one, and wait for it, before the splash can
+    // show. The game asks nothing of a bus; a player's session bus, when
+    // there is one, is still used.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
     // Our pixels are ready-made; on X11 a GPU path would only add an OpenGL
     // context, its threads and its memory to copy them. Drivers that have
