@@ -1,6 +1,7 @@
 #include "save/save_game.hpp"
 
 #include "save/data_set_identity.hpp"
+#include "save/dump_text.hpp"
 #include "save/save_error.hpp"
 #include "save/save_file.hpp"
 #include "save/save_nesting.hpp"
@@ -47,6 +48,20 @@ void LoadFromJson(const nlohmann::json& save, Game& fresh) {
   ReadDump(save, fresh);
 }
 
+std::string SaveToText(const Game& snapshot, const std::string& dataSet) {
+  std::string tail = "\"" + std::string(kFormatKey) + "\":" + std::to_string(kSaveFormat) + ",\"" + kDataSetKey + "\":";
+  AppendJsonString(tail, dataSet);
+  return DumpGameText(snapshot, tail);
+}
+
+std::string SaveToTextFor(const Game& g, const std::string& path) {
+  try {
+    return SaveToText(g, DataSetIdentity(g));
+  } catch (const SaveError& e) {
+    throw SaveError(path + ": " + e.what());
+  }
+}
+
 nlohmann::json SaveToJsonFor(const Game& g, const std::string& path) {
   try {
     return SaveToJson(g);
@@ -55,7 +70,7 @@ nlohmann::json SaveToJsonFor(const Game& g, const std::string& path) {
   }
 }
 
-void SaveGameToFile(const Game& g, const std::string& path) { WriteSaveFile(path, SaveToJsonFor(g, path)); }
+void SaveGameToFile(const Game& g, const std::string& path) { WriteSaveTextFile(path, SaveToTextFor(g, path)); }
 
 void LoadGameFromFile(const std::string& path, Game& fresh) {
   const nlohmann::json save = ReadSaveFile(path, SaveNesting(fresh));

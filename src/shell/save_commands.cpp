@@ -46,9 +46,10 @@ struct LiveInput {
 // Entering the saved screen loads its background and pictures, and also
 // resets its lists and scrolls, which are then put back as saved.
 void ShowSavedScreen(Game& g) {
-  const nlohmann::json saved = DumpGame(g);
+  auto saved = std::make_unique<Game>();
+  CopySavedState(g, *saved);
   ShowCurrentScreen(g);
-  ReadDump(saved, g);
+  CopySavedState(*saved, g);
   if (g.CurrentScreen == kDesignScreen && !g.DesignPicturePath.empty())
     LoadBackground(g, g.Screen, g.DesignPicturePath);
 }

@@ -25,14 +25,9 @@ void Write(const Snapshot& snapshot, SaveWriter::Outcome& outcome) noexcept {
   const bool autosave = outcome.What == SaveWriter::Kind::Autosave;
   const std::string file = autosave ? AutosavePath(outcome.Path, 1).string() : outcome.Path;
   try {
-    nlohmann::json save;
-    try {
-      save = SaveToJson(*snapshot.State, snapshot.DataSet);
-    } catch (const SaveError& e) {
-      throw SaveError(file + ": " + e.what());
-    }
-    if (autosave) WriteAutosaveJson(save, outcome.Path);
-    else WriteSaveFile(file, save);
+    const std::string text = SaveToText(*snapshot.State, snapshot.DataSet);
+    if (autosave) WriteAutosaveText(text, outcome.Path);
+    else WriteSaveTextFile(file, text);
   } catch (const std::exception& e) {
     outcome.Error = e.what();
     if (outcome.Error.empty()) outcome.Error = "the save could not be written";

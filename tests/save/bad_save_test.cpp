@@ -145,6 +145,8 @@ const BadSave kBadSaves[] = {
      "its values nest deeper than"},
     {"format nested 10^6 deep", [](const auto& p) { WriteText(p, "{\"SaveFormat\": " + Nested(1000000) + "}"); },
      "its values nest deeper than"},
+    {"damaged before it nests too deep",
+     [](const auto& p) { WriteText(p, "{\"SaveFormat\": [[1 2" + Nested(100000) + "]]}"); }, "damaged or cut short (no JSON at byte 20)"},
     {"turn nested 10^5 deep", Replace("Turn", [] { return Nested(100000); }), "its values nest deeper than"},
     {"objects nested 10^6 deep",
      Replace("Turn",
