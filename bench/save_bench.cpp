@@ -1,15 +1,20 @@
 // Saving and loading the crowded galaxy of stress_game.hpp (1000 building
 // slots, 400 fleets, 2000 ships, a full journal): the save to JSON and into
-// its text, the text back into a fresh game, and the file's size. The aim:
+// its text (and straight into its text), the text back into a fresh game,
+// and the file's size. The aim:
 // each within 50 ms, the file within 2 MB.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "data/data_file.hpp"
+#include "save/data_set_identity.hpp"
 #include "save/save_game.hpp"
+#include "shell/save_commands.hpp"
+#include "shell/save_writer.hpp"
 #include "stress_game.hpp"
 
 namespace astrel {
@@ -27,6 +32,19 @@ void BM_SaveStress(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
     const std::string text = SaveToJson(*g).dump();
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["file_MB"] = static_cast<double>(bytes) / (1 << 20);
+}
+
+// What a save file holds, written straight from the game.
+void BM_SaveStressText(benchmark::State& state) {
+  auto g = stress::StressGame();
+  const std::string dataSet = DataSetIdentity(*g);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = SaveToText(*g, dataSet);
     bytes = text.size();
     benchmark::DoNotOptimize(text.data());
   }
@@ -55,7 +73,29 @@ void BM_SaveStressToFile(benchmark::State& state) {
   std::remove(path.c_str());
 }
 
+// What the frame loop spends on the autosave of an end of turn: written at
+// once, as the tests and the replay do, or in the window's background.
+void TimeAutosave(benchmark::State& state, bool inBackground) {
+  setenv("XDG_DATA_HOME", ASTREL_BINARY_DIR "/bench-home", 1);
+  auto g = stress::StressGame();
+  if (inBackground) WriteSavesInBackground(*g);
+  for (auto _ : state) {
+    Autosave(*g);
+    if (inBackground) {
+      state.PauseTiming();
+      g->BackgroundSaves->Collect(true);
+      state.ResumeTiming();
+    }
+  }
+}
+
+void BM_AutosaveAtOnce(benchmark::State& state) { TimeAutosave(state, false); }
+void BM_AutosaveInBackground(benchmark::State& state) { TimeAutosave(state, true); }
+
+BENCHMARK(BM_AutosaveAtOnce)->Name("Autosave/StressAtOnce")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutosaveInBackground)->Name("Autosave/StressOnTheFrameLoop")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveStress)->Name("Save/Stress")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveStressText)->Name("Save/StressText")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveStressToFile)->Name("Save/StressToFile")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadStress)->Name("Load/Stress")->Unit(benchmark::kMillisecond);
 

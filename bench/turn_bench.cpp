@@ -13,7 +13,9 @@
 #include "shell/game_loop.hpp"
 #include "state/game.hpp"
 #include "stress_game.hpp"
+#include "draw/text_renderer.hpp"
 #include "turn/end_of_turn.hpp"
+#include "turn/turn_progress.hpp"
 
 namespace astrel {
 namespace {
@@ -87,6 +89,25 @@ void BM_ReadBuildingSlots(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ReadBuildingSlots(*g));
 }
 
+// The first end of turn of a game in a new window, its fonts fresh: as it
+// was, making the progress window's glyphs inside the turn, and with them
+// made beforehand as the window does behind the splash.
+void TimeFirstEndOfTurn(benchmark::State& state, bool prepared) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto g = ShippedGame();
+    g->Text = CreateTextRenderer();
+    if (prepared) PrepareTurnProgress(*g);
+    state.ResumeTiming();
+    EndOfTurn(*g);
+  }
+}
+
+void BM_FirstEndOfTurnUnprepared(benchmark::State& state) { TimeFirstEndOfTurn(state, false); }
+void BM_FirstEndOfTurnPrepared(benchmark::State& state) { TimeFirstEndOfTurn(state, true); }
+
+BENCHMARK(BM_FirstEndOfTurnUnprepared)->Name("EndOfTurn/FirstOfAGameUnprepared")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstEndOfTurnPrepared)->Name("EndOfTurn/FirstOfAGame")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EndOfTurnShipped)->Name("EndOfTurn/ShippedNewGame")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EndOfTurnStress)->Name("EndOfTurn/Stress")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBuildingSlots)->Name("ReadBuildingSlots")->Unit(benchmark::kNanosecond);

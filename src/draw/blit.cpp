@@ -32,24 +32,49 @@ Span ClipSpan(long long dst, long long src, long long length, long long dstSize,
   return {dst, src, std::max(length, 0LL)};
 }
 
+// Four pixels in one word of the vector registers every target of the game
+// has (SSE2, NEON); loaded and stored through memcpy, so any pixel may
+// start one.
+using Pixels4 = std::uint32_t __attribute__((vector_size(16)));
+
+Pixels4 Load4(const std::uint32_t* p) {
+  Pixels4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void Store4(std::uint32_t* p, Pixels4 v) { std::memcpy(p, &v, sizeof v); }
+
+// out = (out & mask) | sprite over n pixels, four at a time; And and Or are
+// the same with no sprite or an all-set mask. The rows never overlap (a
+// blit within one surface copies its source first).
+template <BlitMode Mode>
+void CombineRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict in, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    if constexpr (Mode == BlitMode::And) Store4(out + i, Load4(out + i) & Load4(in + i));
+    else Store4(out + i, Load4(out + i) | Load4(in + i));
+  }
+  for (; i < n; ++i) {
+    if constexpr (Mode == BlitMode::And) out[i] &= in[i];
+    else out[i] |= in[i];
+  }
+}
+
+void MaskRow(std::uint32_t* __restrict out, const std::uint32_t* __restrict mask,
+             const std::uint32_t* __restrict sprite, std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) Store4(out + i, (Load4(out + i) & Load4(mask + i)) | Load4(sprite + i));
+  for (; i < n; ++i) out[i] = (out[i] & mask[i]) | sprite[i];
+}
+
 template <BlitMode Mode>
 void CombineRows(Surface& dst, long long dstX, long long dstY, const std::uint32_t* from,
                  std::size_t fromStride, std::size_t n, long long rows) {
   for (long long r = 0; r < rows; ++r, from += fromStride) {
     std::uint32_t* to = dst.Row(static_cast<int>(dstY + r)) + dstX;
-    if constexpr (Mode == BlitMode::Copy) {
-      std::memmove(to, from, n * sizeof(std::uint32_t));
-    } else {
-      // The rows never overlap (a blit within one surface copies its source
-      // first), which lets the compiler combine many pixels at once.
-      std::uint32_t* __restrict out = to;
-      const std::uint32_t* __restrict in = from;
-      if constexpr (Mode == BlitMode::And) {
-        for (std::size_t i = 0; i < n; ++i) out[i] &= in[i];
-      } else {
-        for (std::size_t i = 0; i < n; ++i) out[i] |= in[i];
-      }
-    }
+    if constexpr (Mode == BlitMode::Copy) std::memmove(to, from, n * sizeof(std::uint32_t));
+    else CombineRow<Mode>(to, from, n);
   }
 }
 
@@ -90,6 +115,26 @@ void Blit(Surface& dst, int x, int y, int w, int h, const Surface& src, int sx, 
 
 void BlitMasked(Surface& dst, int x, int y, int w, int h, const Surface& src, int maskX,
                 int maskY, int spriteX, int spriteY) {
+  // Mask and sprite in one pass over the destination when both land on the
+  // same pixels, as they do unless one of them runs off its sheet.
+  if (w > 0 && h > 0 && dst.HasPixels() && src.HasPixels() && &dst != &src) {
+    const Span maskCols = ClipSpan(x, maskX, w, dst.Width, src.Width);
+    const Span maskRows = ClipSpan(y, maskY, h, dst.Height, src.Height);
+    const Span spriteCols = ClipSpan(x, spriteX, w, dst.Width, src.Width);
+    const Span spriteRows = ClipSpan(y, spriteY, h, dst.Height, src.Height);
+    const bool sameCols = maskCols.Dst == spriteCols.Dst && maskCols.Length == spriteCols.Length;
+    const bool sameRows = maskRows.Dst == spriteRows.Dst && maskRows.Length == spriteRows.Length;
+    if (sameCols && sameRows) {
+      if (maskCols.Length == 0 || maskRows.Length == 0) return;
+      const auto n = static_cast<std::size_t>(maskCols.Length);
+      for (long long r = 0; r < maskRows.Length; ++r) {
+        MaskRow(dst.Row(static_cast<int>(maskRows.Dst + r)) + maskCols.Dst,
+                src.Row(static_cast<int>(maskRows.Src + r)) + maskCols.Src,
+                src.Row(static_cast<int>(spriteRows.Src + r)) + spriteCols.Src, n);
+      }
+      return;
+    }
+  }
   Blit(dst, x, y, w, h, src, maskX, maskY, BlitMode::And);
   Blit(dst, x, y, w, h, src, spriteX, spriteY, BlitMode::Or);
 }

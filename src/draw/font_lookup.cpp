@@ -2,8 +2,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "draw/resource_error.hpp"
 
@@ -41,9 +43,22 @@ std::optional<std::string> MatchFile(FcConfig* config, const char* family, int w
   return std::string(reinterpret_cast<const char*>(file));
 }
 
+// Where the package the game depends on (fonts-liberation2) puts the
+// family. Found there, the splash's version label is drawn without first
+// waiting for fontconfig to load its configuration and its font lists.
+constexpr const char* kPackagedRegular = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+constexpr const char* kPackagedBold = "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf";
+
+bool IsRegularFile(const char* path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
 }  // namespace
 
 FontFiles FindGameFont() {
+  if (IsRegularFile(kPackagedRegular) && IsRegularFile(kPackagedBold))
+    return FontFiles{"Liberation Sans", kPackagedRegular, kPackagedBold};
   ConfigPtr config(FcInitLoadConfigAndFonts(), &FcConfigDestroy);
   if (!config) throw ResourceError("Liberation Sans: font configuration unavailable");
   for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {

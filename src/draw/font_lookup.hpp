@@ -10,8 +10,9 @@ struct FontFiles {
   std::string Bold;     // file of the bold weight; empty when the family has none
 };
 
-// Asks fontconfig for Liberation Sans, else DejaVu Sans. Throws
-// ResourceError naming the font when neither is installed.
+// Liberation Sans where its package installs it, else asks fontconfig for
+// Liberation Sans, else DejaVu Sans. Throws ResourceError naming the font
+// when neither is installed.
 FontFiles FindGameFont();
 
 }  // namespace astrel

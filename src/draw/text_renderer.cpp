@@ -44,6 +44,7 @@ struct TextRenderer::Face {
   // One glyph per character of the game's 8-bit text.
   std::array<Glyph, 256> Latin{};
   std::array<bool, 256> LatinReady{};
+  int Made = 0;
 
   ~Face() {
     if (Font) TTF_CloseFont(Font);
@@ -98,6 +99,7 @@ struct TextRenderer::Face {
     if (!LatinReady[c]) {
       Latin[c] = Rasterize(c);
       LatinReady[c] = true;
+      ++Made;
     }
     return Latin[c];
   }
@@ -143,6 +145,12 @@ TextRenderer::Face& TextRenderer::FaceFor(int pixels, bool bold) {
   face->AverageWidth = std::max((letters * 2 + 26) / 52, 1);  // nearest of letters / 26
   faces_.push_back(std::move(face));
   return *faces_.back();
+}
+
+int TextRenderer::GlyphsMade() const {
+  int made = 0;
+  for (const auto& face : faces_) made += face->Made;
+  return made;
 }
 
 int TextRenderer::LineHeight(int pixels, bool bold) { return FaceFor(pixels, bold).LineHeight; }

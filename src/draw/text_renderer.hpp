@@ -23,6 +23,8 @@ class TextRenderer {
   TextRenderer& operator=(const TextRenderer&) = delete;
 
   const FontFiles& Files() const { return files_; }
+  // How many glyphs have been rasterized so far, over every face.
+  int GlyphsMade() const;
 
   // Distance from one line's top to the next at a size in pixels
   // (13 at 11 pixels, 15 at 13 pixels).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "shell/save_commands.hpp"
 #include "shell/splash.hpp"
 #include "state/game.hpp"
+#include "turn/turn_progress.hpp"
 
 namespace astrel {
 namespace {
@@ -136,6 +138,11 @@ struct SdlSession {
   explicit SdlSession(const WindowOptions& options) {
     SetHint(SDL_HINT_VIDEODRIVER, options.VideoDriver, nullptr);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // With no session bus named, SDL's start-up would have the bus library
+    // fork a helper to launch one, and wait for it, before the splash can
+    // show. The game asks nothing of a bus; a player's session bus, when
+    // there is one, is still used.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
     // Our pixels are ready-made; on X11 a GPU path would only add an OpenGL
     // context, its threads and its memory to copy them. Drivers that have
@@ -168,7 +175,9 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
       std::make_unique<ScaledWindow>("", splashPicture.Width, splashPicture.Height, scale, SDL_WINDOW_BORDERLESS);
   splash->Present(splashPicture);
   InitialiseGame(g);
+  PrepareTurnProgress(g);
   g.Hooks.TurnEnded = Autosave;
+  WriteSavesInBackground(g);
   if (options.ContinueNewest) ContinueNewestAutosave(g);
   else if (!options.LoadPath.empty()) LoadAndTell(g, options.LoadPath);
   Redraw(g);

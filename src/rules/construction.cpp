@@ -95,7 +95,7 @@ void WorkQueue(Game& g, int p) {
   const Race& race = g.Races[planet.Owner[0]];
 
   int maxTasks = race.MaxTasks;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!SlotOnPlanet(g, b, p) || slot.Building) continue;
     LoadBuilding(g, slot.BuildingId);
@@ -104,7 +104,7 @@ void WorkQueue(Game& g, int p) {
   planet.MaxTasks = static_cast<Integer>(maxTasks);
 
   int withWork = 0;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     if (SlotOnPlanet(g, b, p) && HasWork(g.PlanetBuildings[b])) ++withWork;
   }
   const int sharedBy = std::min(withWork, maxTasks);
@@ -112,7 +112,7 @@ void WorkQueue(Game& g, int p) {
   const WorkShare share{static_cast<double>(planet.Production[0]) / sharedBy, race.Repair};
 
   int k = 1;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!SlotOnPlanet(g, b, p) || !HasWork(slot) || slot.QueuePos != k || k > maxTasks) continue;
     WorkOnTask(g, p, b, share);
@@ -142,7 +142,7 @@ void RenumberQueue(Game& g, int p) {
   if (!IsPlanet(g, p)) return;
   // The planet's slots in index order; the queue is renumbered among them.
   std::vector<int> slots;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     if (SlotOnPlanet(g, b, p)) slots.push_back(b);
   }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "basic/numbers.hpp"
 #include "data/loaders.hpp"
@@ -89,12 +90,15 @@ void ResetRaceTotals(Game& g) {
 
 BuildingEffects SumBuildingEffects(Game& g, int p) {
   BuildingEffects sum;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!slot.InUse || slot.PlanetId != p || !slot.Powered || slot.Building) continue;
     LoadBuilding(g, slot.BuildingId);
-    BuildingRecord row = g.BuildingRow;  // a copy: the halving must not touch the cached row
+    // The halving works on a copy, made only then: it must not touch the
+    // cached row.
+    std::optional<BuildingRecord> halved;
     if (slot.NeedsWork) {
+      BuildingRecord& row = halved.emplace(g.BuildingRow);
       // A damaged or half-converted building works at half strength.
       row.Growth /= 2;
       row.Gold /= 2;
@@ -107,6 +111,7 @@ BuildingEffects SumBuildingEffects(Game& g, int p) {
       row.ProdPop /= 2;
       row.PowerProd = CInt(row.PowerProd / 2.0);
     }
+    const BuildingRecord& row = halved ? *halved : g.BuildingRow;
     sum.PopAdd = static_cast<Single>(static_cast<double>(sum.PopAdd) + row.Pop);
     sum.GrowthSum = static_cast<Single>(static_cast<double>(sum.GrowthSum) + row.Growth);
     sum.ResearchAdd = static_cast<Single>(static_cast<double>(sum.ResearchAdd) + row.Research);
@@ -205,7 +210,7 @@ void UpdatePlanetPollution(Game& g, int p) {
     tolerance += g.RaceRow.Recycle;
     cleaning = g.RaceRow.Recycle;
   }
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!slot.InUse || slot.PlanetId != p) continue;
     LoadBuilding(g, slot.BuildingId);
@@ -262,7 +267,7 @@ void AssignPower(Game& g, int p) {
   // Power goes to the buildings in slot order; the first refused one
   // leaves less for all after it.
   int remaining = g.Planets[p].PowerProduced[0];
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!slot.InUse || slot.PlanetId != p) continue;
     LoadBuilding(g, slot.BuildingId);
@@ -283,7 +288,7 @@ void UpdatePlanetGold(Game& g, int p, bool addToRace) {
   Race& race = g.Races[owner];
 
   double goldSum = 0, goldPerSum = 0, maintSum = 0;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     const PlanetBuilding& slot = g.PlanetBuildings[b];
     if (!slot.InUse || slot.PlanetId != p || slot.Building) continue;
     LoadBuilding(g, slot.BuildingId);

@@ -8,6 +8,7 @@
 #include "rules/journal.hpp"
 #include "rules/sightings.hpp"
 #include "rules/fleet_access.hpp"
+#include "rules/fleet_sightings.hpp"
 #include "state/game.hpp"
 #include "state/race_index.hpp"
 
@@ -30,8 +31,14 @@ void ClearSightings(Game& g) {
 }
 
 void ProcessFleet(Game& g, int f) {
+  FleetSightings where(g);
+  ProcessFleet(g, f, where);
+}
+
+void ProcessFleet(Game& g, int f, FleetSightings& where) {
   if (f < 1 || f > kMaxFleets) return;
   const int r = g.Fleets[f].Owner;
+  const int before = g.Fleets[f].Position;
   switch (g.Fleets[f].Status) {
     case 0:
       // In orbit the fleet sits on its planet's very coordinates; a fleet
@@ -51,23 +58,20 @@ void ProcessFleet(Game& g, int f) {
     default:
       break;
   }
+  if (g.Fleets[f].InUse) where.Moved(f, before, g.Fleets[f].Position);
   if (!IsRaceIndex(r)) return;
   g.Fleets[f].SeenTurn[r] = g.Turn;
 
   const int at = g.Fleets[f].Position;
   if (at <= 0) return;
   // Everything at the planet is seen: the fleets in orbit, the ships lying
-  // there and the ships of those fleets. One pass over the ships suffices.
-  for (int other = 1; other <= kMaxFleets; ++other) {
-    if (g.Fleets[other].InUse && g.Fleets[other].Position == at) g.Fleets[other].SeenTurn[r] = g.Turn;
+  // there and the ships of those fleets. Seeing marks this turn, so what is
+  // seen twice or in another order is seen alike.
+  for (int other : where.FleetsAt(at)) {
+    g.Fleets[other].SeenTurn[r] = g.Turn;
+    for (int s : where.ShipsOf(other)) SeeShip(g, s, r);
   }
-  for (int s = 1; s <= kMaxShips; ++s) {
-    const Ship& ship = g.Ships[s];
-    if (!ship.InUse) continue;
-    const bool inOrbitingFleet = ship.Fleet >= 1 && ship.Fleet <= kMaxFleets && g.Fleets[ship.Fleet].InUse &&
-                                 g.Fleets[ship.Fleet].Position == at;
-    if (ship.Planet == at || inOrbitingFleet) SeeShip(g, s, r);
-  }
+  for (int s : where.ShipsAt(at)) SeeShip(g, s, r);
 }
 
 void DepartFleet(Game& g, int f) {

@@ -6,11 +6,15 @@ namespace astrel {
 
 struct Game;
 struct Fleet;
+class FleetSightings;
 
 // Forgets what races 1..4 saw of every fleet and ship last turn.
 void ClearSightings(Game& g);
 // One turn of movement and observation for fleet f.
 void ProcessFleet(Game& g, int f);
+// The same within the fleets' step of the end of turn, which keeps who is
+// where for all its fleets.
+void ProcessFleet(Game& g, int f, FleetSightings& where);
 // Fleet f leaves orbit and takes its first step at once.
 void DepartFleet(Game& g, int f);
 // One step of fleet f toward its destination, or the arrival there.

@@ -1,6 +1,9 @@
 #pragma once
 // Small lookups the planet rules share, each keeping its index inside the
 // arrays whatever the records hold.
+#include <array>
+#include <span>
+
 #include "rules/economy.hpp"
 #include "state/game.hpp"
 #include "state/planet_index.hpp"
@@ -36,6 +39,22 @@ inline int FreeBuildingSlot(const Game& g) {
 
 inline bool SlotOnPlanet(const Game& g, int b, int p) {
   return IsSlot(b) && g.PlanetBuildings[b].InUse && g.PlanetBuildings[b].PlanetId == p;
+}
+
+inline constexpr auto kEveryBuildingSlot = [] {
+  std::array<int, kMaxBuildingSlots> slots{};
+  for (int b = 1; b <= kMaxBuildingSlots; ++b) slots[static_cast<std::size_t>(b - 1)] = b;
+  return slots;
+}();
+
+// The slots that may be on planet p, in slot order: within the end of turn
+// the slots it had as the turn began, else every slot. Each may have been
+// given up since, so the caller still asks SlotOnPlanet (or the like).
+inline std::span<const int> SlotsMaybeOn(const Game& g, int p) {
+  const TurnLookups& index = g.TurnIndex;
+  if (index.Active && p >= 0 && p < static_cast<int>(index.SlotsOf.size()))
+    return index.SlotsOf[static_cast<std::size_t>(p)];
+  return kEveryBuildingSlot;
 }
 
 // A slot with a task: under construction, or queued for repair, upgrade or

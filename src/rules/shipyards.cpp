@@ -10,6 +10,7 @@
 #include "rules/fleets.hpp"
 #include "rules/journal.hpp"
 #include "rules/fleet_access.hpp"
+#include "rules/planet_access.hpp"
 #include "rules/sightings.hpp"
 #include "state/game.hpp"
 #include "state/race_index.hpp"
@@ -72,7 +73,7 @@ bool IsOrbitalBuilding(Game& g, int b) {
 int NthShipyard(Game& g, int p, int n) {
   if (n < 1) return 0;
   int seen = 0;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     if (g.PlanetBuildings[b].PlanetId == p && IsShipyard(g, b)) {
       if (++seen == n) return b;
     }
@@ -92,7 +93,7 @@ void AdvanceShipyards(Game& g, int p) {
   const int o = g.Planets[p].Owner[0];
   if (!IsRace(o)) return;
 
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+  for (const int b : SlotsMaybeOn(g, p)) {
     if (g.PlanetBuildings[b].PlanetId != p || !IsShipyard(g, b)) continue;
     const int count = QueueCount(g);
     for (int k = 1; k <= count; ++k) {
@@ -115,15 +116,21 @@ void AdvanceShipyards(Game& g, int p) {
 }
 
 bool LaunchShip(Game& g, int o, int p) {
-  for (int i = 1; i <= kMaxShips; ++i) {
+  // Within the end of turn the slots an earlier launch passed are still in
+  // use: the search goes on from where it stopped.
+  TurnLookups& turn = g.TurnIndex;
+  const int from = turn.Active ? std::max(1, turn.ShipsTakenBelow) : 1;
+  for (int i = from; i <= kMaxShips; ++i) {
     if (g.Ships[i].InUse) continue;
     g.Ships[i] = g.Ships[0];
     g.Ships[i].Planet = static_cast<Integer>(p);
     g.Ships[i].InUse = true;
     g.Ships[i].Fleet = 0;
     g.Ships[i].Owner = static_cast<Integer>(o);
+    if (turn.Active) turn.ShipsTakenBelow = i + 1;
     return true;
   }
+  if (turn.Active) turn.ShipsTakenBelow = kMaxShips + 1;
   return false;
 }
 

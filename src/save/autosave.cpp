@@ -9,9 +9,13 @@
 namespace astrel {
 
 void WriteAutosave(const Game& g, const std::filesystem::path& folder) {
+  WriteAutosaveText(SaveToTextFor(g, AutosavePath(folder, 1).string()), folder);
+}
+
+void WriteAutosaveText(const std::string& text, const std::filesystem::path& folder) {
   const std::string newest = AutosavePath(folder, 1).string();
   // The new save is complete on the disk before any old one moves.
-  const std::string written = WriteSaveTemporary(newest, SaveToJsonFor(g, newest));
+  const std::string written = WriteSaveTextTemporary(newest, text);
   for (int n = kAutosavesKept - 1; n >= 1; --n) {
     std::error_code ignored;
     if (std::filesystem::exists(AutosavePath(folder, n), ignored))

@@ -15,7 +15,19 @@ struct Exchange {
   }
 };
 
+struct Copy {
+  template <typename T>
+  void operator()(const char*, save::Range, const T& from, T& to) {
+    to = from;
+  }
+};
+
 }  // namespace
+
+void CopySavedState(const Game& from, Game& to) {
+  Copy copy;
+  save::GameFields(copy, from, to);
+}
 
 void ExchangeSavedState(Game& a, Game& b) {
   Exchange exchange;

@@ -6,5 +6,8 @@ namespace astrel {
 struct Game;
 
 void ExchangeSavedState(Game& a, Game& b);
+// `to` takes a copy of everything a save holds of `from`: a snapshot that
+// can be written while `from` plays on.
+void CopySavedState(const Game& from, Game& to);
 
 }  // namespace astrel

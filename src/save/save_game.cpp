@@ -1,9 +1,12 @@
 #include "save/save_game.hpp"
 
 #include "save/data_set_identity.hpp"
+#include "save/dump_text.hpp"
 #include "save/save_error.hpp"
 #include "save/save_file.hpp"
+#include "save/save_nesting.hpp"
 #include "save/state_dump.hpp"
+#include "save/value_excerpt.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -17,7 +20,7 @@ void CheckFormat(const nlohmann::json& save) {
   const auto format = save.find(kFormatKey);
   if (format == save.end()) throw SaveError(std::string(kFormatKey) + ": is missing (no save of this game)");
   if (!format->is_number_integer() || *format != kSaveFormat)
-    throw SaveError(std::string(kFormatKey) + ": " + format->dump() + " is a save format this game cannot read (it reads " +
+    throw SaveError(std::string(kFormatKey) + ": " + Excerpt(*format) + " is a save format this game cannot read (it reads " +
                     std::to_string(kSaveFormat) + ")");
 }
 
@@ -30,10 +33,12 @@ void CheckDataSet(const nlohmann::json& save, const Game& g) {
 
 }  // namespace
 
-nlohmann::json SaveToJson(const Game& g) {
-  nlohmann::json save = DumpGame(g);
+nlohmann::json SaveToJson(const Game& g) { return SaveToJson(g, DataSetIdentity(g)); }
+
+nlohmann::json SaveToJson(const Game& snapshot, const std::string& dataSet) {
+  nlohmann::json save = DumpGame(snapshot);
   save[kFormatKey] = kSaveFormat;
-  save[kDataSetKey] = DataSetIdentity(g);
+  save[kDataSetKey] = dataSet;
   return save;
 }
 
@@ -41,6 +46,20 @@ void LoadFromJson(const nlohmann::json& save, Game& fresh) {
   CheckFormat(save);
   CheckDataSet(save, fresh);
   ReadDump(save, fresh);
+}
+
+std::string SaveToText(const Game& snapshot, const std::string& dataSet) {
+  std::string tail = "\"" + std::string(kFormatKey) + "\":" + std::to_string(kSaveFormat) + ",\"" + kDataSetKey + "\":";
+  AppendJsonString(tail, dataSet);
+  return DumpGameText(snapshot, tail);
+}
+
+std::string SaveToTextFor(const Game& g, const std::string& path) {
+  try {
+    return SaveToText(g, DataSetIdentity(g));
+  } catch (const SaveError& e) {
+    throw SaveError(path + ": " + e.what());
+  }
 }
 
 nlohmann::json SaveToJsonFor(const Game& g, const std::string& path) {
@@ -51,10 +70,10 @@ nlohmann::json SaveToJsonFor(const Game& g, const std::string& path) {
   }
 }
 
-void SaveGameToFile(const Game& g, const std::string& path) { WriteSaveFile(path, SaveToJsonFor(g, path)); }
+void SaveGameToFile(const Game& g, const std::string& path) { WriteSaveTextFile(path, SaveToTextFor(g, path)); }
 
 void LoadGameFromFile(const std::string& path, Game& fresh) {
-  const nlohmann::json save = ReadSaveFile(path);
+  const nlohmann::json save = ReadSaveFile(path, SaveNesting(fresh));
   try {
     LoadFromJson(save, fresh);
   } catch (const SaveError& e) {

@@ -13,9 +13,16 @@ struct Game;
 inline constexpr int kSaveFormat = 1;
 
 nlohmann::json SaveToJson(const Game& g);
+// The same for a snapshot of the game, which has no data set open: the
+// identity is that of the running game's (DataSetIdentity).
+nlohmann::json SaveToJson(const Game& snapshot, const std::string& dataSet);
 // The same for the file at path: a reason it cannot be made starts with the
 // file's name.
 nlohmann::json SaveToJsonFor(const Game& g, const std::string& path);
+// The save as the text of its file, written straight from the game with no
+// JSON tree between: parsed, it is SaveToJson's value.
+std::string SaveToText(const Game& snapshot, const std::string& dataSet);
+std::string SaveToTextFor(const Game& g, const std::string& path);
 
 // Reads a save into `fresh`, a game whose data set is open and which holds
 // nothing else yet. Throws SaveError naming the field at fault: a save of

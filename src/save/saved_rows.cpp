@@ -8,6 +8,7 @@
 #include "data/loaders.hpp"
 #include "save/save_error.hpp"
 #include "save/state_dump.hpp"
+#include "save/value_excerpt.hpp"
 #include "state/game.hpp"
 
 namespace astrel::save {
@@ -31,8 +32,8 @@ void ExpectDataSetRow(const Game& g, const char* field, Row Game::*row, void (*l
   if (saved != own)
     for (auto it = own.begin(); it != own.end(); ++it)
       if (saved.at(it.key()) != it.value())
-        throw SaveError(std::string(field) + "/" + it.key() + ": " + saved.at(it.key()).dump() +
-                        " where the data set's row " + std::to_string(id) + " holds " + it.value().dump());
+        throw SaveError(std::string(field) + "/" + it.key() + ": " + Excerpt(saved.at(it.key())) +
+                        " where the data set's row " + std::to_string(id) + " holds " + Excerpt(it.value()));
 }
 
 // The records the new game fills from the data set's hulls, templates and
@@ -44,7 +45,7 @@ void ExpectDataRanges(const std::string& place, const nlohmann::json& record, da
     if (range == nullptr || !value.is_number()) return;
     const double v = value.get<double>();
     if (v < range->Low || v > range->High)
-      throw SaveError(place + "/" + field + ": " + value.dump() + " is outside the data set's range " +
+      throw SaveError(place + "/" + field + ": " + Excerpt(value) + " is outside the data set's range " +
                       data::RangeText(*range));
   };
   for (auto it = record.begin(); it != record.end(); ++it) {

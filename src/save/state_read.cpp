@@ -14,6 +14,7 @@
 #include "save/state_dump.hpp"
 #include "save/saved_lists.hpp"
 #include "save/saved_rows.hpp"
+#include "save/value_excerpt.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -71,7 +72,7 @@ class Reader {
   template <typename T>
     requires std::is_integral_v<T>
   void Read(const json& value, save::Range range, T& out) {
-    if (!value.is_number_integer()) Fail(std::string("a whole number was expected, not ") + value.dump());
+    if (!value.is_number_integer()) Fail("a whole number was expected, not " + Excerpt(value));
     long long low = std::numeric_limits<T>::min();
     long long high = static_cast<long long>(std::numeric_limits<T>::max());
     if (!range.Any) {
@@ -82,7 +83,7 @@ class Reader {
         value.is_number_unsigned() && value.get<unsigned long long>() > static_cast<unsigned long long>(high);
     const long long v = tooLarge ? high : value.get<long long>();
     if (tooLarge || v < low || v > high)
-      Fail(value.dump() + " is outside " + std::to_string(low) + ".." + std::to_string(high));
+      Fail(Excerpt(value) + " is outside " + std::to_string(low) + ".." + std::to_string(high));
     out = static_cast<T>(v);
   }
 
@@ -92,7 +93,7 @@ class Reader {
     if (!value.is_number()) Fail(std::string("a number was expected, not ") + value.type_name());
     const double v = value.get<double>();
     if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<T>::max())
-      Fail(value.dump() + " is outside the range of its type");
+      Fail(Excerpt(value) + " is outside the range of its type");
     out = static_cast<T>(v);
   }
 
@@ -173,16 +174,21 @@ class Reader {
 };
 
 // The planet count the indices are checked against: the dump's own, which
-// must itself be sound before anything refers to it.
+// must itself be sound before anything refers to it, so a fault in it is
+// told as its own and not as the first planet's index.
 long long DumpedPlanetCount(const json& dump) {
-  const auto found = dump.is_object() ? dump.find("PlanetCount") : dump.end();
-  if (!dump.is_object() || found == dump.end()) return 0;
-  if (!found->is_number_integer()) return 0;
+  if (!dump.is_object()) return 0;  // the reader tells what the dump is instead
+  const auto found = dump.find("PlanetCount");
+  if (found == dump.end()) throw SaveError("PlanetCount: is missing");
+  // A number beyond any whole number the parser holds comes as a fraction.
+  if (!found->is_number_integer())
+    throw SaveError("PlanetCount: a whole number from 0 to " + std::to_string(save::kMaxSavedPlanets) +
+                    " was expected, not " + Excerpt(*found));
   const long long n = found->is_number_unsigned() && found->get<unsigned long long>() > save::kMaxSavedPlanets
                           ? -1
                           : found->get<long long>();
   if (n < 0 || n > save::kMaxSavedPlanets)
-    throw SaveError("PlanetCount: " + found->dump() + " is outside 0.." + std::to_string(save::kMaxSavedPlanets));
+    throw SaveError("PlanetCount: " + Excerpt(*found) + " is outside 0.." + std::to_string(save::kMaxSavedPlanets));
   return n;
 }
 

@@ -14,6 +14,7 @@
 #include "draw/text.hpp"
 #include "input/mouse_dispatch.hpp"
 #include "rules/new_game.hpp"
+#include "shell/save_commands.hpp"
 #include "state/game.hpp"
 #include "windows/window_table.hpp"
 
@@ -50,6 +51,7 @@ void InitialiseGame(Game& g) {
 void OnTick(Game& g) {
   g.TickCount = WrapLong(static_cast<long long>(g.TickCount) + 1);
   HandleHeldButton(g);
+  TellFinishedSaves(g);
   Redraw(g);
   g.MouseOldButton = g.MouseButton;
 }

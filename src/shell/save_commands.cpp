@@ -11,6 +11,7 @@
 #include "save/save_folder.hpp"
 #include "save/save_game.hpp"
 #include "save/state_dump.hpp"
+#include "shell/save_writer.hpp"
 #include "screens/screen.hpp"
 #include "state/game.hpp"
 #include "state/screen_ids.hpp"
@@ -45,16 +46,40 @@ struct LiveInput {
 // Entering the saved screen loads its background and pictures, and also
 // resets its lists and scrolls, which are then put back as saved.
 void ShowSavedScreen(Game& g) {
-  const nlohmann::json saved = DumpGame(g);
+  auto saved = std::make_unique<Game>();
+  CopySavedState(g, *saved);
   ShowCurrentScreen(g);
-  ReadDump(saved, g);
+  CopySavedState(*saved, g);
   if (g.CurrentScreen == kDesignScreen && !g.DesignPicturePath.empty())
     LoadBackground(g, g.Screen, g.DesignPicturePath);
 }
 
+// A save written in the background is told as the command that started
+// it would have told it at once.
+void TellOutcome(Game& g, const SaveWriter::Outcome& outcome) {
+  if (outcome.What == SaveWriter::Kind::Autosave) {
+    if (!outcome.Error.empty()) Tell(g, "Autosave failed", outcome.Error);
+  } else if (outcome.Error.empty()) {
+    ShowMessage(g, "Game saved", "");
+  } else {
+    Tell(g, "Game not saved", outcome.Error, outcome.Path);
+  }
+}
+
+void FinishBackgroundSave(Game& g, bool wait) {
+  if (g.BackgroundSaves == nullptr) return;
+  if (const auto outcome = g.BackgroundSaves->Collect(wait)) TellOutcome(g, *outcome);
+}
+
 }  // namespace
 
+void WriteSavesInBackground(Game& g) { g.BackgroundSaves = std::make_shared<SaveWriter>(); }
+
+void TellFinishedSaves(Game& g) { FinishBackgroundSave(g, false); }
+
 void LoadIntoRunningGame(Game& g, const std::string& path) {
+  // A save still being written is complete before anything is read.
+  FinishBackgroundSave(g, true);
   auto fresh = std::make_unique<Game>();
   fresh->DataDir = g.DataDir;
   fresh->Data = g.Data;
@@ -86,6 +111,11 @@ void LoadAndTell(Game& g, const std::string& path) {
 
 void SaveAndTell(Game& g, const std::string& path) {
   try {
+    if (g.BackgroundSaves != nullptr) {
+      FinishBackgroundSave(g, true);
+      g.BackgroundSaves->Start(g, SaveWriter::Kind::File, path);  // told when written
+      return;
+    }
     SaveGameToFile(g, path);
     ShowMessage(g, "Game saved", "");
   } catch (const SaveError& e) {
@@ -111,6 +141,12 @@ void QuickLoad(Game& g) {
 
 void Autosave(Game& g) {
   try {
+    if (g.BackgroundSaves != nullptr) {
+      // The autosave of the turn before is in place before this one moves it.
+      FinishBackgroundSave(g, true);
+      g.BackgroundSaves->Start(g, SaveWriter::Kind::Autosave, EnsureSaveFolder());
+      return;
+    }
     WriteAutosave(g, EnsureSaveFolder());
   } catch (const SaveError& e) {
     Tell(g, "Autosave failed", e.what());

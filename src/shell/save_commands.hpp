@@ -9,6 +9,14 @@ namespace astrel {
 
 struct Game;
 
+// From now on the autosave and the saves of F5 (and of SaveAndTell) are
+// written off the frame loop (shell/save_writer.hpp): the window's choice.
+// A load, or another save, first waits for the one being written.
+void WriteSavesInBackground(Game& g);
+// Tells how a save written in the background went, once it has ended:
+// "Game saved" or why not, and only a failure of the autosave. Every tick.
+void TellFinishedSaves(Game& g);
+
 void QuickSave(Game& g);
 void QuickLoad(Game& g);
 // Silent when it works: the end of turn shows no window of its own.
@@ -22,7 +30,8 @@ void ContinueNewestAutosave(Game& g);
 void LoadIntoRunningGame(Game& g, const std::string& path);
 // Shows "Game loaded" or why not.
 void LoadAndTell(Game& g, const std::string& path);
-// Saves the game as it is into `path`, then shows "Game saved" or why not.
+// Saves the game as it is into `path`, then shows "Game saved" or why not
+// (in the background: once it is written).
 void SaveAndTell(Game& g, const std::string& path);
 
 }  // namespace astrel

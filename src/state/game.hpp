@@ -15,11 +15,13 @@
 #include "state/screen_ids.hpp"
 #include "state/host.hpp"
 #include "state/records.hpp"
+#include "state/turn_lookups.hpp"
 
 namespace astrel {
 
 class DataFile;      // the open data set (data/)
 class TextRenderer;  // the glyph cache of the game's fonts (draw/)
+class SaveWriter;    // writes saves off the frame loop (shell/)
 
 template <typename T, int Last>
 using Array0 = std::array<T, Last + 1>;  // elements 0..Last
@@ -37,6 +39,9 @@ struct Game {
   std::shared_ptr<TextRenderer> Text;
   RandomGenerator Random;
   ScreenHooks Hooks;  // filled in by the shell
+  // The window's: the autosave and F5 are then written while the game
+  // plays on. Without it (tests, the replay) they are written at once.
+  std::shared_ptr<SaveWriter> BackgroundSaves;
 
   // ---- Drawing surfaces ---------------------------------------------------
   Surface Window{640, 400, 13};  // the canvas the player sees
@@ -154,6 +159,9 @@ struct Game {
 
   // ---- Data file bookkeeping ----------------------------------------------
   Integer PlanConCount = 0;  // rows of the initial-building table
+
+  // ---- The end of turn's own lookups, while it runs -----------------------
+  TurnLookups TurnIndex;
 };
 
 // Creates the start-up arrays with all elements zero, False or empty.

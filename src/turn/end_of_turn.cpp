@@ -5,6 +5,7 @@
 #include "rules/designs.hpp"
 #include "rules/economy.hpp"
 #include "rules/fleet_access.hpp"
+#include "rules/fleet_sightings.hpp"
 #include "rules/fleets.hpp"
 #include "rules/journal.hpp"
 #include "rules/research.hpp"
@@ -53,8 +54,9 @@ void ProcessPlanets(Game& g) {
 }
 
 void ProcessFleets(Game& g) {
+  FleetSightings where(g);
   for (int f = 1; f <= kMaxFleets; ++f) {
-    if (g.Fleets[f].InUse) ProcessFleet(g, f);
+    if (g.Fleets[f].InUse) ProcessFleet(g, f, where);
   }
 }
 
@@ -91,6 +93,32 @@ void Maintenance(Game& g) {
   for (int p = 1; p <= planets; ++p) RenumberQueue(g, p);
 }
 
+// The building slots of each planet as the turn begins (and what the
+// launches have learnt of the ship slots), for the rules' steps only: from the re-entered screen on, slots are taken and moved
+// again by the player's orders. Dropped however the steps end.
+class SlotsOfPlanets {
+ public:
+  explicit SlotsOfPlanets(Game& g) : g_(g) {
+    TurnLookups& index = g.TurnIndex;
+    for (std::vector<int>& slots : index.SlotsOf) slots.clear();
+    index.SlotsOf.resize(g.Planets.size());
+    for (int b = 1; b <= kMaxBuildingSlots; ++b) {
+      const PlanetBuilding& slot = g.PlanetBuildings[b];
+      if (slot.InUse && slot.PlanetId >= 0 && slot.PlanetId < static_cast<int>(g.Planets.size()))
+        index.SlotsOf[static_cast<std::size_t>(slot.PlanetId)].push_back(b);
+    }
+    index.ShipsTakenBelow = 1;
+    index.Active = true;
+  }
+  ~SlotsOfPlanets() { Drop(); }
+  SlotsOfPlanets(const SlotsOfPlanets&) = delete;
+  SlotsOfPlanets& operator=(const SlotsOfPlanets&) = delete;
+  void Drop() { g_.TurnIndex.Active = false; }
+
+ private:
+  Game& g_;
+};
+
 }  // namespace
 
 bool IsLastTurn(const Game& g) { return g.Turn >= kLastTurn; }
@@ -100,6 +128,7 @@ void EndOfTurn(Game& g) {
     ShowMessage(g, "The calendar ends this year:", "no further turn can follow.");
     return;
   }
+  SlotsOfPlanets slots(g);
   ShowTurnProgress(g, 0, "Change Year");
   ChangeYear(g);
   ShowTurnProgress(g, 10, "Process Planets");
@@ -118,6 +147,7 @@ void EndOfTurn(Game& g) {
   Maintenance(g);
   ShowTurnProgress(g, 80, "Events");
   TidyJournal(g);
+  slots.Drop();
   ShowTurnProgress(g, 90, "Screen");
   if (g.Hooks.ReenterScreen != nullptr) g.Hooks.ReenterScreen(g);
   ShowTurnProgress(g, 100, "");

@@ -37,6 +37,19 @@ void DrawBarHalves(Surface& canvas, const Surface& sheet, int sourceX, int sourc
 
 }  // namespace
 
+void PrepareTurnProgress(Game& g) {
+  // Measuring a text makes its glyphs. The steps' labels are of plain
+  // letters, digits and spaces: every printable ASCII character covers
+  // them, whatever steps there are.
+  Surface sizes(0, 0, g.Window.FontPixels);
+  SetBold(sizes, true);
+  TextWidth(g, sizes, "END OF TURN");
+  SetBold(sizes, false);
+  std::string printable;
+  for (char c = ' '; c <= '~'; ++c) printable += c;
+  TextWidth(g, sizes, printable);
+}
+
 void ShowTurnProgress(Game& g, int percent, const std::string& label) {
   Surface& canvas = g.Window;
   const Surface& sheet = g.MainBut;

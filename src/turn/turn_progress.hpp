@@ -10,4 +10,10 @@ struct Game;
 // label onto the canvas, shows it at once and pauses 100 ms.
 void ShowTurnProgress(Game& g, int percent, const std::string& label);
 
+// Makes the faces and glyphs the window's texts need, so that the first end
+// of turn of a game draws them as fast as any later one (hinting a face's
+// glyphs takes a few milliseconds). The window calls it while the splash
+// shows.
+void PrepareTurnProgress(Game& g);
+
 }  // namespace astrel

@@ -109,6 +109,61 @@ TEST(BlitTest, MaskedSpriteShowsTheSpriteWhereTheMaskIsBlack) {
   EXPECT_EQ(dst.Get(1, 0), 0x00FF00u);
 }
 
+// What a masked sprite must give, pixel by pixel: the mask's pixel ANDed on
+// where it lies in the sheet, then the sprite's ORed on where it does.
+Surface ExpectedMasked(const Surface& dst, int x, int y, int w, int h, const Surface& sheet, int mx, int my, int sx,
+                       int sy) {
+  Surface out = dst;
+  auto inSheet = [&](long long fx, long long fy) { return fx >= 0 && fy >= 0 && fx < sheet.Width && fy < sheet.Height; };
+  for (int dy = 0; dy < dst.Height; ++dy)
+    for (int dx = 0; dx < dst.Width; ++dx) {
+      const long long ox = static_cast<long long>(dx) - x, oy = static_cast<long long>(dy) - y;
+      if (ox < 0 || oy < 0 || ox >= w || oy >= h) continue;
+      std::uint32_t pixel = out.Get(dx, dy);
+      if (inSheet(mx + ox, my + oy)) pixel &= sheet.Get(static_cast<int>(mx + ox), static_cast<int>(my + oy));
+      if (inSheet(sx + ox, sy + oy)) pixel |= sheet.Get(static_cast<int>(sx + ox), static_cast<int>(sy + oy));
+      out.Set(dx, dy, pixel);
+    }
+  return out;
+}
+
+// Every width from one pixel to past two words of four, at every edge of
+// the destination, with the mask or the sprite running off its sheet.
+TEST(BlitTest, MaskedSpriteEqualsItsMaskAndThenItsSpritePixelByPixel) {
+  const Surface sheet = PatternSurface(24, 10, 0x35);
+  const Surface before = PatternSurface(15, 9, 0x81);
+  struct Sources {
+    int mx, my, sx, sy;
+  };
+  const Sources sources[] = {{12, 0, 0, 0}, {12, 2, 1, 2}, {20, 0, 0, 5}, {-3, 0, 10, -2}, {0, 7, 12, 0}};
+  for (const Sources& at : sources)
+    for (int w = 1; w <= 10; ++w)
+      for (int x : {-4, 0, 3, 11})
+        for (int y : {-2, 0, 6}) {
+          Surface dst = before;
+          BlitMasked(dst, x, y, w, 4, sheet, at.mx, at.my, at.sx, at.sy);
+          ASSERT_EQ(dst.Pixels, ExpectedMasked(before, x, y, w, 4, sheet, at.mx, at.my, at.sx, at.sy).Pixels)
+              << "w " << w << " at " << x << "," << y << " mask " << at.mx << "," << at.my << " sprite " << at.sx << ","
+              << at.sy;
+        }
+}
+
+TEST(BlitTest, AndAndOrEqualTheirPixelsAtEveryWidth) {
+  const Surface src = PatternSurface(20, 3, 0x5A);
+  const Surface before = PatternSurface(20, 3, 0xC3);
+  for (BlitMode mode : {BlitMode::And, BlitMode::Or})
+    for (int w = 1; w <= 13; ++w) {
+      Surface dst = before;
+      Blit(dst, 2, 0, w, 3, src, 1, 0, mode);
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 20; ++x) {
+          std::uint32_t want = before.Get(x, y);
+          if (x >= 2 && x < 2 + w) want = mode == BlitMode::And ? want & src.Get(x - 1, y) : want | src.Get(x - 1, y);
+          ASSERT_EQ(dst.Get(x, y), want) << "w " << w << " at " << x << "," << y;
+        }
+    }
+}
+
 TEST(BlitTest, OverlappingCopyWithinOneSurfaceUsesTheOldPixels) {
   Surface s = PatternSurface(6, 3, 0x01);
   const Surface before = s;

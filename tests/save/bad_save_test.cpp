@@ -13,6 +13,7 @@
 #include "save/save_error.hpp"
 #include "save/save_file.hpp"
 #include "save/save_fixture.hpp"
+#include "save/save_nesting.hpp"
 #include "shell/save_commands.hpp"
 #include "state/window_state.hpp"
 #include "turn/end_of_turn.hpp"
@@ -47,6 +48,26 @@ std::function<void(const std::filesystem::path&)> Edit(std::function<void(json&)
     json save = json::parse(ReadText(path));
     change(save);
     WriteText(path, save.dump());
+  };
+}
+
+// A value nested `depth` levels deep: arrays inside arrays, one number at
+// the bottom.
+std::string Nested(std::size_t depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
+
+// The save with one value's text put in place of another's, for values
+// that no JSON library builds (a number beyond 2^64, nesting a library's
+// own writer would recurse through).
+std::function<void(const std::filesystem::path&)> Replace(std::string field, std::function<std::string()> value) {
+  return [field, value](const std::filesystem::path& path) {
+    std::string t = ReadText(path);
+    const std::string key = "\"" + field + "\":";
+    const std::size_t at = t.find(key);
+    ASSERT_NE(at, std::string::npos) << field;
+    const std::size_t from = at + key.size();
+    const std::size_t to = t.find_first_of(",}", from);
+    t.replace(from, to - from, value());
+    WriteText(path, t);
   };
 }
 
@@ -109,6 +130,34 @@ const BadSave kBadSaves[] = {
      "ShipSizes/2/Graphic: 64 is outside the data set's range 0..63"},
     {"template beyond the data set's range", Edit([](json& s) { s["ShipTemplates"][1][1]["SlotLineType"][3] = 4; }),
      "ShipTemplates/1/1/SlotLineType/3: 4"},
+    {"planet count as a text", Edit([](json& s) { s["PlanetCount"] = "100"; }),
+     "PlanetCount: a whole number from 0 to 1000 was expected, not \"100\""},
+    {"planet count beyond any number", Replace("PlanetCount", [] { return "18446744073709551616"; }),
+     "PlanetCount: a whole number from 0 to 1000 was expected"},
+    {"planet count missing", Edit([](json& s) { s.erase("PlanetCount"); }), "PlanetCount: is missing"},
+    {"a long text quoted short", Edit([](json& s) { s["Fleets"][1]["Name"] = std::string(5000, 'x') + "\u0101"; }),
+     "Fleets/1/Name: the text \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\" holds"},
+    {"an array for a number quoted by its kind", Edit([](json& s) { s["Turn"] = json::array({1, 2, 3}); }),
+     "Turn: a whole number was expected, not an array"},
+    {"format nested a thousand deep", [](const auto& p) { WriteText(p, "{\"SaveFormat\": " + Nested(1000) + "}"); },
+     "its values nest deeper than"},
+    {"format nested 10^5 deep", [](const auto& p) { WriteText(p, "{\"SaveFormat\": " + Nested(100000) + "}"); },
+     "its values nest deeper than"},
+    {"format nested 10^6 deep", [](const auto& p) { WriteText(p, "{\"SaveFormat\": " + Nested(1000000) + "}"); },
+     "its values nest deeper than"},
+    {"damaged before it nests too deep",
+     [](const auto& p) { WriteText(p, "{\"SaveFormat\": [[1 2" + Nested(100000) + "]]}"); }, "damaged or cut short (no JSON at byte 20)"},
+    {"turn nested 10^5 deep", Replace("Turn", [] { return Nested(100000); }), "its values nest deeper than"},
+    {"objects nested 10^6 deep",
+     Replace("Turn",
+             [] {
+               std::string t;
+               for (int i = 0; i < 1000000; ++i) t += "{\"a\":";
+               return t + "1" + std::string(1000000, '}');
+             }),
+     "its values nest deeper than"},
+    {"brackets inside a text are no nesting", Edit([](json& s) { s["Fleets"][1]["Name"] = std::string(30, '['); }),
+     "Fleets/1/Name: a text of at most"},
     {"picture the Data folder lacks", Edit([](json& s) { s["DesignPicturePath"] = "Nowhere.bmp"; }),
      "DesignPicturePath"},
 };
@@ -153,6 +202,41 @@ INSTANTIATE_TEST_SUITE_P(EveryKind, BadSaveTest, ::testing::ValuesIn(kBadSaves),
                              name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
                            return name;
                          });
+
+// The deepest nesting of a text, outside its strings.
+int NestingOf(const std::string& text) {
+  int deepest = 0;
+  while (NestedTooDeepAt(text, deepest)) ++deepest;
+  return deepest;
+}
+
+TEST(BadSave, TheNestingAllowedIsThatOfTheFullestSave) {
+  auto g = testing::StartShippedGame();
+  for (int turn = 0; turn < 3; ++turn) EndOfTurn(*g);
+  const int deepest = SaveNesting(*g);
+  EXPECT_EQ(NestingOf(SaveToJson(*g).dump()), deepest);
+  EXPECT_EQ(NestingOf(std::string(deepest, '[') + "\"[[[\\\"[\"" + std::string(deepest, ']')), deepest);
+  EXPECT_EQ(NestedTooDeepAt("{\"a\": [[1]]}", 2), 8u);
+}
+
+TEST(BadSave, AValueNestedDeepInMemoryIsRefusedByItsKind) {
+  auto g = testing::StartShippedGame();
+  json save = SaveToJson(*g);
+  json deep = 1;
+  for (int i = 0; i < 100000; ++i) {
+    json outer = json::array();
+    outer.push_back(std::move(deep));
+    deep = std::move(outer);
+  }
+  save["Turn"] = std::move(deep);
+  auto fresh = testing::FreshGameLike(*g);
+  try {
+    LoadFromJson(save, *fresh);
+    FAIL() << "read a nested turn";
+  } catch (const SaveError& e) {
+    EXPECT_EQ(std::string(e.what()), "Turn: a whole number was expected, not an array");
+  }
+}
 
 TEST(BadSave, AGameWithoutItsDataSetOpenReadsNoSave) {
   auto g = testing::StartShippedGame();

@@ -2,10 +2,13 @@
 // game, a long game, and the state random play leaves on every screen.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <string>
 
+#include "../bench/stress_game.hpp"
 #include "replay/replay.hpp"
+#include "save/data_set_identity.hpp"
 #include "save/save_fixture.hpp"
 #include "screens/screen.hpp"
 #include "state/screen_ids.hpp"
@@ -46,6 +49,55 @@ TEST(SaveRoundTrip, TheSaveHoldsItsFormatAndItsDataSet) {
   body.erase("SaveFormat");
   body.erase("DataSet");
   EXPECT_EQ(body, DumpGame(*g));
+}
+
+// The save's file is written straight from the game; read back it must be
+// the very value of the save as a JSON tree, kind of number and all.
+void ExpectTextIsTheSave(const Game& g) {
+  const nlohmann::json tree = SaveToJson(g);
+  const nlohmann::json text = nlohmann::json::parse(SaveToText(g, DataSetIdentity(g)));
+  const std::string a = text.dump(), b = tree.dump();
+  std::size_t at = 0;
+  while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
+  EXPECT_EQ(a, b) << "from " << a.substr(at > 40 ? at - 40 : 0, 120) << "\n  vs " << b.substr(at > 40 ? at - 40 : 0, 120);
+}
+
+TEST(SaveText, IsTheSavesValueForNewPlayedAndCrowdedGames) {
+  auto g = StartShippedGame();
+  ExpectTextIsTheSave(*g);
+  for (int turn = 0; turn < 12; ++turn) EndOfTurn(*g);
+  ExpectTextIsTheSave(*g);
+  ExpectTextIsTheSave(*stress::StressGame());
+}
+
+TEST(SaveText, HoldsEveryCharacterOfTheGamesTextsAndAwkwardFractions) {
+  auto g = StartShippedGame();
+  std::string every;
+  for (int c = 1; c < 256; ++c) every += static_cast<char>(c);
+  g->InputText = every;
+  g->Planets[1].Name = every.substr(0, 25);
+  g->Planets[2].Name = "\"\\/\b\f\n\r\t\x7f";
+  g->Ships[1].Name = every.substr(230);
+  g->MoverX = 0.1;
+  g->MoverY = -0.0;
+  g->MoverAngle = 1e-300;
+  g->MoverSpeed = 1.7976931348623157e308;
+  g->PlanetBuildings[1].Progress = 0.1f;
+  g->PlanetBuildings[2].Progress = 3.4028235e38f;
+  g->PlanetBuildings[3].Progress = 1e-45f;
+  ExpectTextIsTheSave(*g);
+  // And the game reads it back as it was.
+  auto fresh = testing::FreshGameLike(*g);
+  LoadFromJson(nlohmann::json::parse(SaveToText(*g, DataSetIdentity(*g))), *fresh);
+  ExpectSameState(*g, *fresh);
+}
+
+TEST(SaveText, AFractionWithNoNumberIsWrittenAsTheTreeWritesIt) {
+  auto g = StartShippedGame();
+  g->MoverX = std::numeric_limits<double>::quiet_NaN();
+  g->MoverY = std::numeric_limits<double>::infinity();
+  const nlohmann::json text = nlohmann::json::parse(SaveToText(*g, DataSetIdentity(*g)));
+  EXPECT_EQ(text.dump(), nlohmann::json::parse(SaveToJson(*g).dump()).dump());
 }
 
 std::string RandomLine(std::mt19937& rng) {

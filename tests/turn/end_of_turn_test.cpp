@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/journal.hpp"
+#include "rules/planet_access.hpp"
 #include "state/game.hpp"
 #include "support/d_shipped_game.hpp"
 
@@ -84,6 +85,23 @@ TEST_F(EndOfTurnOnShippedGame, UnownedPlanetsBuildNothingAndEarnNothing) {
     EXPECT_EQ(planet.Income[0], 0) << "planet " << p;
     EXPECT_EQ(planet.Construction[0], 0) << "planet " << p;
   }
+}
+
+// The turn's lookup of each planet's building slots holds only while its
+// rules run: the re-entered screen and what the player orders next take
+// slots again, and the rules they call must see every slot.
+int reentriesWithLookup = 0;
+
+TEST_F(EndOfTurnOnShippedGame, PlanetSlotLookupHoldsOnlyWhileTheRulesRun) {
+  Game& g = *game;
+  reentriesWithLookup = 0;
+  g.Hooks.ReenterScreen = [](Game& game) { reentriesWithLookup += game.TurnIndex.Active ? 1 : 0; };
+  EndOfTurn(g);
+  EXPECT_EQ(reentriesWithLookup, 0);
+  EXPECT_FALSE(g.TurnIndex.Active);
+  const int p = g.PlanetBuildings[1].PlanetId;
+  const std::span<const int> slots = SlotsMaybeOn(g, p);
+  EXPECT_EQ(slots.size(), static_cast<std::size_t>(kMaxBuildingSlots));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "basic/qbcolor.hpp"
+#include "draw/text_renderer.hpp"
 #include "state/game.hpp"
+#include "support/d_shipped_game.hpp"
+#include "turn/end_of_turn.hpp"
 
 namespace astrel {
 namespace {
@@ -97,6 +100,20 @@ TEST(ShowTurnProgress, ShowsTheCanvasAndPausesATenthOfASecond) {
   ShowTurnProgress(*g, 40, "Process Ships");
   EXPECT_EQ(presents, 1);
   EXPECT_EQ(waits, std::vector<int>{100});
+}
+
+// The first end of turn of a game hints no glyph of its own: the window
+// made them all while the splash showed.
+TEST(ShowTurnProgress, AfterPreparingTheFirstEndOfTurnMakesNoGlyph) {
+  for (bool prepared : {false, true}) {
+    auto g = testing::NewShippedGameRecords();
+    g->Text = CreateTextRenderer();  // as a new game in a new window has them
+    if (prepared) PrepareTurnProgress(*g);
+    const int before = g->Text->GlyphsMade();
+    EndOfTurn(*g);
+    if (prepared) EXPECT_EQ(g->Text->GlyphsMade(), before);
+    else EXPECT_GT(g->Text->GlyphsMade(), before) << "the turn makes glyphs unprepared";
+  }
 }
 
 }  // namespace
