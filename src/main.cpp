@@ -1,6 +1,7 @@
 // Astrel: the program. Finds the Data folder and runs the game.
 //
-//   astrel [--data DIR] [--continue | --load FILE] [--video-driver=NAME] [--framebuffer=NAME] [--tick-stats]
+//   astrel [--data DIR] [--continue | --load FILE] [--fullscreen | --windowed] [--scale=MODE]
+//          [--video-driver=NAME] [--framebuffer=NAME] [--tick-stats]
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -13,13 +14,16 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: astrel [--data DIR] [--continue | --load FILE] [--video-driver=NAME] [--framebuffer=NAME]\n"
-    "              [--tick-stats]\n"
+    "usage: astrel [--data DIR] [--continue | --load FILE] [--fullscreen | --windowed] [--scale=MODE]\n"
+    "              [--video-driver=NAME] [--framebuffer=NAME] [--tick-stats]\n"
     "  --data DIR           the folder of the data set and the pictures (else beside the\n"
     "                       program, else ../share/astrel/Data from it)\n"
     "  --continue           start from the newest autosave (in $XDG_DATA_HOME/astrel, else\n"
     "                       ~/.local/share/astrel)\n"
     "  --load FILE          start from a save file\n"
+    "  --fullscreen         start on the whole screen (F11 or Alt+Enter switches)\n"
+    "  --windowed           start in a window\n"
+    "  --scale=MODE         fit (the default), sharp (always fill the window), or a whole factor 1..10\n"
     "  --video-driver=NAME  SDL's video driver: x11, wayland, ... (else SDL_VIDEODRIVER or SDL's choice)\n"
     "  --framebuffer=NAME   how the picture reaches the display: 0 (straight, the default on X11),\n"
     "                       or a renderer: opengl, opengles2, software\n"
@@ -42,6 +46,10 @@ std::optional<astrel::WindowOptions> ReadOptions(int argc, char** argv) {
       options.VideoDriver = *driver;
     } else if (auto framebuffer = OptionValue(argument, "--framebuffer")) {
       options.Framebuffer = *framebuffer;
+    } else if (argument == "--fullscreen" || argument == "--windowed") {
+      options.Fullscreen = argument == "--fullscreen";
+    } else if (auto scale = OptionValue(argument, "--scale")) {
+      if (!(options.Scale = astrel::ParseScaleMode(*scale))) return std::nullopt;
     } else if (argument == "--tick-stats") {
       options.TickStats = true;
     } else if (argument == "--continue") {

@@ -14,6 +14,8 @@
 #include "platform/scaled_window.hpp"
 #include "platform/sdl_error.hpp"
 #include "platform/tick_stats.hpp"
+#include "platform/video_open.hpp"
+#include "platform/window_keys.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/save_commands.hpp"
@@ -28,11 +30,12 @@ constexpr int kCanvasHeight = 400;
 constexpr Uint64 kTickMs = 20;
 constexpr Uint64 kSplashMs = 150;
 
-// The largest whole factor at which the canvas fits the display.
-int WindowScale() {
+// The desktop's usable area, for the window's first size.
+void UsableArea(int& width, int& height) {
   SDL_Rect bounds{};
-  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return 1;
-  return std::max(1, std::min(bounds.w / kCanvasWidth, bounds.h / kCanvasHeight));
+  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) bounds = {0, 0, kCanvasWidth, kCanvasHeight};
+  width = bounds.w;
+  height = bounds.h;
 }
 
 Long SecondsSinceMidnight() {
@@ -88,8 +91,54 @@ void DropClicksAndKeys() {
   SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL);
 }
 
+// The pointer reaches the game only over the picture: a press on the black
+// bars around it reaches no hot area. A press the game took is followed to
+// its release wherever the pointer goes, as when it leaves the window while
+// dragging, and then comes in canvas pixels beyond the canvas's edges.
+class PointerGate {
+ public:
+  void Handle(Game& g, const ScaledWindow& window, const SDL_Event& e) {
+    int x = 0, y = 0;
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN: {
+        const int b = ButtonCode(e.button.button);
+        if (b == 0 || !window.ToCanvas(e.button.x, e.button.y, &x, &y)) return;
+        held_ |= b;
+        OnMouseDown(g, b, x, y);
+        return;
+      }
+      case SDL_MOUSEBUTTONUP: {
+        const int b = ButtonCode(e.button.button);
+        if (b == 0 || (held_ & b) == 0) return;
+        held_ &= ~b;
+        window.ToCanvas(e.button.x, e.button.y, &x, &y);
+        OnMouseUp(g, b, x, y);
+        return;
+      }
+      case SDL_MOUSEMOTION:
+        if (window.ToCanvas(e.motion.x, e.motion.y, &x, &y) || held_ != 0) OnMouseMove(g, x, y);
+        return;
+      default:
+        return;
+    }
+  }
+
+ private:
+  int held_ = 0;  // the game's button codes pressed on the picture and not yet let go
+};
+
+struct WindowInput {
+  PointerGate Pointer;
+  WindowKeys Keys;
+};
+
 // Returns false when the game should end.
-bool HandleEvent(Game& g, ScaledWindow& window, const SDL_Event& e) {
+bool HandleEvent(Game& g, ScaledWindow& window, WindowInput& input, const SDL_Event& e) {
+  bool toggle = false;
+  if (input.Keys.Take(e, &toggle)) {
+    if (toggle) window.SetFullscreen(!window.Fullscreen());
+    return true;
+  }
   switch (e.type) {
     case SDL_QUIT:
       return false;
@@ -98,15 +147,9 @@ bool HandleEvent(Game& g, ScaledWindow& window, const SDL_Event& e) {
       if (Exposes(e, window)) window.Repaint();
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (const int b = ButtonCode(e.button.button))
-        OnMouseDown(g, b, window.ToCanvas(e.button.x), window.ToCanvas(e.button.y));
-      break;
     case SDL_MOUSEBUTTONUP:
-      if (const int b = ButtonCode(e.button.button))
-        OnMouseUp(g, b, window.ToCanvas(e.button.x), window.ToCanvas(e.button.y));
-      break;
     case SDL_MOUSEMOTION:
-      OnMouseMove(g, window.ToCanvas(e.motion.x), window.ToCanvas(e.motion.y));
+      input.Pointer.Handle(g, window, e);
       break;
     case SDL_KEYDOWN: {
       const int code = PcKeyCode(e.key.keysym.sym);
@@ -134,9 +177,13 @@ void SetHint(const char* name, const std::string& chosen, const char* byDefault)
 
 struct SdlSession {
   explicit SdlSession(const WindowOptions& options) {
-    SetHint(SDL_HINT_VIDEODRIVER, options.VideoDriver, nullptr);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
+    try {
+      OpenVideo(options.VideoDriver);
+    } catch (...) {
+      SDL_Quit();
+      throw;
+    }
     // Our pixels are ready-made; on X11 a GPU path would only add an OpenGL
     // context, its threads and its memory to copy them. Drivers that have
     // no window surface of their own keep SDL's renderer behind it.
@@ -151,12 +198,40 @@ struct SdlSession {
   SdlSession& operator=(const SdlSession&) = delete;
 };
 
+// The main window as the player last left it, or as the command line asks.
+struct FirstWindow {
+  int Width = kCanvasWidth, Height = kCanvasHeight;
+  int X = SDL_WINDOWPOS_CENTERED, Y = SDL_WINDOWPOS_CENTERED;
+  bool Fullscreen = false;
+  ScaleMode Mode;
+};
+
+FirstWindow ChooseFirstWindow(const WindowOptions& options) {
+  FirstWindow first;
+  first.Mode = options.Scale.value_or(ScaleMode{});
+  first.Fullscreen = options.Fullscreen.value_or(false);
+  int usableWidth = 0, usableHeight = 0;
+  UsableArea(usableWidth, usableHeight);
+  FirstWindowSize(kCanvasWidth, kCanvasHeight, usableWidth, usableHeight, first.Mode, first.Width, first.Height);
+  return first;
+}
+
+// The splash at the size the canvas has in the main window, so that the
+// two show the same pixels at the same size.
+std::unique_ptr<ScaledWindow> OpenSplash(const Surface& picture, const FirstWindow& first) {
+  const Placement main = PlacePicture(kCanvasWidth, kCanvasHeight, first.Width, first.Height, first.Mode);
+  const int width = std::max(1, (2 * picture.Width * main.Width + kCanvasWidth) / (2 * kCanvasWidth));
+  const int height = std::max(1, (2 * picture.Height * main.Height + kCanvasHeight) / (2 * kCanvasHeight));
+  return std::make_unique<ScaledWindow>("", picture.Width, picture.Height, width, height,
+                                        ScaleMode{ScaleKind::Sharp, 0}, SDL_WINDOW_BORDERLESS);
+}
+
 int RunGame(const std::string& dataDir, const WindowOptions& options) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.DataDir = dataDir;
   g.Machine.SecondsSinceMidnight = SecondsSinceMidnight;
-  const int scale = WindowScale();
+  const FirstWindow first = ChooseFirstWindow(options);
 
   // The splash shows before anything slow is prepared, at the main window's
   // scale; its time runs from when it loads its picture. The game is set up
@@ -164,15 +239,18 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   // place as soon as the splash's time is up.
   const Uint64 splashEnd = SDL_GetTicks64() + kSplashMs;
   const Surface splashPicture = SplashPicture(g);
-  auto splash =
-      std::make_unique<ScaledWindow>("", splashPicture.Width, splashPicture.Height, scale, SDL_WINDOW_BORDERLESS);
+  auto splash = OpenSplash(splashPicture, first);
   splash->Present(splashPicture);
   InitialiseGame(g);
   g.Hooks.TurnEnded = Autosave;
   if (options.ContinueNewest) ContinueNewestAutosave(g);
   else if (!options.LoadPath.empty()) LoadAndTell(g, options.LoadPath);
   Redraw(g);
-  ScaledWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, scale, SDL_WINDOW_HIDDEN);
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (first.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  ScaledWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, first.Width, first.Height, first.Mode, flags,
+                      first.X, first.Y);
+  SDL_SetWindowMinimumSize(window.Handle(), kCanvasWidth / 2, kCanvasHeight / 2);
   window.Present(g.Window);
   if (!WaitOutSplash(*splash, splashEnd)) {
     CloseDataFile(g);
@@ -195,6 +273,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   };
 
   TickStats stats(options.TickStats);
+  WindowInput input;
   Uint64 nextTick = SDL_GetTicks64() + kTickMs;
   SDL_Event e;
   bool running = true;
@@ -211,7 +290,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
     }
     if (!SDL_WaitEventTimeout(&e, static_cast<int>(nextTick - now))) continue;
     do {
-      running = HandleEvent(g, window, e);
+      running = HandleEvent(g, window, input, e);
       if (paused) {
         DropClicksAndKeys();
         paused = false;
@@ -241,12 +320,13 @@ int RunGameWindow(const std::string& dataDir, const WindowOptions& options) {
 void ReportFatalError(const std::string& message) {
   std::cerr << "Astrel: " << message << std::endl;
   const bool opened = !SDL_WasInit(SDL_INIT_VIDEO);
-  if (opened && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // no display at all
-  // Without a display SDL may still start a driver that shows nothing; a box
-  // there would wait for a click nobody can give.
+  // Any display that can be reached shows the box, also when the driver
+  // named for the game did not start.
+  if (opened && !OpenVisibleVideo(nullptr)) return;  // no display at all
+  // A driver that shows nothing was named: a box there would wait for a
+  // click nobody can give.
   const char* driver = SDL_GetCurrentVideoDriver();
-  const std::string_view shown = driver != nullptr ? driver : "";
-  if (shown.empty() || shown == "offscreen" || shown == "dummy") {
+  if (driver == nullptr || IsInvisibleDriver(driver)) {
     if (opened) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return;
   }
