@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "shell/keyboard.hpp"
 #include "shell/save_commands.hpp"
 #include "shell/splash.hpp"
+#include "shell/still_frames.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -36,6 +38,14 @@ void UsableArea(int& width, int& height) {
   if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) bounds = {0, 0, kCanvasWidth, kCanvasHeight};
   width = bounds.w;
   height = bounds.h;
+}
+
+// How long until the wall clock's next whole second, when the seconds the
+// game reads change.
+Uint64 MillisecondsToNextSecond() {
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000;
+  return static_cast<Uint64>(1000 - (ms < 0 ? ms + 1000 : ms));
 }
 
 Long SecondsSinceMidnight() {
@@ -274,22 +284,38 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
 
   TickStats stats(options.TickStats);
   WindowInput input;
+  StillFrames still;
+  auto clockSecond = [&] { return g.Machine.SecondsSinceMidnight(); };
+  // Ticks whose frame would look like the last one only count; they are
+  // caught up at once when the window wakes.
+  auto countStillTicks = [&](Uint64 now, Uint64& next) {
+    while (now >= next && !still.MustDraw(g, clockSecond())) {
+      OnStillTick(g);
+      next += kTickMs;
+    }
+  };
   Uint64 nextTick = SDL_GetTicks64() + kTickMs;
   SDL_Event e;
   bool running = true;
   while (running) {
-    const Uint64 now = SDL_GetTicks64();
+    Uint64 now = SDL_GetTicks64();
+    countStillTicks(now, nextTick);
     if (now >= nextTick) {
       stats.OnTick(g.CurrentScreen);
       OnTick(g);
-      // A frame like the last one costs only the comparison.
-      window.Present(g.Window);
+      still.Drawn(window.Present(g.Window), clockSecond());
       // A long action delays the next tick rather than bunching ticks up.
       nextTick = std::max(nextTick + kTickMs, SDL_GetTicks64() + 1);
       continue;
     }
-    if (!SDL_WaitEventTimeout(&e, static_cast<int>(nextTick - now))) continue;
+    // One timed wait for the next tick, or, while nothing can change, for
+    // an event or the clock's next second.
+    Uint64 wait = nextTick - now;
+    if (!still.MustDraw(g, clockSecond())) wait = std::max(wait, MillisecondsToNextSecond());
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(wait))) continue;
+    countStillTicks(SDL_GetTicks64(), nextTick);
     do {
+      if (e.type != SDL_WINDOWEVENT) still.OnInput();
       running = HandleEvent(g, window, input, e);
       if (paused) {
         DropClicksAndKeys();
