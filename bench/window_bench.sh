@@ -24,4 +24,5 @@ Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; rm -rf "$dir"' EXIT
 read -r -t 10 -u 3 number || { echo "Xvfb did not start" >&2; exit 1; }
-DISPLAY=":$number" "$probe" "$game" "$seconds" 3>&-
+# The game's window settings stay in the bench's own folder.
+DISPLAY=":$number" XDG_CONFIG_HOME="$dir/config" "$probe" "$game" "$seconds" 3>&-

@@ -16,12 +16,14 @@
 #include "platform/sdl_error.hpp"
 #include "platform/tick_stats.hpp"
 #include "platform/video_open.hpp"
+#include "platform/window_place.hpp"
 #include "platform/window_keys.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/save_commands.hpp"
 #include "shell/splash.hpp"
 #include "shell/still_frames.hpp"
+#include "shell/window_settings.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -31,14 +33,6 @@ constexpr int kCanvasWidth = 640;
 constexpr int kCanvasHeight = 400;
 constexpr Uint64 kTickMs = 20;
 constexpr Uint64 kSplashMs = 150;
-
-// The desktop's usable area, for the window's first size.
-void UsableArea(int& width, int& height) {
-  SDL_Rect bounds{};
-  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) bounds = {0, 0, kCanvasWidth, kCanvasHeight};
-  width = bounds.w;
-  height = bounds.h;
-}
 
 // How long until the wall clock's next whole second, when the seconds the
 // game reads change.
@@ -208,24 +202,6 @@ struct SdlSession {
   SdlSession& operator=(const SdlSession&) = delete;
 };
 
-// The main window as the player last left it, or as the command line asks.
-struct FirstWindow {
-  int Width = kCanvasWidth, Height = kCanvasHeight;
-  int X = SDL_WINDOWPOS_CENTERED, Y = SDL_WINDOWPOS_CENTERED;
-  bool Fullscreen = false;
-  ScaleMode Mode;
-};
-
-FirstWindow ChooseFirstWindow(const WindowOptions& options) {
-  FirstWindow first;
-  first.Mode = options.Scale.value_or(ScaleMode{});
-  first.Fullscreen = options.Fullscreen.value_or(false);
-  int usableWidth = 0, usableHeight = 0;
-  UsableArea(usableWidth, usableHeight);
-  FirstWindowSize(kCanvasWidth, kCanvasHeight, usableWidth, usableHeight, first.Mode, first.Width, first.Height);
-  return first;
-}
-
 // The splash at the size the canvas has in the main window, so that the
 // two show the same pixels at the same size.
 std::unique_ptr<ScaledWindow> OpenSplash(const Surface& picture, const FirstWindow& first) {
@@ -241,7 +217,11 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   Game& g = *game;
   g.DataDir = dataDir;
   g.Machine.SecondsSinceMidnight = SecondsSinceMidnight;
-  const FirstWindow first = ChooseFirstWindow(options);
+  const std::string settingsPath = WindowSettingsPath();
+  std::string complaint;
+  const WindowSettings saved = ReadWindowSettings(settingsPath, &complaint);
+  if (!complaint.empty()) std::cerr << "Astrel: " << complaint << std::endl;
+  const FirstWindow first = ChooseFirstWindow(kCanvasWidth, kCanvasHeight, options, saved);
 
   // The splash shows before anything slow is prepared, at the main window's
   // scale; its time runs from when it loads its picture. The game is set up
@@ -283,6 +263,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   };
 
   TickStats stats(options.TickStats);
+  SettingsKeeper settings(settingsPath, saved, first);
   WindowInput input;
   StillFrames still;
   auto clockSecond = [&] { return g.Machine.SecondsSinceMidnight(); };
@@ -312,11 +293,14 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
     // an event or the clock's next second.
     Uint64 wait = nextTick - now;
     if (!still.MustDraw(g, clockSecond())) wait = std::max(wait, MillisecondsToNextSecond());
+    settings.Write(now);
+    if (const long long due = settings.DueIn(now); due >= 0) wait = std::min<Uint64>(wait, static_cast<Uint64>(due) + 1);
     if (!SDL_WaitEventTimeout(&e, static_cast<int>(wait))) continue;
     countStillTicks(SDL_GetTicks64(), nextTick);
     do {
       if (e.type != SDL_WINDOWEVENT) still.OnInput();
       running = HandleEvent(g, window, input, e);
+      if (e.type == SDL_WINDOWEVENT || e.type == SDL_KEYDOWN) settings.Follow(window, SDL_GetTicks64());
       if (paused) {
         DropClicksAndKeys();
         paused = false;
@@ -325,6 +309,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
       }
     } while (running && SDL_PollEvent(&e));
   }
+  settings.Write(SDL_GetTicks64(), true);
   CloseDataFile(g);
   return 0;
 }

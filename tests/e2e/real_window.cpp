@@ -39,6 +39,8 @@ int Spawn(const std::vector<std::string>& argv, const std::string& display, cons
   // The game's autosaves of the ends of turn played here go to the build
   // folder, never to the player's own saves.
   setenv("XDG_DATA_HOME", ASTREL_BINARY_DIR "/test-home", 0);
+  // The window's settings of one game never reach another's start.
+  setenv("XDG_CONFIG_HOME", (ASTREL_BINARY_DIR "/test-home/config/" + std::to_string(getpid())).c_str(), 1);
   setenv("LSAN_OPTIONS", "suppressions=" ASTREL_SOURCE_DIR "/tests/e2e/lsan_suppressions.txt", 1);
 #if defined(__SANITIZE_ADDRESS__)
   // The GL driver that SDL loads for its renderer leaves memory too, and is
