@@ -18,6 +18,7 @@
 #include "platform/video_open.hpp"
 #include "platform/window_place.hpp"
 #include "platform/window_keys.hpp"
+#include "platform/window_icon.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/save_commands.hpp"
@@ -241,6 +242,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   ScaledWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, first.Width, first.Height, first.Mode, flags,
                       first.X, first.Y);
   SDL_SetWindowMinimumSize(window.Handle(), kCanvasWidth / 2, kCanvasHeight / 2);
+  SetGameIcon(window.Handle());
   window.Present(g.Window);
   if (!WaitOutSplash(*splash, splashEnd)) {
     CloseDataFile(g);
