@@ -6,16 +6,22 @@
 #include "platform/integer_scale.hpp"
 
 namespace astrel {
+namespace {
 
-std::uint32_t MixPixels(std::uint32_t a, std::uint32_t b, int weight) {
-  const std::uint32_t w = static_cast<std::uint32_t>(std::clamp(weight, 0, 256));
-  const std::uint32_t keep = 256 - w;
-  // Red and blue side by side, 16 bits apart, then green: no channel spills
-  // into the next one, and each rounds to the nearest.
-  const std::uint32_t redBlue = ((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * w + 0x800080u) >> 8;
-  const std::uint32_t green = ((a & 0x00FF00u) * keep + (b & 0x00FF00u) * w + 0x008000u) >> 8;
-  return (redBlue & 0xFF00FFu) | (green & 0x00FF00u);
+// One row mixed from two: a plain loop without aliasing, which the compiler
+// turns into vector code.
+void MixRows(const std::uint32_t* __restrict upper, const std::uint32_t* __restrict lower,
+             std::uint32_t* __restrict to, std::size_t n, std::uint32_t weight) {
+  const std::uint32_t keep = 256 - weight;
+  for (std::size_t x = 0; x < n; ++x) {
+    const std::uint32_t a = upper[x], b = lower[x];
+    const std::uint32_t redBlue = ((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * weight + 0x800080u) >> 8;
+    const std::uint32_t green = ((a & 0x00FF00u) * keep + (b & 0x00FF00u) * weight + 0x008000u) >> 8;
+    to[x] = (redBlue & 0xFF00FFu) | (green & 0x00FF00u);
+  }
 }
+
+}  // namespace
 
 std::vector<PictureScaler::Tap> PictureScaler::Taps(int canvasLength, int pictureLength) {
   std::vector<Tap> taps(static_cast<std::size_t>(std::max(pictureLength, 0)));
@@ -51,9 +57,18 @@ void PictureScaler::Prepare(int canvasWidth, int canvasHeight, const Placement& 
 }
 
 void PictureScaler::WidenRow(const std::uint32_t* from, std::uint32_t* to) const {
-  for (std::size_t x = 0; x < columns_.size(); ++x) {
-    const Tap& t = columns_[x];
-    to[x] = t.Weight == 0 ? from[t.From] : MixPixels(from[t.From], from[t.From + 1], t.Weight);
+  const std::size_t n = columns_.size();
+  const Tap* taps = columns_.data();
+  for (std::size_t x = 0; x < n; ++x) {
+    const Tap t = taps[x];
+    const std::uint32_t a = from[t.From];
+    // A weight of 0 mixes in nothing of the next pixel, which is then the
+    // pixel itself at the canvas's last column.
+    const std::uint32_t b = from[t.From + (t.Weight > 0)];
+    const std::uint32_t w = static_cast<std::uint32_t>(t.Weight), keep = 256 - w;
+    const std::uint32_t redBlue = ((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * w + 0x800080u) >> 8;
+    const std::uint32_t green = ((a & 0x00FF00u) * keep + (b & 0x00FF00u) * w + 0x008000u) >> 8;
+    to[x] = (redBlue & 0xFF00FFu) | (green & 0x00FF00u);
   }
 }
 
@@ -93,8 +108,7 @@ void PictureScaler::Draw(const std::uint32_t* canvas, int firstRow, int endRow, 
       std::memcpy(to, upper, w * sizeof(std::uint32_t));
       continue;
     }
-    const std::uint32_t* lower = upper + w;
-    for (std::size_t x = 0; x < w; ++x) to[x] = MixPixels(upper[x], lower[x], t.Weight);
+    MixRows(upper, upper + w, to, w, static_cast<std::uint32_t>(t.Weight));
   }
   *bandTop = place_.Y + top;
   *bandEnd = place_.Y + end;

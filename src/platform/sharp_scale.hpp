@@ -41,7 +41,16 @@ class PictureScaler {
   std::vector<std::uint32_t> widened_;  // canvas rows at the picture's width
 };
 
-// Two pixels 0x00RRGGBB mixed: weight 0 gives a, 256 gives b.
-std::uint32_t MixPixels(std::uint32_t a, std::uint32_t b, int weight);
+// Two pixels 0x00RRGGBB mixed: weight 0 gives a, 256 gives b. Inline: the
+// scaler calls it for about half of a fractional picture's pixels.
+inline std::uint32_t MixPixels(std::uint32_t a, std::uint32_t b, int weight) {
+  const std::uint32_t w = static_cast<std::uint32_t>(weight < 0 ? 0 : weight > 256 ? 256 : weight);
+  const std::uint32_t keep = 256 - w;
+  // Red and blue side by side, 16 bits apart, then green: no channel spills
+  // into the next one, and each rounds to the nearest.
+  const std::uint32_t redBlue = ((a & 0xFF00FFu) * keep + (b & 0xFF00FFu) * w + 0x800080u) >> 8;
+  const std::uint32_t green = ((a & 0x00FF00u) * keep + (b & 0x00FF00u) * w + 0x008000u) >> 8;
+  return (redBlue & 0xFF00FFu) | (green & 0x00FF00u);
+}
 
 }  // namespace astrel
