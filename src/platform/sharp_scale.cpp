@@ -8,8 +8,8 @@
 namespace astrel {
 namespace {
 
-// One row mixed from two: a plain loop without aliasing, which the compiler
-// turns into vector code.
+// One row mixed from two: a plain loop over rows that do not overlap, which
+// the compiler may turn into vector code.
 void MixRows(const std::uint32_t* __restrict upper, const std::uint32_t* __restrict lower,
              std::uint32_t* __restrict to, std::size_t n, std::uint32_t weight) {
   const std::uint32_t keep = 256 - weight;
