@@ -206,10 +206,16 @@ struct SdlSession {
 // The splash at the size the canvas has in the main window, so that the
 // two show the same pixels at the same size.
 std::unique_ptr<ScaledWindow> OpenSplash(const Surface& picture, const FirstWindow& first) {
-  const Placement main = PlacePicture(kCanvasWidth, kCanvasHeight, first.Width, first.Height, first.Mode);
-  const int width = std::max(1, (2 * picture.Width * main.Width + kCanvasWidth) / (2 * kCanvasWidth));
-  const int height = std::max(1, (2 * picture.Height * main.Height + kCanvasHeight) / (2 * kCanvasHeight));
-  return std::make_unique<ScaledWindow>("", picture.Width, picture.Height, width, height,
+  int width = first.Width, height = first.Height;
+  SDL_DisplayMode desktop{};
+  if (first.Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
+  const Placement main = PlacePicture(kCanvasWidth, kCanvasHeight, width, height, first.Mode);
+  const int splashWidth = std::max(1, (2 * picture.Width * main.Width + kCanvasWidth) / (2 * kCanvasWidth));
+  const int splashHeight = std::max(1, (2 * picture.Height * main.Height + kCanvasHeight) / (2 * kCanvasHeight));
+  return std::make_unique<ScaledWindow>("", picture.Width, picture.Height, splashWidth, splashHeight,
                                         ScaleMode{ScaleKind::Sharp, 0}, SDL_WINDOW_BORDERLESS);
 }
 
