@@ -100,4 +100,20 @@ void BM_PresentChangedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentChangedFrame)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
+// A changed frame in a window of a player's size, where the canvas is
+// shown at a sharp fractional factor: 1366 by 768 and 1920 by 1080.
+void BM_PresentChangedFrameSharp(benchmark::State& state) {
+  DummyDisplay display;
+  if (!display.Ok()) return state.SkipWithError("no SDL dummy video driver");
+  astrel::ScaledWindow window("", kWidth, kHeight, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                              astrel::ScaleMode{}, SDL_WINDOW_HIDDEN);
+  astrel::Surface canvas = Canvas();
+  std::uint32_t n = 0;
+  astrel::bench::TimeInCanvasCopies(state, [&] {
+    canvas.Pixels.front() = canvas.Pixels.back() = ++n & 0xFFFFFFu;
+    benchmark::DoNotOptimize(window.Present(canvas));
+  });
+}
+BENCHMARK(BM_PresentChangedFrameSharp)->Args({1366, 768})->Args({1920, 1080})->Unit(benchmark::kMicrosecond);
+
 }  // namespace

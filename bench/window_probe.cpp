@@ -1,10 +1,11 @@
 // Starts the game on the X display in $DISPLAY and reports what a player
 // feels of its window: how soon the splash and the main window show their
 // first picture, the memory and threads it holds, the processor time it
-// takes on a still star map and on the planet screen, and the ticks per
-// second it keeps. bench/window_bench.sh runs it under a private Xvfb.
+// takes on a still star map, on the planet screen and on the moving combat
+// display, and the ticks per second it keeps. bench/window_bench.sh runs it
+// under a private Xvfb, once for each way the window can show the canvas.
 //
-//   astrel_window_probe ASTREL [SECONDS_PER_SCREEN]
+//   astrel_window_probe ASTREL [STAR_MAP_SECONDS [GAME_ARGUMENT...]]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -21,6 +22,10 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
+
+#include "platform/picture_fit.hpp"
+#include "shell/scale_mode.hpp"
 
 namespace {
 
@@ -83,6 +88,19 @@ std::string WindowName(Display* x, Window w) {
   if (XFetchName(x, w, &name) && name) result = name;
   if (name) XFree(name);
   return result;
+}
+
+// A window of that name anywhere below `w`: under a window manager the
+// game's window maps inside the manager's frame, not on the root window.
+Window FindNamed(Display* x, Window w, const std::string& name) {
+  if (WindowName(x, w) == name) return w;
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(x, w, &root, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) found = FindNamed(x, children[i], name);
+  if (children) XFree(children);
+  return found;
 }
 
 // The game's --tick-stats lines:
@@ -154,7 +172,10 @@ void PrintPhase(const char* what, const Phase& p, bool haveStats) {
   std::printf("\n");
 }
 
-void Click(Window w, int x, int y) {
+// A click on a canvas pixel, through the placement the game gives the
+// canvas in the window.
+void Click(Window w, const astrel::Placement& p, int cx, int cy) {
+  const int x = p.X + (2 * cx + 1) * p.Width / 1280, y = p.Y + (2 * cy + 1) * p.Height / 800;
   const std::string command = "xdotool mousemove --window " + std::to_string(w) + " " + std::to_string(x) + " " +
                               std::to_string(y) + " click 1 >/dev/null 2>&1";
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "xdotool failed\n");
@@ -164,10 +185,20 @@ void Click(Window w, int x, int y) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s ASTREL [SECONDS_PER_SCREEN]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s ASTREL [STAR_MAP_SECONDS [GAME_ARGUMENT...]]\n", argv[0]);
     return 2;
   }
-  const double seconds = argc > 2 ? std::atof(argv[2]) : 10;
+  const double seconds = argc > 2 ? std::atof(argv[2]) : 60;
+  // The moving screens tell their figures in less time.
+  const double movingSeconds = std::min(seconds, 10.0);
+  std::vector<char*> game = {argv[1], const_cast<char*>("--tick-stats")};
+  astrel::ScaleMode mode;
+  for (int i = 3; i < argc; ++i) {
+    game.push_back(argv[i]);
+    const std::string a = argv[i];
+    if (a.rfind("--scale=", 0) == 0) mode = astrel::ParseScaleMode(a.substr(8)).value_or(mode);
+  }
+  game.push_back(nullptr);
   Display* x = XOpenDisplay(nullptr);
   if (!x) {
     std::fprintf(stderr, "no X display\n");
@@ -186,7 +217,7 @@ int main(int argc, char** argv) {
     dup2(pipeFds[1], 2);
     close(pipeFds[0]);
     close(pipeFds[1]);
-    execl(argv[1], argv[1], "--tick-stats", static_cast<char*>(nullptr));
+    execv(game[0], game.data());
     _exit(127);
   }
   close(pipeFds[1]);
@@ -212,6 +243,12 @@ int main(int argc, char** argv) {
         if (splashMapped < 0) splashMapped = MsSince(start);
       }
     }
+    if (!main && MsSince(start) > 100) {
+      main = FindNamed(x, root, "Astrel v2.0");
+      XWindowAttributes mapped{};
+      if (main && (!XGetWindowAttributes(x, main, &mapped) || mapped.map_state != IsViewable)) main = 0;
+      if (main && mainMapped < 0) mainMapped = MsSince(start);
+    }
     if (splash && splashPicture < 0 && ShowsAPicture(x, splash)) splashPicture = MsSince(start);
     if (main && mainPicture < 0 && ShowsAPicture(x, main)) mainPicture = MsSince(start);
     startThreads = std::max(startThreads, StatusValue(pid, "Threads"));
@@ -224,16 +261,21 @@ int main(int argc, char** argv) {
     waitpid(pid, nullptr, 0);
     return 1;
   }
+  // A window that goes to the whole screen settles at its size first.
+  std::this_thread::sleep_for(std::chrono::seconds(1));
   XWindowAttributes a{};
   XGetWindowAttributes(x, main, &a);
-  const int scale = std::max(1, a.width / 640);
+  const astrel::Placement place = astrel::PlacePicture(640, 400, a.width, a.height, mode);
 
-  std::this_thread::sleep_for(std::chrono::seconds(1));
   const Phase starMap = Measure(pid, stats, seconds);
-  // The second button of the menu bar opens the planet screen.
-  Click(main, 99 * scale + scale / 2, 8 * scale + scale / 2);
+  // The second button of the menu bar opens the planet screen, the seventh
+  // the combat display.
+  Click(main, place, 99, 8);
   std::this_thread::sleep_for(std::chrono::seconds(1));
-  const Phase planet = Measure(pid, stats, seconds);
+  const Phase planet = Measure(pid, stats, movingSeconds);
+  Click(main, place, 430, 8);
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const Phase combat = Measure(pid, stats, movingSeconds);
 
   const long peakKb = StatusValue(pid, "VmHWM");
   kill(pid, SIGTERM);
@@ -241,13 +283,17 @@ int main(int argc, char** argv) {
   waitpid(pid, &status, 0);
   stats.Drain(nullptr);
 
-  std::printf("window scale %d (%d x %d)\n", scale, a.width, a.height);
+  if (place.Whole > 0)
+    std::printf("window %d x %d, canvas at the whole factor %d\n", a.width, a.height, place.Whole);
+  else
+    std::printf("window %d x %d, canvas sharp at %d x %d\n", a.width, a.height, place.Width, place.Height);
   std::printf("splash mapped          %6.1f ms after start, first picture %6.1f ms\n", splashMapped, splashPicture);
   std::printf("main window mapped     %6.1f ms after start, first picture %6.1f ms\n", mainMapped, mainPicture);
   std::printf("peak resident memory   %6.1f MiB\n", static_cast<double>(peakKb) / 1024);
   std::printf("threads at start-up    %ld at most\n", startThreads);
   PrintPhase("still star map", starMap, stats.SawStats());
   PrintPhase("planet screen", planet, stats.SawStats());
+  PrintPhase("combat display", combat, stats.SawStats());
   if (!stats.SawStats()) std::printf("(this build writes no tick statistics)\n");
   std::printf("exit status            %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   XCloseDisplay(x);

@@ -1,5 +1,7 @@
 #include "game_options.hpp"
 
+#include "shell/scale_mode.hpp"
+
 namespace astrel {
 
 namespace {
@@ -13,6 +15,16 @@ const CommandLineOption<Line> kGameOptions[] = {
      SetField<&Line::DataDir>},
     {"continue", "", "start from the newest autosave", SetField<&Line::ContinueNewest>},
     {"load", "FILE", "start from the save FILE", SetField<&Line::LoadPath>},
+    {"fullscreen", "", "start on the whole screen (F11 or Alt+Enter switches at any moment)",
+     [](Line& line, const std::string&) { line.Fullscreen = true; }},
+    {"windowed", "", "start in a window", [](Line& line, const std::string&) { line.Fullscreen = false; }},
+    {"scale", "MODE",
+     "how the picture fills the window: fit (the default: a whole factor, or a sharp fractional one where that "
+     "leaves much unused), sharp (always fill the window), or a largest whole factor 1..10",
+     [](Line& line, const std::string& value) {
+       line.Scale = ParseScaleMode(value);
+       if (!line.Scale) throw CommandLineError("'" + value + "' is not fit, sharp or a whole factor 1..10");
+     }},
     {"video-driver", "NAME", "SDL's video driver: x11, wayland, kmsdrm, ... (else SDL_VIDEODRIVER or SDL's choice)",
      SetField<&Line::VideoDriver>},
     {"framebuffer", "NAME",

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/integer_scale.hpp"
 #include "platform/sdl_error.hpp"
 
 namespace astrel {
@@ -19,15 +18,28 @@ bool LaidOutLikeTheCanvas(const SDL_PixelFormat& f) {
 }  // namespace
 
 ScaledWindow::ScaledWindow(const char* title, int width, int height, int scale, Uint32 flags)
-    : width_(std::max(width, 1)), height_(std::max(height, 1)), scale_(std::max(scale, 1)) {
-  window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_ * scale_,
-                             height_ * scale_, flags);
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), mode_{ScaleKind::Whole, std::max(scale, 1)} {
+  Open(title, width_ * mode_.Factor, height_ * mode_.Factor, flags, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+ScaledWindow::ScaledWindow(const char* title, int width, int height, int windowWidth, int windowHeight,
+                           ScaleMode mode, Uint32 flags, int x, int y)
+    : width_(std::max(width, 1)), height_(std::max(height, 1)), mode_(mode) {
+  Open(title, std::max(windowWidth, 1), std::max(windowHeight, 1), flags, x, y);
+}
+
+void ScaledWindow::Open(const char* title, int windowWidth, int windowHeight, Uint32 flags, int x, int y) {
+  window_ = SDL_CreateWindow(title, x, y, windowWidth, windowHeight, flags);
   if (!window_) throw SdlError("Cannot open the window");
-  if (!SDL_GetWindowSurface(window_)) {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  if (!target) {
     const SdlError error("Cannot draw into the window");
     SDL_DestroyWindow(window_);
     throw error;
   }
+  targetWidth_ = target->w;
+  targetHeight_ = target->h;
+  scaler_.Prepare(width_, height_, PlacePicture(width_, height_, targetWidth_, targetHeight_, mode_));
   shown_.assign(static_cast<std::size_t>(width_) * height_, 0);
 }
 
@@ -39,19 +51,20 @@ bool ScaledWindow::Present(const Surface& picture) {
   auto shownRow = [&](int y) { return shown_.data() + static_cast<std::size_t>(y) * width_; };
   auto unchanged = [&](int y) { return std::memcmp(picture.Row(y), shownRow(y), rowBytes) == 0; };
   int first = 0, end = height_;
-  if (haveShown_) {
+  const bool wasShown = haveShown_;
+  if (wasShown) {
     while (first < end && unchanged(first)) ++first;
     if (first == end) return false;
     while (unchanged(end - 1)) --end;
   }
   std::memcpy(shownRow(first), picture.Row(first), rowBytes * static_cast<std::size_t>(end - first));
-  haveShown_ = Update(first, end);
+  haveShown_ = Update(first, end, !wasShown);
   if (haveShown_) ++presents_;
   return haveShown_;
 }
 
 void ScaledWindow::Repaint() {
-  if (haveShown_) haveShown_ = Update(0, height_);
+  if (haveShown_) haveShown_ = Update(0, height_, true);
 }
 
 void ScaledWindow::Show() {
@@ -59,37 +72,80 @@ void ScaledWindow::Show() {
   Repaint();
 }
 
-int ScaledWindow::ToCanvas(int windowPixels) const {
-  // Rounds down on both sides of 0: a pointer held left of the window while
-  // dragging lies left of the canvas too.
-  return windowPixels >= 0 ? windowPixels / scale_ : -((scale_ - 1 - windowPixels) / scale_);
+void ScaledWindow::SetFullscreen(bool on) {
+  if (on == Fullscreen()) return;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  Repaint();
 }
 
-bool ScaledWindow::Update(int firstRow, int endRow) {
+bool ScaledWindow::Fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool ScaledWindow::ToCanvas(int windowX, int windowY, int* canvasX, int* canvasY) const {
+  // Events come in the window's points; on a high-DPI display a point is
+  // several of the surface's pixels.
+  int pointsWide = 0, pointsHigh = 0;
+  SDL_GetWindowSize(window_, &pointsWide, &pointsHigh);
+  int x = windowX, y = windowY;
+  if (pointsWide > 0 && pointsHigh > 0 && (pointsWide != targetWidth_ || pointsHigh != targetHeight_)) {
+    x = static_cast<int>(static_cast<long long>(windowX) * targetWidth_ / pointsWide);
+    y = static_cast<int>(static_cast<long long>(windowY) * targetHeight_ / pointsHigh);
+  }
+  const Placement& p = scaler_.Place();
+  *canvasX = TargetToCanvas(x, p.X, p.Width, width_);
+  *canvasY = TargetToCanvas(y, p.Y, p.Height, height_);
+  return OnPicture(p, x, y);
+}
+
+bool ScaledWindow::Update(int firstRow, int endRow, bool whole) {
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   if (!target) return false;
+  if (target->w != targetWidth_ || target->h != targetHeight_) {
+    targetWidth_ = target->w;
+    targetHeight_ = target->h;
+    scaler_.Prepare(width_, height_, PlacePicture(width_, height_, targetWidth_, targetHeight_, mode_));
+    whole = true;
+  }
+  if (whole) {
+    firstRow = 0;
+    endRow = height_;
+  }
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return false;
-  const bool drawn = Draw(target, firstRow, endRow);
+  // The black bars, and whatever a surface of a new size held before.
+  if (whole) SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0, 0, 0));
+  int top = 0, end = 0;
+  const bool drawn = Draw(target, firstRow, endRow, &top, &end);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  const SDL_Rect band{0, firstRow * scale_, width_ * scale_, (endRow - firstRow) * scale_};
-  return drawn && SDL_UpdateWindowSurfaceRects(window_, &band, 1) == 0;
+  if (!drawn) return false;
+  if (whole) return SDL_UpdateWindowSurface(window_) == 0;
+  if (top >= end) return true;
+  const Placement& p = scaler_.Place();
+  const SDL_Rect band{p.X, top, p.Width, end - top};
+  return SDL_UpdateWindowSurfaceRects(window_, &band, 1) == 0;
 }
 
-bool ScaledWindow::Draw(SDL_Surface* target, int firstRow, int endRow) {
-  const bool fits = target->w >= width_ * scale_ && target->h >= height_ * scale_;
-  if (fits && LaidOutLikeTheCanvas(*target->format)) {
-    ScaleRows(shown_.data(), width_, firstRow, endRow, scale_, static_cast<std::uint8_t*>(target->pixels),
-              static_cast<std::size_t>(target->pitch));
+bool ScaledWindow::Draw(SDL_Surface* target, int firstRow, int endRow, int* bandTop, int* bandEnd) {
+  const Placement& p = scaler_.Place();
+  const bool fits = target->w >= p.X + p.Width && target->h >= p.Y + p.Height;
+  if (!fits) return false;
+  if (LaidOutLikeTheCanvas(*target->format)) {
+    scaler_.Draw(shown_.data(), firstRow, endRow, static_cast<std::uint8_t*>(target->pixels),
+                 static_cast<std::size_t>(target->pitch), bandTop, bandEnd);
     return true;
   }
-  // Any other pixel layout, or a window the desktop made another size: SDL
-  // converts and clips.
-  SDL_Surface* band = SDL_CreateRGBSurfaceWithFormatFrom(
-      shown_.data() + static_cast<std::size_t>(firstRow) * width_, width_, endRow - firstRow, 32,
-      width_ * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGB888);
+  // Any other pixel layout: drawn at the canvas's layout, then SDL converts.
+  const std::size_t pitch = static_cast<std::size_t>(target->w) * sizeof(std::uint32_t);
+  converted_.resize(static_cast<std::size_t>(target->w) * target->h);
+  scaler_.Draw(shown_.data(), firstRow, endRow, reinterpret_cast<std::uint8_t*>(converted_.data()), pitch, bandTop,
+               bandEnd);
+  if (*bandTop >= *bandEnd) return true;
+  SDL_Surface* band = SDL_CreateRGBSurfaceWithFormatFrom(converted_.data(), target->w, target->h, 32,
+                                                         static_cast<int>(pitch), SDL_PIXELFORMAT_RGB888);
   if (!band) return false;
-  SDL_Rect to{0, firstRow * scale_, width_ * scale_, (endRow - firstRow) * scale_};
-  const bool drawn = SDL_BlitScaled(band, nullptr, target, &to) == 0;
+  SDL_Rect rect{p.X, *bandTop, p.Width, *bandEnd - *bandTop};
+  SDL_Rect to = rect;
+  const bool drawn = SDL_BlitSurface(band, &rect, target, &to) == 0;
   SDL_FreeSurface(band);
   return drawn;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -15,10 +16,16 @@
 #include "platform/scaled_window.hpp"
 #include "platform/sdl_error.hpp"
 #include "platform/tick_stats.hpp"
+#include "platform/video_open.hpp"
+#include "platform/window_place.hpp"
+#include "platform/window_keys.hpp"
+#include "platform/window_icon.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/save_commands.hpp"
 #include "shell/splash.hpp"
+#include "shell/still_frames.hpp"
+#include "shell/window_settings.hpp"
 #include "state/game.hpp"
 #include "turn/turn_progress.hpp"
 
@@ -30,11 +37,12 @@ constexpr int kCanvasHeight = 400;
 constexpr Uint64 kTickMs = 20;
 constexpr Uint64 kSplashMs = 150;
 
-// The largest whole factor at which the canvas fits the display.
-int WindowScale() {
-  SDL_Rect bounds{};
-  if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return 1;
-  return std::max(1, std::min(bounds.w / kCanvasWidth, bounds.h / kCanvasHeight));
+// How long until the wall clock's next whole second, when the seconds the
+// game reads change.
+Uint64 MillisecondsToNextSecond() {
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() % 1000;
+  return static_cast<Uint64>(1000 - (ms < 0 ? ms + 1000 : ms));
 }
 
 Long SecondsSinceMidnight() {
@@ -90,8 +98,54 @@ void DropClicksAndKeys() {
   SDL_FlushEvents(SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL);
 }
 
+// The pointer reaches the game only over the picture: a press on the black
+// bars around it reaches no hot area. A press the game took is followed to
+// its release wherever the pointer goes, as when it leaves the window while
+// dragging, and then comes in canvas pixels beyond the canvas's edges.
+class PointerGate {
+ public:
+  void Handle(Game& g, const ScaledWindow& window, const SDL_Event& e) {
+    int x = 0, y = 0;
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN: {
+        const int b = ButtonCode(e.button.button);
+        if (b == 0 || !window.ToCanvas(e.button.x, e.button.y, &x, &y)) return;
+        held_ |= b;
+        OnMouseDown(g, b, x, y);
+        return;
+      }
+      case SDL_MOUSEBUTTONUP: {
+        const int b = ButtonCode(e.button.button);
+        if (b == 0 || (held_ & b) == 0) return;
+        held_ &= ~b;
+        window.ToCanvas(e.button.x, e.button.y, &x, &y);
+        OnMouseUp(g, b, x, y);
+        return;
+      }
+      case SDL_MOUSEMOTION:
+        if (window.ToCanvas(e.motion.x, e.motion.y, &x, &y) || held_ != 0) OnMouseMove(g, x, y);
+        return;
+      default:
+        return;
+    }
+  }
+
+ private:
+  int held_ = 0;  // the game's button codes pressed on the picture and not yet let go
+};
+
+struct WindowInput {
+  PointerGate Pointer;
+  WindowKeys Keys;
+};
+
 // Returns false when the game should end.
-bool HandleEvent(Game& g, ScaledWindow& window, const SDL_Event& e) {
+bool HandleEvent(Game& g, ScaledWindow& window, WindowInput& input, const SDL_Event& e) {
+  bool toggle = false;
+  if (input.Keys.Take(e, &toggle)) {
+    if (toggle) window.SetFullscreen(!window.Fullscreen());
+    return true;
+  }
   switch (e.type) {
     case SDL_QUIT:
       return false;
@@ -100,15 +154,9 @@ bool HandleEvent(Game& g, ScaledWindow& window, const SDL_Event& e) {
       if (Exposes(e, window)) window.Repaint();
       break;
     case SDL_MOUSEBUTTONDOWN:
-      if (const int b = ButtonCode(e.button.button))
-        OnMouseDown(g, b, window.ToCanvas(e.button.x), window.ToCanvas(e.button.y));
-      break;
     case SDL_MOUSEBUTTONUP:
-      if (const int b = ButtonCode(e.button.button))
-        OnMouseUp(g, b, window.ToCanvas(e.button.x), window.ToCanvas(e.button.y));
-      break;
     case SDL_MOUSEMOTION:
-      OnMouseMove(g, window.ToCanvas(e.motion.x), window.ToCanvas(e.motion.y));
+      input.Pointer.Handle(g, window, e);
       break;
     case SDL_KEYDOWN: {
       const int code = PcKeyCode(e.key.keysym.sym);
@@ -136,14 +184,18 @@ void SetHint(const char* name, const std::string& chosen, const char* byDefault)
 
 struct SdlSession {
   explicit SdlSession(const WindowOptions& options) {
-    SetHint(SDL_HINT_VIDEODRIVER, options.VideoDriver, nullptr);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // With no session bus named, SDL's start-up would have the bus library
     // fork a helper to launch one, and wait for it, before the splash can
     // show. The game asks nothing of a bus; a player's session bus, when
     // there is one, is still used.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("Cannot open the display");
+    try {
+      OpenVideo(options.VideoDriver);
+    } catch (...) {
+      SDL_Quit();
+      throw;
+    }
     // Our pixels are ready-made; on X11 a GPU path would only add an OpenGL
     // context, its threads and its memory to copy them. Drivers that have
     // no window surface of their own keep SDL's renderer behind it.
@@ -158,12 +210,32 @@ struct SdlSession {
   SdlSession& operator=(const SdlSession&) = delete;
 };
 
+// The splash at the size the canvas has in the main window, so that the
+// two show the same pixels at the same size.
+std::unique_ptr<ScaledWindow> OpenSplash(const Surface& picture, const FirstWindow& first) {
+  int width = first.Width, height = first.Height;
+  SDL_DisplayMode desktop{};
+  if (first.Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+    width = desktop.w;
+    height = desktop.h;
+  }
+  const Placement main = PlacePicture(kCanvasWidth, kCanvasHeight, width, height, first.Mode);
+  const int splashWidth = std::max(1, (2 * picture.Width * main.Width + kCanvasWidth) / (2 * kCanvasWidth));
+  const int splashHeight = std::max(1, (2 * picture.Height * main.Height + kCanvasHeight) / (2 * kCanvasHeight));
+  return std::make_unique<ScaledWindow>("", picture.Width, picture.Height, splashWidth, splashHeight,
+                                        ScaleMode{ScaleKind::Sharp, 0}, SDL_WINDOW_BORDERLESS);
+}
+
 int RunGame(const std::string& dataDir, const WindowOptions& options) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.DataDir = dataDir;
   g.Machine.SecondsSinceMidnight = SecondsSinceMidnight;
-  const int scale = WindowScale();
+  const std::string settingsPath = WindowSettingsPath();
+  std::string complaint;
+  const WindowSettings saved = ReadWindowSettings(settingsPath, &complaint);
+  if (!complaint.empty()) std::cerr << "Astrel: " << complaint << std::endl;
+  const FirstWindow first = ChooseFirstWindow(kCanvasWidth, kCanvasHeight, options, saved);
 
   // The splash shows before anything slow is prepared, at the main window's
   // scale; its time runs from when it loads its picture. The game is set up
@@ -171,8 +243,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   // place as soon as the splash's time is up.
   const Uint64 splashEnd = SDL_GetTicks64() + kSplashMs;
   const Surface splashPicture = SplashPicture(g);
-  auto splash =
-      std::make_unique<ScaledWindow>("", splashPicture.Width, splashPicture.Height, scale, SDL_WINDOW_BORDERLESS);
+  auto splash = OpenSplash(splashPicture, first);
   splash->Present(splashPicture);
   InitialiseGame(g);
   PrepareTurnProgress(g);
@@ -181,7 +252,12 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   if (options.ContinueNewest) ContinueNewestAutosave(g);
   else if (!options.LoadPath.empty()) LoadAndTell(g, options.LoadPath);
   Redraw(g);
-  ScaledWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, scale, SDL_WINDOW_HIDDEN);
+  Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (first.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  ScaledWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, first.Width, first.Height, first.Mode, flags,
+                      first.X, first.Y);
+  SDL_SetWindowMinimumSize(window.Handle(), kCanvasWidth / 2, kCanvasHeight / 2);
+  SetGameIcon(window.Handle());
   window.Present(g.Window);
   if (!WaitOutSplash(*splash, splashEnd)) {
     CloseDataFile(g);
@@ -204,23 +280,44 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   };
 
   TickStats stats(options.TickStats);
+  SettingsKeeper settings(settingsPath, saved, first);
+  WindowInput input;
+  StillFrames still;
+  auto clockSecond = [&] { return g.Machine.SecondsSinceMidnight(); };
+  // Ticks whose frame would look like the last one only count; they are
+  // caught up at once when the window wakes.
+  auto countStillTicks = [&](Uint64 now, Uint64& next) {
+    while (now >= next && !still.MustDraw(g, clockSecond())) {
+      OnStillTick(g);
+      next += kTickMs;
+    }
+  };
   Uint64 nextTick = SDL_GetTicks64() + kTickMs;
   SDL_Event e;
   bool running = true;
   while (running) {
-    const Uint64 now = SDL_GetTicks64();
+    Uint64 now = SDL_GetTicks64();
+    countStillTicks(now, nextTick);
     if (now >= nextTick) {
       stats.OnTick(g.CurrentScreen);
       OnTick(g);
-      // A frame like the last one costs only the comparison.
-      window.Present(g.Window);
+      still.Drawn(window.Present(g.Window), clockSecond());
       // A long action delays the next tick rather than bunching ticks up.
       nextTick = std::max(nextTick + kTickMs, SDL_GetTicks64() + 1);
       continue;
     }
-    if (!SDL_WaitEventTimeout(&e, static_cast<int>(nextTick - now))) continue;
+    // One timed wait for the next tick, or, while nothing can change, for
+    // an event or the clock's next second.
+    Uint64 wait = nextTick - now;
+    if (!still.MustDraw(g, clockSecond())) wait = std::max(wait, MillisecondsToNextSecond());
+    settings.Write(now);
+    if (const long long due = settings.DueIn(now); due >= 0) wait = std::min<Uint64>(wait, static_cast<Uint64>(due) + 1);
+    if (!SDL_WaitEventTimeout(&e, static_cast<int>(wait))) continue;
+    countStillTicks(SDL_GetTicks64(), nextTick);
     do {
-      running = HandleEvent(g, window, e);
+      if (e.type != SDL_WINDOWEVENT) still.OnInput();
+      running = HandleEvent(g, window, input, e);
+      if (e.type == SDL_WINDOWEVENT || e.type == SDL_KEYDOWN) settings.Follow(window, SDL_GetTicks64());
       if (paused) {
         DropClicksAndKeys();
         paused = false;
@@ -229,6 +326,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
       }
     } while (running && SDL_PollEvent(&e));
   }
+  settings.Write(SDL_GetTicks64(), true);
   CloseDataFile(g);
   return 0;
 }
@@ -250,12 +348,13 @@ int RunGameWindow(const std::string& dataDir, const WindowOptions& options) {
 void ReportFatalError(const std::string& message) {
   std::cerr << "astrel: " << message << std::endl;
   const bool opened = !SDL_WasInit(SDL_INIT_VIDEO);
-  if (opened && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;  // no display at all
-  // Without a display SDL may still start a driver that shows nothing; a box
-  // there would wait for a click nobody can give.
+  // Any display that can be reached shows the box, also when the driver
+  // named for the game did not start.
+  if (opened && !OpenVisibleVideo(nullptr)) return;  // no display at all
+  // A driver that shows nothing was named: a box there would wait for a
+  // click nobody can give.
   const char* driver = SDL_GetCurrentVideoDriver();
-  const std::string_view shown = driver != nullptr ? driver : "";
-  if (shown.empty() || shown == "offscreen" || shown == "dummy") {
+  if (driver == nullptr || IsInvisibleDriver(driver)) {
     if (opened) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return;
   }

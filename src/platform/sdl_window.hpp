@@ -2,7 +2,10 @@
 // The SDL side of the game: the splash, the main window with its whole-number
 // scaling, the 20 ms tick, and the translation of SDL's events into the
 // game's mouse and key events.
+#include <optional>
 #include <string>
+
+#include "shell/scale_mode.hpp"
 
 namespace astrel {
 
@@ -16,6 +19,10 @@ struct WindowOptions {
   // renderer name ("opengl", "opengles2", "software") goes through that
   // renderer, as SDL does by default where its driver has no surface of its own.
   std::string Framebuffer;
+  // The window's choices on the command line; unset ones come from the
+  // settings file, else the defaults (a window, the best fit).
+  std::optional<bool> Fullscreen;
+  std::optional<ScaleMode> Scale;
   bool TickStats = false;  // one line a second on standard error, for the window benchmark
   // Where the game starts: a new game, the newest autosave, or a save file.
   bool ContinueNewest = false;

@@ -56,6 +56,8 @@ void OnTick(Game& g) {
   g.MouseOldButton = g.MouseButton;
 }
 
+void OnStillTick(Game& g) { g.TickCount = WrapLong(static_cast<long long>(g.TickCount) + 1); }
+
 // The view area is covered whole by the back buffer's copy, so only the
 // canvas around it needs clearing first. The canvas ends before the
 // buffer's last kViewX columns.

@@ -9,6 +9,10 @@ struct Game;
 void InitialiseGame(Game& g);
 
 void OnTick(Game& g);
+// A tick whose frame would be the last one again (still_frames.hpp): only
+// the count goes on. No button is held, so the held-button handler has
+// nothing to do, and MouseOldButton already equals MouseButton.
+void OnStillTick(Game& g);
 void Redraw(Game& g);
 void DrawAll(Game& g);
 void DrawScreen(Game& g);

@@ -36,8 +36,9 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"input", {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens"}},
     {"shell", {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens", "input", "save"}},
     // The window drives the shell's handlers; main() puts the two together.
+    // It draws its own icon with the picture generator's desktop icon.
     {"platform",
-     {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens", "input", "shell", "save"}},
+     {"basic", "state", "data", "rules", "turn", "draw", "windows", "screens", "input", "shell", "save", "art"}},
 };
 
 struct Include {

@@ -39,6 +39,8 @@ int Spawn(const std::vector<std::string>& argv, const std::string& display, cons
   // The game's autosaves of the ends of turn played here go to the build
   // folder, never to the player's own saves.
   setenv("XDG_DATA_HOME", ASTREL_BINARY_DIR "/test-home", 0);
+  // The window's settings of one game never reach another's start.
+  setenv("XDG_CONFIG_HOME", (ASTREL_BINARY_DIR "/test-home/config/" + std::to_string(getpid())).c_str(), 1);
   setenv("LSAN_OPTIONS", "suppressions=" ASTREL_SOURCE_DIR "/tests/e2e/lsan_suppressions.txt", 1);
 #if defined(__SANITIZE_ADDRESS__)
   // The GL driver that SDL loads for its renderer leaves memory too, and is
@@ -125,6 +127,21 @@ RealWindow::RealWindow(int screenWidth, int screenHeight, const std::string& pro
     }
     environment = StoppedClock(library);
   }
+  Start(screenWidth, screenHeight, {program}, title, serverOptions, environment, false);
+}
+
+RealWindow::RealWindow(int screenWidth, int screenHeight, const GameStart& start) {
+  std::vector<std::string> argv = {ASTREL_BINARY_DIR "/astrel"};
+  argv.insert(argv.end(), start.Arguments.begin(), start.Arguments.end());
+  // The window manager's title font comes from the server's built-in ones.
+  const std::vector<std::string> server =
+      start.WindowManager ? std::vector<std::string>{"-fp", "built-ins"} : std::vector<std::string>{};
+  Start(screenWidth, screenHeight, argv, "Astrel v2.0", server, start.Environment, start.WindowManager);
+}
+
+void RealWindow::Start(int screenWidth, int screenHeight, const std::vector<std::string>& argv,
+                       const std::string& title, const std::vector<std::string>& serverOptions,
+                       const std::vector<std::pair<std::string, std::string>>& environment, bool windowManager) {
   // Xvfb picks a free display number itself and tells it through a pipe, so
   // parallel test runs never meet, nor meet a display that is already there.
   int pipeFds[2];
@@ -156,7 +173,8 @@ RealWindow::RealWindow(int screenWidth, int screenHeight, const std::string& pro
     return;
   }
   XCloseDisplay(x);
-  gamePid_ = Spawn({program}, display_, environment);
+  if (windowManager && !StartWindowManager()) return;
+  gamePid_ = Spawn(argv, display_, environment);
   std::string found;
   for (int i = 0; i < 150 && found.empty(); ++i) {
     Sleep(100);
@@ -197,8 +215,84 @@ int RealWindow::WaitForExit(int timeoutMs) {
   return -1;
 }
 
+bool RealWindow::StartWindowManager() {
+  wmPid_ = Spawn({"evilwm", "-fn", "fixed"}, display_);
+  // Ready once it names itself on the root window, as EWMH asks.
+  Display* x = XOpenDisplay(display_.c_str());
+  if (!x) return false;
+  const Atom check = XInternAtom(x, "_NET_SUPPORTING_WM_CHECK", False);
+  bool ready = false;
+  for (int i = 0; i < 250 && !ready; ++i) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    ready = XGetWindowProperty(x, DefaultRootWindow(x), check, 0, 1, False, AnyPropertyType, &type, &format, &items,
+                               &after, &data) == Success &&
+            items > 0;
+    if (data) XFree(data);
+    if (!ready) Sleep(20);
+  }
+  XCloseDisplay(x);
+  if (!ready) problem_ = "the window manager evilwm did not start";
+  return ready;
+}
+
+void RealWindow::Refresh() {
+  Display* x = XOpenDisplay(display_.c_str());
+  if (!x) return;
+  XWindowAttributes a{};
+  if (XGetWindowAttributes(x, window_, &a)) {
+    width_ = a.width;
+    height_ = a.height;
+    scale_ = std::max(1, width_ / 640);
+  }
+  XCloseDisplay(x);
+}
+
+bool RealWindow::WaitForClientSize(int width, int height, int timeoutMs) {
+  for (int waited = 0;; waited += 20) {
+    Refresh();
+    if (width_ == width && height_ == height) return true;
+    if (waited >= timeoutMs) return false;
+    Sleep(20);
+  }
+}
+
+void RealWindow::ResizeTo(int width, int height) {
+  // Moved to the screen's corner first, so that all of it stays on the
+  // screen, where its pixels can be read.
+  Xdotool("windowmove " + std::to_string(window_) + " 0 0");
+  Xdotool("windowsize " + std::to_string(window_) + " " + std::to_string(width) + " " + std::to_string(height));
+}
+
+void RealWindow::MoveToWindowPixel(int x, int y) {
+  Xdotool("mousemove --window " + std::to_string(window_) + " " + std::to_string(x) + " " + std::to_string(y));
+}
+
+std::vector<std::uint32_t> RealWindow::WindowPixels() {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width_) * height_, 0xFF000000u);
+  Display* x = XOpenDisplay(display_.c_str());
+  if (!x) return pixels;
+  // A window that changed its size since Refresh() fails the read; Xlib's
+  // own handler would end the test program for it.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+  XImage* image = XGetImage(x, window_, 0, 0, static_cast<unsigned>(width_), static_cast<unsigned>(height_),
+                            AllPlanes, ZPixmap);
+  if (image) {
+    for (int y = 0; y < height_; ++y)
+      for (int px = 0; px < width_; ++px)
+        pixels[static_cast<std::size_t>(y) * width_ + px] =
+            static_cast<std::uint32_t>(XGetPixel(image, px, y)) & 0xFFFFFFu;
+    XDestroyImage(image);
+  }
+  XCloseDisplay(x);
+  return pixels;
+}
+
 RealWindow::~RealWindow() {
   Stop(gamePid_);
+  Stop(wmPid_);
   Stop(xvfbPid_);
 }
 

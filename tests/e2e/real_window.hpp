@@ -2,7 +2,9 @@
 // The game in a real window: a private Xvfb display, the astrel executable
 // started on it, input through xdotool and the window's pixels read back
 // with Xlib, scaled down to canvas pixels.
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/surface.hpp"
@@ -14,6 +16,15 @@ namespace astrel::testing {
 // clock seeds come out the same as in the replay. The timer keeps running.
 enum class GameClock { Real, StoppedAtMidnight };
 
+// How the game is started for the window's own tests: its command line,
+// a window manager (evilwm, which does fullscreen and resizes as a desktop
+// does) and more of its environment.
+struct GameStart {
+  std::vector<std::string> Arguments;
+  bool WindowManager = false;
+  std::vector<std::pair<std::string, std::string>> Environment;
+};
+
 class RealWindow {
  public:
   // Starts Xvfb with a screen of the given size and the game on it; waits
@@ -23,11 +34,15 @@ class RealWindow {
   // serverOptions go to Xvfb.
   RealWindow(int screenWidth, int screenHeight, const std::string& program, const std::string& title,
              const std::vector<std::string>& serverOptions = {}, GameClock clock = GameClock::Real);
+  // The game started so, on a screen of the given size.
+  RealWindow(int screenWidth, int screenHeight, const GameStart& start);
   ~RealWindow();
   RealWindow(const RealWindow&) = delete;
   RealWindow& operator=(const RealWindow&) = delete;
 
   bool Ready() const { return window_ != 0; }
+  unsigned long Id() const { return window_; }
+  const std::string& DisplayName() const { return display_; }
   const std::string& Problem() const { return problem_; }
 
   int Scale() const { return scale_; }
@@ -49,6 +64,15 @@ class RealWindow {
   void Press(int canvasX, int canvasY, int button = 1);
   void Release(int canvasX, int canvasY, int button = 1);
   void Keys(const std::string& xdotoolKeys);  // e.g. "q u i r k"
+  // The window's size in pixels now, and waiting for it to become one.
+  void Refresh();
+  bool WaitForClientSize(int width, int height, int timeoutMs = 10000);
+  // Asks for another size, as a player dragging its edge does.
+  void ResizeTo(int width, int height);
+  // The pointer at a pixel of the window's client area, whatever its scale.
+  void MoveToWindowPixel(int x, int y);
+  // Every pixel of the client area, 0x00RRGGBB, row after row.
+  std::vector<std::uint32_t> WindowPixels();
   // Waits until the window has drawn a few more frames.
   void Settle(int milliseconds = 300);
 
@@ -68,10 +92,15 @@ class RealWindow {
 
  private:
   bool Xdotool(const std::string& args, std::string* output = nullptr);
+  void Start(int screenWidth, int screenHeight, const std::vector<std::string>& argv, const std::string& title,
+             const std::vector<std::string>& serverOptions,
+             const std::vector<std::pair<std::string, std::string>>& environment, bool windowManager);
+  bool StartWindowManager();
 
   std::string display_;
   int xvfbPid_ = 0;
   int gamePid_ = 0;
+  int wmPid_ = 0;
   unsigned long window_ = 0;
   int width_ = 0, height_ = 0, scale_ = 1;
   std::string problem_;

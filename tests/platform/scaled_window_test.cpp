@@ -62,6 +62,46 @@ TEST_F(WindowTest, APictureOfAnotherSizeIsNotShown) {
   EXPECT_EQ(window.Presents(), 0);
 }
 
+// The window pixels off the picture that are not black.
+int LitBarPixels(SDL_Surface* s, const Placement& p) {
+  int lit = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) lit += !OnPicture(p, x, y) && At(s, x, y) != 0;
+  return lit;
+}
+
+TEST_F(WindowTest, AResizedWindowShowsThePictureAnewCentredOnBlackAndItsBarsReachNoCanvas) {
+  ScaledWindow window("", 64, 40, 100, 100, ScaleMode{}, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  const Surface picture = Picture(64, 40, 3);
+  ASSERT_TRUE(window.Present(picture));
+  SDL_Surface* shown = SurfaceOf(window);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(window.Place(), (Placement{0, 18, 100, 63, 0})) << "a whole 1 would leave most of it black";
+  EXPECT_EQ(LitBarPixels(shown, window.Place()), 0);
+  int x = 0, y = 0;
+  EXPECT_FALSE(window.ToCanvas(50, 5, &x, &y));
+  EXPECT_LT(y, 0);
+  EXPECT_TRUE(window.ToCanvas(99, 80, &x, &y));
+  EXPECT_EQ(x, 63);
+  EXPECT_EQ(y, 39);
+
+  SDL_SetWindowSize(SDL_GetWindowFromID(window.Id()), 200, 100);
+  window.Repaint();
+  shown = SurfaceOf(window);
+  ASSERT_EQ(shown->w, 200);
+  EXPECT_EQ(window.Place(), (Placement{36, 10, 128, 80, 2}));
+  EXPECT_EQ(LitBarPixels(shown, window.Place()), 0);
+  int wrong = 0;
+  for (int py = 0; py < 80; ++py)
+    for (int px = 0; px < 128; ++px) wrong += At(shown, 36 + px, 10 + py) != picture.Get(px / 2, py / 2);
+  EXPECT_EQ(wrong, 0);
+  EXPECT_FALSE(window.ToCanvas(35, 50, &x, &y));
+  EXPECT_EQ(x, -1);
+  EXPECT_TRUE(window.ToCanvas(36, 50, &x, &y));
+  EXPECT_EQ(x, 0);
+  EXPECT_EQ(y, 20);
+}
+
 class WindowAtScale : public testing::DummyVideo, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WindowAtScale, EveryPixelBecomesAWholeBlockAndOnlyChangedRowsAreRedrawn) {
@@ -97,17 +137,24 @@ TEST_P(WindowAtScale, ARepaintShowsTheWholeLastPictureAgain) {
   EXPECT_EQ(window.Presents(), 1) << "a repaint shows no new picture";
 }
 
+// The canvas column under a window column; the row stays on the picture.
+int CanvasColumn(const ScaledWindow& window, int x) {
+  int cx = 0, cy = 0;
+  window.ToCanvas(x, 0, &cx, &cy);
+  return cx;
+}
+
 TEST_P(WindowAtScale, APointerPositionFallsInTheCanvasPixelOfItsBlock) {
   const int scale = GetParam();
   ScaledWindow window("", 64, 40, scale, SDL_WINDOW_HIDDEN);
   for (const int canvas : {0, 1, 39, 63}) {
-    EXPECT_EQ(window.ToCanvas(canvas * scale), canvas);
-    EXPECT_EQ(window.ToCanvas(canvas * scale + scale - 1), canvas);
+    EXPECT_EQ(CanvasColumn(window, canvas * scale), canvas);
+    EXPECT_EQ(CanvasColumn(window, canvas * scale + scale - 1), canvas);
   }
   // Held outside the window while dragging: left of the canvas, never at 0.
-  EXPECT_EQ(window.ToCanvas(-1), -1);
-  EXPECT_EQ(window.ToCanvas(-scale), -1);
-  EXPECT_EQ(window.ToCanvas(-scale - 1), -2);
+  EXPECT_EQ(CanvasColumn(window, -1), -1);
+  EXPECT_EQ(CanvasColumn(window, -scale), -1);
+  EXPECT_EQ(CanvasColumn(window, -scale - 1), -2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, WindowAtScale, ::testing::Values(1, 2, 3));

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game_options.hpp"
+#include "shell/scale_mode.hpp"
 #include "replay/replay_options.hpp"
 
 namespace astrel {
@@ -55,6 +56,7 @@ struct OptionRow {
   std::string Value;
   std::string (*Read)(const Settings&);
   bool TakesNoOperands = false;  // an option that replaces the program's operands
+  std::string EarlierValue = "first";  // a value the option takes, given before the row's own
 };
 
 std::string On(bool b) { return b ? "1" : ""; }
@@ -63,6 +65,9 @@ const OptionRow<GameCommandLine> kGameRows[] = {
     {"data", "/srv/astrel data", [](const GameCommandLine& l) { return l.DataDir; }},
     {"continue", "", [](const GameCommandLine& l) { return On(l.ContinueNewest); }},
     {"load", "saves/quick.json", [](const GameCommandLine& l) { return l.LoadPath; }},
+    {"fullscreen", "", [](const GameCommandLine& l) { return On(l.Fullscreen.value_or(false)); }},
+    {"windowed", "", [](const GameCommandLine& l) { return On(!l.Fullscreen.value_or(true)); }},
+    {"scale", "sharp", [](const GameCommandLine& l) { return l.Scale ? ScaleModeName(*l.Scale) : ""; }, false, "2"},
     {"video-driver", "wayland", [](const GameCommandLine& l) { return l.VideoDriver; }},
     {"framebuffer", "opengl", [](const GameCommandLine& l) { return l.Framebuffer; }},
     {"tick-stats", "", [](const GameCommandLine& l) { return On(l.TickStats); }},
@@ -113,7 +118,7 @@ void ExpectEveryOptionInBothForms(const OptionRow<Settings> (&rows)[N], Parser p
       EXPECT_EQ(given.Err, "");
     }
     // The last one given wins.
-    EXPECT_EQ(row.Read(with({option, "first", option + "=" + row.Value}).Line), row.Value) << option;
+    EXPECT_EQ(row.Read(with({option, row.EarlierValue, option + "=" + row.Value}).Line), row.Value) << option;
     // Without its value: at the end, empty or cut off by '='. (An operand
     // after it would be taken for its value.)
     for (const auto& args : std::vector<std::vector<std::string>>{{option}, {option + "="}, {option, ""}}) {
@@ -168,6 +173,8 @@ TEST(CommandLine, RefusalsNameTheArgumentAndPointToHelp) {
       {false, {"save.json"}, "astrel: unexpected argument 'save.json'"},
       {false, {"--continue", "--load", "q.json"}, "astrel: --continue and --load"},
       {false, {"--help=all"}, "astrel: option '--help' takes no value"},
+      {false, {"--scale=huge"}, "astrel: option '--scale': 'huge' is not fit, sharp or a whole factor 1..10"},
+      {false, {"--scale", "11"}, "astrel: option '--scale': '11' is not fit, sharp or a whole factor 1..10"},
       {true, {}, "astrel-replay: no SCRIPT given"},
       {true, {"--data", "/d"}, "astrel-replay: no SCRIPT given"},
       {true, {"a.txt", "b.txt"}, "astrel-replay: unexpected argument 'b.txt'"},
