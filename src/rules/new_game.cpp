@@ -16,12 +16,12 @@
 #include "rules/research.hpp"
 #include "rules/shipyards.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
 namespace {
 
-constexpr int kPlayerRace = 1;
 constexpr int kCretanRace = 2;
 constexpr int kPlayerHome = 1;
 constexpr int kCretanHome = 4;

@@ -1,6 +1,6 @@
 #include "screens/planet/planet_hit_test.hpp"
 
-#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_choices.hpp"
 #include "screens/planet/planet_cells.hpp"
 #include "screens/planet/planet_layout.hpp"
 #include "screens/planet/planet_list_panel.hpp"

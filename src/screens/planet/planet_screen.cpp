@@ -5,7 +5,7 @@
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
 #include "rules/colonise.hpp"
-#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_choices.hpp"
 #include "screens/column_divider.hpp"
 #include "screens/planet/orbit_units.hpp"
 #include "screens/planet/planet_background.hpp"
@@ -116,7 +116,7 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
     case kHotPlanetNext: StepCurrentPlanet(g, +1); return true;
     case kHotChoiceRow: g.ListChoice = g.HotIndex; return true;
     case kHotPlaceOrder:
-      PlaceOrder(g);
+      PlaceChosenOrder(g);
       BackToOverview(g);
       return true;
     case kHotClearRubble:
@@ -128,8 +128,8 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
       ClearChoices(g);
       BackToOverview(g);
       return true;
-    case kHotQueueUp: MoveQueueTask(g, kQueueUp); return true;
-    case kHotQueueDown: MoveQueueTask(g, kQueueDown); return true;
+    case kHotQueueUp: MoveQueueRow(g, kQueueUp); return true;
+    case kHotQueueDown: MoveQueueRow(g, kQueueDown); return true;
     case kHotBuildingSubTypeButton:
       g.OpenWindow = kWindowBuildingSubType;
       g.WindowScroll = 0;
