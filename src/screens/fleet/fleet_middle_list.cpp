@@ -11,6 +11,7 @@
 #include "rules/planet_access.hpp"
 #include "rules/shipyards.hpp"
 #include "screens/fleet/fleet_layout.hpp"
+#include "screens/fleet/fleet_rows.hpp"
 #include "screens/fleet/fleet_sprites.hpp"
 #include "screens/fleet/orbital_building_panel.hpp"
 #include "screens/ship_figures/ship_figures_panel.hpp"
@@ -26,13 +27,6 @@ namespace {
 
 using namespace fleet_layout;
 
-enum class RowKind { Yard, Orbital, Ship };
-
-struct Row {
-  RowKind Kind;
-  int Index;  // building slot or ship slot
-};
-
 // What the middle column shows: a fleet (> 0) or a planet (< 0), and
 // whether its rows take clicks.
 struct Shown {
@@ -44,28 +38,6 @@ Shown WhatIsShown(const Game& g) {
   if (g.LastMapFleet > 0) return {g.LastMapFleet, false};
   if (g.LastMapPlanet > 0) return {-g.LastMapPlanet, false};
   return {g.MapFleet, true};
-}
-
-// The rows of the list in order; the ship of row r is the one ShipOfRow finds.
-std::vector<Row> ListRows(Game& g, int subject) {
-  std::vector<Row> rows;
-  if (subject > 0) {
-    for (int s = 1; s <= kMaxShips; ++s)
-      if (g.Ships[s].InUse && g.Ships[s].Fleet == subject) rows.push_back({RowKind::Ship, s});
-    return rows;
-  }
-  const int p = -subject;
-  if (!IsMapPlanet(g, p)) return rows;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b)
-    if (g.PlanetBuildings[b].PlanetId == p && IsShipyard(g, b)) rows.push_back({RowKind::Yard, b});
-  for (int b = 1; b <= kMaxBuildingSlots; ++b)
-    if (g.PlanetBuildings[b].PlanetId == p && IsOrbitalBuilding(g, b)) rows.push_back({RowKind::Orbital, b});
-  for (int s = 1; s <= kMaxShips; ++s) {
-    const Ship& ship = g.Ships[s];
-    if (ship.InUse && ship.Fleet == 0 && ship.Planet == p && ship.SeenTurn[1] > 0)
-      rows.push_back({RowKind::Ship, s});
-  }
-  return rows;
 }
 
 int LineHeight(Game& g, bool bold) {
