@@ -15,6 +15,7 @@
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "windows/design_orders.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
@@ -86,7 +87,7 @@ void PressOnDesignScreen(Game& g, int id) {
     case kHotSlotCell:
       if (!ShownDesignIsPrototype(g)) break;
       StartComponentDrag(g);
-      PickUpComponent(g, g.HotIndex);
+      PickUpComponent(g, g.SelectedDesign, g.DraggedComponent, g.HotIndex);
       break;
     default:
       break;
@@ -111,7 +112,7 @@ void HeldOnDesignScreen(Game& g, int id) { HoldScrollArrow(g, kDesignArrows, id)
 bool ReleaseOnDesignRow(Game& g) {
   if (g.ScreenMode != kDesignsTab) return true;
   if (g.HotDesign < 0) {
-    CreateDesign(g, false, g.SelectedDesign);
+    CreatePlayerDesign(g, false, g.SelectedDesign);
   } else if (g.MouseOldButton == 2 && g.HotDesign > 0) {
     g.OpenWindow = kWindowDesignOptions;
   }
@@ -145,7 +146,7 @@ bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
       g.DraggedComponent = 0;
       return true;
     case kHotSlotCell:
-      DropComponent(g, kHotSlotCell, g.HotIndex);
+      DropDraggedComponent(g, kHotSlotCell, g.HotIndex);
       if (g.OpenWindow == kWindowMessage) g.DraggedComponent = 0;
       return true;
     default: return false;
@@ -155,7 +156,7 @@ bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
 void DropOnDesignScreen(Game& g, int releasedOn) {
   switch (g.PressedArea) {
     case kHotPaletteCell:
-      DropComponent(g, releasedOn, g.HotIndex);
+      DropDraggedComponent(g, releasedOn, g.HotIndex);
       if (g.OpenWindow == kWindowMessage) g.DraggedComponent = 0;
       break;
     case kHotSlotCell:
