@@ -18,9 +18,12 @@ enum class DropTarget { Elsewhere, SlotRow, MaterialBox };
 void ComputeDesignFigures(Game& g, int race, int slot);
 // Forces the figures to be worked out afresh.
 void RefreshDesignFigures(Game& g, int race, int slot);
-// Component list of a design: ship -1 the design on show, 0 clears the list,
-// > 0 that ship's design. Returns the race whose design was listed.
+// Component list of ship's design (ship > 0, owned by race); any other ship
+// number clears the list. Returns the race whose design was listed.
 int BuildComponentSummary(Game& g, int race, int ship);
+// Component list of race's design in slot; returns race.
+int BuildDesignSummary(Game& g, int race, int slot);
+void ClearComponentSummary(Game& g);
 
 // ---- Slot rows and component kinds (design_slots.cpp) -------------------
 // These describe the component in ComponentRow.

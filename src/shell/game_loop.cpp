@@ -14,6 +14,7 @@
 #include "draw/text.hpp"
 #include "input/mouse_dispatch.hpp"
 #include "rules/new_game.hpp"
+#include "screens/design/shown_design.hpp"
 #include "state/game.hpp"
 #include "windows/window_table.hpp"
 
@@ -36,6 +37,7 @@ void StorePointer(Game& g, double x, double y) {
 
 void InitialiseGame(Game& g) {
   g.Hooks.ReenterScreen = ShowCurrentScreen;
+  g.Hooks.DesignOnShow = DesignScreenSight;
   g.TickCount = 0;
   DimensionArrays(g);
   ShowStarMap(g);

@@ -9,6 +9,8 @@
 
 #include "basic/numbers.hpp"
 #include "data/data_file.hpp"
+#include "screens/design/shown_design.hpp"
+#include "screens/ship_figures/ship_figures_panel.hpp"
 #include "state/game.hpp"
 #include "support/data_set.hpp"
 #include "state/hot_areas.hpp"
@@ -67,6 +69,7 @@ class Designs : public ::testing::Test {
  protected:
   void SetUp() override {
     g = std::make_unique<Game>();
+    g->Hooks.DesignOnShow = DesignScreenSight;  // as the game fills it in
     DimensionArrays(*g);
     OpenDataFile(*g, FixtureDataDir());
     ShipSize& hull = g->ShipSizes[1];
@@ -292,7 +295,7 @@ TEST_F(Designs, OnlyTheEnemyDesignOnShowIsWorkedOutInPart) {
 TEST_F(Designs, ComponentSummaryGroupsByKindInKindOrder) {
   PutDesign(1, {{1, {kIonEngine, kFusionEngine, kIonEngine}}, {2, {kBeam}}, {8, {kPlating}}});
   g->ShipDesigns[1][1].SlotComponents[2][6] = kBeam;  // beyond the row's cells: listed too
-  EXPECT_EQ(BuildComponentSummary(*g, 1, -1), 1);
+  EXPECT_EQ(BuildShownDesignSummary(*g), 1);  // the selected design of race 1
   const std::vector<std::tuple<Integer, Integer, std::string>> expected = {
       {kBeam, 2, "Beams"}, {kPlating, 1, "Plating"}, {kIonEngine, 2, "Ions"}, {kFusionEngine, 1, "Fusion"}};
   ASSERT_EQ(g->ComponentSummary[0][2], 4);

@@ -1,6 +1,7 @@
 #include "screens/ship_figures/ship_figures_panel.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "basic/numbers.hpp"
@@ -60,6 +61,12 @@ std::vector<LabelLine> FigureLines(const Game& g, int s) {
   return lines;
 }
 
+int BuildShownDesignSummary(Game& g) {
+  const int slot = g.HotDesign > 0 ? g.HotDesign : std::abs(static_cast<int>(g.SelectedDesign));
+  const int race = g.HotDesignRace > 0 ? g.HotDesignRace : g.DesignRace;
+  return BuildDesignSummary(g, race, slot);
+}
+
 int DrawShipFiguresPanel(Game& g, int s) {
   if (s < 0 || s > kMaxShips) return 0;
   Surface& screen = g.Screen;
@@ -98,7 +105,7 @@ int DrawShipFiguresPanel(Game& g, int s) {
   }
 
   if (s == 0) {
-    BuildComponentSummary(g, g.DesignRace, -1);
+    BuildShownDesignSummary(g);
   } else {
     BuildComponentSummary(g, ship.Owner, s);
   }
