@@ -11,7 +11,6 @@
 #include "rules/shipyards.hpp"
 #include "state/game.hpp"
 #include "turn/turn_progress.hpp"
-#include "state/window_state.hpp"
 
 namespace astrel {
 
@@ -95,11 +94,8 @@ void Maintenance(Game& g) {
 
 bool IsLastTurn(const Game& g) { return g.Turn >= kLastTurn; }
 
-void EndOfTurn(Game& g) {
-  if (IsLastTurn(g)) {
-    ShowMessage(g, "The calendar ends this year:", "no further turn can follow.");
-    return;
-  }
+Outcome EndOfTurn(Game& g) {
+  if (IsLastTurn(g)) return Outcome::Refused("The calendar ends this year:", "no further turn can follow.");
   ShowTurnProgress(g, 0, "Change Year");
   ChangeYear(g);
   ShowTurnProgress(g, 10, "Process Planets");
@@ -122,6 +118,7 @@ void EndOfTurn(Game& g) {
   if (g.Hooks.ReenterScreen != nullptr) g.Hooks.ReenterScreen(g);
   ShowTurnProgress(g, 100, "");
   if (g.Hooks.TurnEnded != nullptr) g.Hooks.TurnEnded(g);
+  return {};
 }
 
 }  // namespace astrel

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/fleet_orders.hpp"
 #include "rules/journal.hpp"
 #include "state/game.hpp"
 #include "support/d_shipped_game.hpp"
@@ -83,6 +84,25 @@ TEST_F(EndOfTurnOnShippedGame, UnownedPlanetsBuildNothingAndEarnNothing) {
     if (planet.Owner[0] != 0) continue;
     EXPECT_EQ(planet.Income[0], 0) << "planet " << p;
     EXPECT_EQ(planet.Construction[0], 0) << "planet " << p;
+  }
+}
+
+// The star map's selection of a fleet that the year removes for want of
+// ships is dropped; a fleet that still has ships stays selected.
+TEST(EndOfTurnInTheGame, ForgetsTheSelectionOfAFleetItRemoves) {
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "an empty fleet" : "the scout's fleet");
+    auto g = testing::StartShippedGame();
+    int f = 1;
+    if (empty) {
+      ASSERT_TRUE(NewFleet(*g, 1, 1).Done);
+      f = 2;
+      ASSERT_TRUE(g->Fleets[f].InUse);
+    }
+    g->MapFleet = static_cast<Integer>(f);
+    EndOfTurn(*g);
+    EXPECT_EQ(g->Fleets[f].InUse, !empty);
+    EXPECT_EQ(g->MapFleet, empty ? 0 : f);
   }
 }
 

@@ -4,7 +4,6 @@
 #include "draw/background.hpp"
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
-#include "rules/colonise.hpp"
 #include "rules/fleet_orders.hpp"
 #include "screens/column_divider.hpp"
 #include "screens/fleet/fleet_drag_image.hpp"
@@ -20,6 +19,7 @@
 #include "state/race_index.hpp"
 #include "state/window_state.hpp"
 #include "windows/message_window.hpp"
+#include "windows/colonise_window.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
@@ -103,7 +103,7 @@ bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
     case kHotShipRename: StartRename(g, kRenameShip); return true;
     case kHotColonyButton:
       g.ColonyPlanet = 0;
-      ColonisePlanet(g, kPlayerRace);
+      ColoniseWithColonyShip(g);
       return true;
     case kHotShipRow:
       // Let go on the row the drag began on: that row becomes current.

@@ -4,7 +4,6 @@
 #include "draw/background.hpp"
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
-#include "rules/colonise.hpp"
 #include "screens/planet/planet_choices.hpp"
 #include "screens/column_divider.hpp"
 #include "screens/planet/orbit_units.hpp"
@@ -20,13 +19,12 @@
 #include "state/hot_areas.hpp"
 #include "state/planet_index.hpp"
 #include "state/window_state.hpp"
+#include "windows/colonise_window.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
 namespace astrel {
 namespace {
-
-constexpr int kPlayer = 1;
 
 void EnterPlanetScreen(Game& g) {
   EnterScreen(g, kPlanetScreen);
@@ -109,7 +107,7 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
     case kHotPlanetColonise:
       g.ColonyPlanet = g.CurrentPlanet;
       g.ColonyShip = 0;
-      ColonisePlanet(g, kPlayer);
+      ColoniseWithColonyShip(g);
       return true;
     case kHotPlanetRename: StartRename(g, kRenamePlanet); return true;
     case kHotPlanetPrevious: StepCurrentPlanet(g, -1); return true;
