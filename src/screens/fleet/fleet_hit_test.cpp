@@ -54,7 +54,7 @@ int FleetScreenHitTest(Game& g) {
   // the one it shows while the pointer is away from the rows.
   if (g.MapFleet < 0) {
     const int p = -g.MapFleet;
-    const int panel = ShipyardPanel(g, p, NthShipyard(g, p, g.ShipRow), true, false);
+    const int panel = HitTestShipyardPanel(g, p, NthShipyard(g, p, g.ShipRow));
     if (panel == kHotYardListDown) return panel;
     if (panel != kHotNone) id = panel;
   }

@@ -113,7 +113,7 @@ void DrawRow(Game& g, const Row& row, const RowLook& look, int y, bool overlay) 
 void DrawRightPanel(Game& g, const Row& row, int subject, bool interactive) {
   switch (row.Kind) {
     case RowKind::Ship: DrawShipFiguresPanel(g, row.Index); break;
-    case RowKind::Yard: ShipyardPanel(g, -subject, row.Index, interactive, true); break;
+    case RowKind::Yard: DrawShipyardPanel(g, -subject, row.Index, interactive); break;
     case RowKind::Orbital: DrawOrbitalBuildingPanel(g, g.PlanetBuildings[row.Index].BuildingId); break;
   }
 }
