@@ -60,19 +60,25 @@ int FleetDetailsHeight(Game& g, const Fleet& fleet) {
 int ListTop(const Game& g, bool interactive) { return kMiddleTop - (interactive ? g.ShipListScroll : 0); }
 
 // The top of the first row, after the fleet's details when a fleet is shown.
-int FirstRowTop(Game& g, const Shown& shown, bool draw) {
+int FirstRowTop(Game& g, const Shown& shown) {
   const int top = ListTop(g, shown.Interactive);
   const Fleet* fleet = shown.Subject > 0 ? FleetInUse(g, shown.Subject) : nullptr;
   if (fleet == nullptr) return top;
-  if (!draw) return top + FleetDetailsHeight(g, *fleet);
+  return top + FleetDetailsHeight(g, *fleet);
+}
+
+// A fleet's details above its ships: its name box, its figures and the
+// buttons of its formation and engagement.
+void DrawFleetHeader(Game& g, const Shown& shown) {
+  const int top = ListTop(g, shown.Interactive);
+  const Fleet* fleet = shown.Subject > 0 ? FleetInUse(g, shown.Subject) : nullptr;
+  if (fleet == nullptr) return;
   if (shown.Interactive) DrawNameBox(g, kFleetNameBoxX, top);
   DrawFleetDetails(g, shown.Subject, kFleetDetailsLeft, kFleetDetailsRight, false, top);
-  const int after = GetTextPos(g.Screen).Y;
   if (fleet->Status == 0 && fleet->NumShips > 0) {
     DrawListArrow(g, kOrderIconX, top + kFormationIconDy, kOrderIconCell, false);
     DrawListArrow(g, kOrderIconX, top + kEngagementIconDy, kOrderIconCell, false);
   }
-  return after;
 }
 
 bool RowUnderPointer(const Game& g, int top) {
@@ -132,7 +138,8 @@ int HullPictureCell(const Game& g, int s) { return SizePictureCell(g, g.Ships[s]
 int DrawFleetMiddleList(Game& g) {
   const Shown shown = WhatIsShown(g);
   g.SelectedShip = 0;
-  int y = FirstRowTop(g, shown, true);
+  DrawFleetHeader(g, shown);
+  int y = FirstRowTop(g, shown);
   const std::vector<Row> rows = ListRows(g, shown.Subject);
   int hovered = -1, current = -1;
   int k = 1;
@@ -165,7 +172,7 @@ int DrawFleetMiddleList(Game& g) {
 
 int FleetMiddleListBottom(Game& g) {
   const Shown shown = WhatIsShown(g);
-  const int top = FirstRowTop(g, shown, false);
+  const int top = FirstRowTop(g, shown);
   return top + kRowPitch * static_cast<int>(ListRows(g, shown.Subject).size());
 }
 
