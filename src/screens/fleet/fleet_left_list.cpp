@@ -22,7 +22,7 @@ namespace {
 using namespace fleet_layout;
 
 bool ImageUnderPointer(const Game& g, int top) {
-  return g.MouseX > kLeftHoverLeft && g.MouseX < kLeftHoverRight && WithinRowImage(g.MouseY, top);
+  return RowImageArea(kLeftImageX, top).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
 }
 
 // One row of the list: a planet or a fleet, where it stands, whether its

@@ -82,7 +82,7 @@ void DrawFleetHeader(Game& g, const Shown& shown) {
 }
 
 bool RowUnderPointer(const Game& g, int top) {
-  return g.MouseX > kMiddleHoverLeft && g.MouseX < kMiddleHoverRight && WithinRowImage(g.MouseY, top);
+  return RowImageArea(kMiddleImageX, top).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
 }
 
 bool RowSelected(const Game& g, int k) {

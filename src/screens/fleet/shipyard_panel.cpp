@@ -40,7 +40,7 @@ void PrintRightAligned(Game& g, const std::string& text, int right, int y) {
 }
 
 bool RowImageUnderPointer(const Game& g, int y) {
-  return kYardRowX.Holds(g.MouseX) && WithinRowImage(g.MouseY, y);
+  return YardRowArea(y).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
 }
 
 // One order of the yard's queue, with the arrows that move it among the
@@ -195,16 +195,14 @@ int HitTestShipyardPanel(Game& g, int p, int b) {
   const YardPanelPlaces places = PlaceShipyardPanel(g, p, b);
   if (!places.Shown || !places.Powered) return kHotNone;
   int id = kHotNone;
-  if (kQueueArrowHitX.Holds(g.MouseX)) {
-    for (const QueuePlace& entry : places.Queue) {
-      const long at = g.MouseY - kViewY - entry.Y;  // buffer rows from the entry's top
-      int arrow = kHotNone;
-      if (!entry.First && at >= 0 && at < 16) arrow = kHotYardOrderUp;
-      if (!entry.Last && at >= 16 && at < kQueueEntryH) arrow = kHotYardOrderDown;
-      if (arrow != kHotNone) {
-        id = arrow;
-        g.HotIndex = static_cast<Integer>(entry.Order);
-      }
+  const long x = BufferX(g.MouseX), y = BufferY(g.MouseY);
+  for (const QueuePlace& entry : places.Queue) {
+    int arrow = kHotNone;
+    if (!entry.First && QueueUpArea(entry.Y).Contains(x, y)) arrow = kHotYardOrderUp;
+    if (!entry.Last && QueueDownArea(entry.Y).Contains(x, y)) arrow = kHotYardOrderDown;
+    if (arrow != kHotNone) {
+      id = arrow;
+      g.HotIndex = static_cast<Integer>(entry.Order);
     }
   }
   for (const OrderRowPlace& row : places.Rows) {
@@ -212,7 +210,7 @@ int HitTestShipyardPanel(Game& g, int p, int b) {
     id = row.Id;
     if (row.Id == kHotNewDesignOrder) g.HotIndex = static_cast<Integer>(row.Index);
   }
-  if (places.End >= kRowsEndAt && kYardDown.Holds(g.MouseX, g.MouseY)) return kHotYardListDown;
+  if (places.End >= kRowsEndAt && kYardDown.Contains(x, y)) return kHotYardListDown;
   return id;
 }
 
