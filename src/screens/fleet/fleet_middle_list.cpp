@@ -135,39 +135,70 @@ void DrawArrows(Game& g, int bottom) {
 
 int HullPictureCell(const Game& g, int s) { return SizePictureCell(g, g.Ships[s].Size); }
 
+namespace {
+
+// A row in sight, numbered as the clicks know it.
+struct PlacedRow {
+  Row What;
+  RowLook Look;
+  int Y = 0;
+  int Number = 0;
+};
+
+// The rows in sight from the first row's top on; rows below the bottom edge
+// get no number until they are scrolled up.
+std::vector<PlacedRow> PlaceRowsInSight(Game& g, const std::vector<Row>& rows, int top) {
+  std::vector<PlacedRow> placed;
+  int y = top;
+  for (const Row& row : rows) {
+    if (y < kRowsEndAt) placed.push_back({row, LookOf(g, row), y, static_cast<int>(placed.size()) + 1});
+    y += kRowPitch;
+  }
+  return placed;
+}
+
+// The row whose picture the pointer is on this frame becomes HoverShipRow
+// and, unless a drag is under way, what a drag would carry. Returns it, or
+// nullptr.
+const PlacedRow* FindPointedRow(Game& g, const std::vector<PlacedRow>& placed) {
+  const PlacedRow* hovered = nullptr;
+  for (const PlacedRow& row : placed) {
+    if (!RowUnderPointer(g, row.Y)) continue;
+    hovered = &row;
+    g.HoverShipRow = static_cast<Integer>(row.Number);
+    if (g.DragRow == 0) {
+      g.DragLabel = row.Look.Name;
+      g.DragIcon = static_cast<Integer>(row.Look.Cell / kImageSize);
+    }
+  }
+  if (hovered == nullptr) g.HoverShipRow = 0;
+  return hovered;
+}
+
+}  // namespace
+
 int DrawFleetMiddleList(Game& g) {
   const Shown shown = WhatIsShown(g);
   g.SelectedShip = 0;
   DrawFleetHeader(g, shown);
-  int y = FirstRowTop(g, shown);
+  const int top = FirstRowTop(g, shown);
   const std::vector<Row> rows = ListRows(g, shown.Subject);
-  int hovered = -1, current = -1;
-  int k = 1;
-  for (std::size_t i = 0; i < rows.size(); ++i, y += kRowPitch) {
-    // Rows below the bottom edge get no number until they are scrolled up.
-    if (y >= kRowsEndAt) continue;
-    const RowLook look = LookOf(g, rows[i]);
-    DrawRow(g, rows[i], look, y, shown.Interactive && RowSelected(g, k));
-    if (RowUnderPointer(g, y)) {
-      hovered = static_cast<int>(i);
-      g.HoverShipRow = static_cast<Integer>(k);
-      if (g.DragRow == 0) {
-        g.DragLabel = look.Name;
-        g.DragIcon = static_cast<Integer>(look.Cell / kImageSize);
-      }
-    }
-    if (k == g.ShipRow) current = static_cast<int>(i);
-    ++k;
+  const std::vector<PlacedRow> placed = PlaceRowsInSight(g, rows, top);
+  const PlacedRow* current = nullptr;
+  for (const PlacedRow& row : placed) {
+    DrawRow(g, row.What, row.Look, row.Y, shown.Interactive && RowSelected(g, row.Number));
+    if (row.Number == g.ShipRow) current = &row;
   }
-  if (hovered < 0) g.HoverShipRow = 0;
-  const int described = hovered >= 0 ? hovered : current;
-  if (described >= 0) {
-    const Row& row = rows[static_cast<std::size_t>(described)];
-    if (hovered < 0 && row.Kind == RowKind::Ship) g.SelectedShip = static_cast<Integer>(row.Index);
-    DrawRightPanel(g, row, shown.Subject, shown.Interactive);
+  const PlacedRow* hovered = FindPointedRow(g, placed);
+  const PlacedRow* described = hovered != nullptr ? hovered : current;
+  if (described != nullptr) {
+    if (hovered == nullptr && described->What.Kind == RowKind::Ship)
+      g.SelectedShip = static_cast<Integer>(described->What.Index);
+    DrawRightPanel(g, described->What, shown.Subject, shown.Interactive);
   }
-  if (shown.Interactive) DrawArrows(g, y);
-  return y;
+  const int bottom = top + kRowPitch * static_cast<int>(rows.size());
+  if (shown.Interactive) DrawArrows(g, bottom);
+  return bottom;
 }
 
 int FleetMiddleListBottom(Game& g) {
