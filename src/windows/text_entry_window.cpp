@@ -11,12 +11,11 @@
 #include "state/game.hpp"
 #include "state/planet_index.hpp"
 #include "state/window_state.hpp"
+#include "windows/name_boxes.hpp"
 
 namespace astrel {
 namespace {
 
-constexpr int kBoxWidth = 120;
-constexpr int kBoxHeight = 13;
 constexpr int kBoxCellX = 223;
 constexpr int kBoxCellY = 193;
 constexpr int kCaretWidth = 2;
@@ -44,16 +43,16 @@ void StartRename(Game& g, int kind) {
 
 TextEntryPlace TextEntryPosition(const Game& g) {
   switch (g.RenameKind) {
-    case kRenamePlanet: return {68, 10};
+    case kRenamePlanet: return {kPlanetNameBox.X, kPlanetNameBox.Y};
     case kRenameDesign:
-    case kRenameShip: return {468, 17 - g.SummaryScroll};
-    case kRenameFleet: return {230, 10 - g.ShipListScroll};
+    case kRenameShip: return {FiguresNameBox(g.SummaryScroll).X, FiguresNameBox(g.SummaryScroll).Y};
+    case kRenameFleet: return {FleetNameBox(g.ShipListScroll).X, FleetNameBox(g.ShipListScroll).Y};
     default: return {0, 0};
   }
 }
 
 void DrawNameBox(Game& g, int x, int y) {
-  Blit(g.Screen, x, y, kBoxWidth, kBoxHeight, g.MainBut, kBoxCellX, kBoxCellY, BlitMode::Copy);
+  Blit(g.Screen, x, y, kNameBoxWidth, kNameBoxHeight, g.MainBut, kBoxCellX, kBoxCellY, BlitMode::Copy);
 }
 
 void DrawTextEntryWindow(Game& g) {

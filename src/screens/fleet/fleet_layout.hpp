@@ -4,6 +4,7 @@
 // pointer into them with BufferX and BufferY.
 #include "draw/rect.hpp"
 #include "screens/ship_figures/ship_figures_layout.hpp"
+#include "windows/name_boxes.hpp"
 
 namespace astrel::fleet_layout {
 
@@ -28,7 +29,6 @@ inline constexpr int kLeftDownArrowX = 184, kLeftDownArrowY = 358;
 inline constexpr int kMiddleTop = 10;
 inline constexpr int kMiddleImageX = 220;
 inline constexpr int kMiddleNameX = 260;
-inline constexpr int kFleetNameBoxX = 230;
 inline constexpr int kFleetDetailsLeft = 230, kFleetDetailsRight = 390;
 inline constexpr int kOrderIconX = 394;
 inline constexpr int kFormationIconDy = 75, kEngagementIconDy = 91;
@@ -79,11 +79,10 @@ constexpr Rect YardRowArea(int rowTop) { return Rect{431, rowTop + 1, 30, 31}; }
 constexpr Rect QueueUpArea(int top) { return Rect{kQueueArrowX, top, 16, 16}; }
 constexpr Rect QueueDownArea(int top) { return Rect{kQueueArrowX, top + 16, 16, kQueueEntryH - 16}; }
 // The fleet's name, inside its name box.
-constexpr Rect FleetNameArea(int scroll) {
-  return Rect{kFleetNameBoxX, kMiddleTop - scroll, 120, 13}.Inset(1, 1, 1, 1);  // 56
-}
+static_assert(FleetNameBox(0).Y == kMiddleTop, "the fleet's name box heads the middle list");
+constexpr Rect FleetNameArea(int scroll) { return FleetNameBox(scroll).Inset(1, 1, 1, 1); }  // 56
 // The selected ship's name, a row above the middle of its box.
-constexpr Rect ShipNameArea(int scroll) { return Rect{469, 17 - scroll, 118, 11}; }  // 57
+constexpr Rect ShipNameArea(int scroll) { return FiguresNameBox(scroll).Inset(1, 0, 1, 2); }  // 57
 // The colony button of the ship figures panel, whose top is `buttonY`.
 constexpr Rect ColonyButtonArea(int buttonY) {
   using namespace ship_figures_layout;

@@ -73,7 +73,7 @@ void DrawFleetHeader(Game& g, const Shown& shown) {
   const int top = ListTop(g, shown.Interactive);
   const Fleet* fleet = shown.Subject > 0 ? FleetInUse(g, shown.Subject) : nullptr;
   if (fleet == nullptr) return;
-  if (shown.Interactive) DrawNameBox(g, kFleetNameBoxX, top);
+  if (shown.Interactive) DrawNameBox(g, FleetNameBox(g.ShipListScroll).X, FleetNameBox(g.ShipListScroll).Y);
   DrawFleetDetails(g, shown.Subject, kFleetDetailsLeft, kFleetDetailsRight, false, top);
   if (fleet->Status == 0 && fleet->NumShips > 0) {
     DrawListArrow(g, kOrderIconX, top + kFormationIconDy, kOrderIconCell, false);

@@ -5,6 +5,7 @@
 // pointer into them with BufferX and BufferY. The single edges and bands
 // without a rectangle are canvas pixels, as the pointer arrives.
 #include "draw/rect.hpp"
+#include "windows/name_boxes.hpp"
 
 namespace astrel::planet_layout {
 
@@ -14,10 +15,10 @@ inline constexpr int kBufferY = kViewY;
 
 // ---- Header (overview only) -------------------------------------------------
 inline constexpr int kHeaderY = 10;
-inline constexpr int kNameBoxX = 68, kNameBoxY = 10;
+inline constexpr int kNameBoxX = kPlanetNameBox.X, kNameBoxY = kPlanetNameBox.Y;
 inline constexpr int kPreviousX = 51, kNextX = 188, kStepArrowY = 9;
 inline constexpr int kPreviousCellX = 112, kNextCellX = 128;
-inline constexpr Rect kRenameArea{69, 11, 118, 11};
+inline constexpr Rect kRenameArea = kPlanetNameBox.Inset(1, 1, 1, 1);
 inline constexpr Rect kPreviousArea = Rect{kPreviousX, kStepArrowY, 16, 16}.Inset(1, 1, 1, 1);
 inline constexpr Rect kNextArea = Rect{kNextX, kStepArrowY, 16, 16}.Inset(1, 1, 1, 1);
 
