@@ -36,7 +36,7 @@ std::string NameToEdit(const Game& g, int kind) {
 
 void StartRename(Game& g, int kind) {
   g.InputText = NameToEdit(g, kind);
-  g.OpenWindow = kWindowTextEntry;
+  OpenWindow(g, kWindowTextEntry);
   g.RenameKind = static_cast<Integer>(kind);
   g.InputLength = g.InputCursor = static_cast<Integer>(g.InputText.size());
 }

@@ -36,7 +36,7 @@ void DropShipsOnPlanet(Game& g, int q) {
   if (first > 0 && g.Ships[first].CanColonise) {
     g.ColonyPlanet = static_cast<Integer>(q);
     g.ColonyShip = static_cast<Integer>(first);
-    g.OpenWindow = kWindowColonise;
+    OpenWindow(g, kWindowColonise);
   }
   ClearUsedSelection(g);
 }

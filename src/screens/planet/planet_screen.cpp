@@ -129,8 +129,7 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
     case kHotQueueUp: MoveQueueRow(g, kQueueUp); return true;
     case kHotQueueDown: MoveQueueRow(g, kQueueDown); return true;
     case kHotBuildingSubTypeButton:
-      g.OpenWindow = kWindowBuildingSubType;
-      g.WindowScroll = 0;
+      OpenWindow(g, kWindowBuildingSubType);
       return true;
     default: return false;
   }

@@ -47,7 +47,7 @@ void ReleaseOnMapObject(Game& g, int id, int earlierHotIndex) {
       } else {
         g.MapFleet = g.HotIndex;
         g.MapPlanet = 0;
-        g.OpenWindow = kWindowPick;
+        OpenWindow(g, kWindowPick);
       }
       break;
     default:
