@@ -5,6 +5,7 @@
 
 #include "data/loaders.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel::design_detail {
 
@@ -16,7 +17,7 @@ inline ShipDesign* DesignAt(Game& g, int race, int slot) {
 // The player's design in slot 1..kDesignSlots.
 inline ShipDesign* PlayerDesign(Game& g, int slot) {
   if (slot < 1 || slot > kDesignSlots) return nullptr;
-  return &g.ShipDesigns[1][slot];
+  return &g.ShipDesigns[kPlayerRace][slot];
 }
 
 // Cells of a row that count, 0..20.

@@ -105,7 +105,7 @@ void PackSlotRows(Game& g, int slot, int row) {
 void PackAllDesigns(Game& g) { PackSlotRows(g, 0, 0); }
 
 CreatedDesign CreateDesign(Game& g, bool copy, int source) {
-  auto& designs = g.ShipDesigns[1];
+  auto& designs = g.ShipDesigns[kPlayerRace];
   if (source < 0 || source > kDesignSlots) source = 0;
   int target = 0;
   for (int s = 1; s <= kDesignSlots; ++s) {
@@ -135,7 +135,7 @@ void SetDesignSize(Game& g, int slot, int size) {
     d.Size = static_cast<Integer>(size);
     d.BackGround = RTrim(g.ShipSizes[size].Background.Stored());
     for (int t = 1; t <= kShipSizeCount; ++t) {
-      const ShipDesign& hull = g.ShipTemplates[1][t];
+      const ShipDesign& hull = g.ShipTemplates[kPlayerRace][t];
       if (hull.Size != size) continue;
       for (int k = 1; k <= kSlotRows; ++k) {
         d.Slots[k] = hull.Slots[k];

@@ -132,7 +132,7 @@ YardOrderEstimate YardOrderProgress(Game& g, int i) {
   if (i < 1 || i > count) return {0, 0};
   const ShipyardOrder& order = g.ShipyardQueue[i];
   if (order.Design < 1 || order.Design > kDesignSlots) return {0, 0};
-  RefreshDesignFigures(g, 1, order.Design);
+  RefreshDesignFigures(g, kPlayerRace, order.Design);
   const double cost = g.Ships[0].Cost;
   const double progress = order.Progress;
   // A ship that costs nothing is as good as built.

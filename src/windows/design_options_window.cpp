@@ -4,6 +4,7 @@
 
 #include "rules/designs.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "windows/design_orders.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
@@ -17,7 +18,7 @@ constexpr int kRowsLeft = 129, kRowsRight = 353, kRowsTop = 143, kBandBase = 142
 
 const ShipDesign* SelectedDesign(const Game& g) {
   if (g.SelectedDesign < 1 || g.SelectedDesign > kDesignSlots) return nullptr;
-  return &g.ShipDesigns[1][g.SelectedDesign];
+  return &g.ShipDesigns[kPlayerRace][g.SelectedDesign];
 }
 
 const char* OptionLabel(int option) {

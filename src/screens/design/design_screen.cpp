@@ -13,6 +13,7 @@
 #include "screens/design/upper_panel.hpp"
 #include "screens/design/validation_messages.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "windows/design_orders.hpp"
@@ -25,11 +26,11 @@ namespace {
 using namespace design_layout;
 
 void EnterDesignScreen(Game& g) {
-  g.DesignPicturePath = g.ShipTemplates[1][1].BackGround.Trimmed() + ".bmp";
+  g.DesignPicturePath = g.ShipTemplates[kPlayerRace][1].BackGround.Trimmed() + ".bmp";
   LoadBackground(g, g.Screen, g.DesignPicturePath);
   EnterScreen(g, kDesignScreen);
   CloseWindow(g);
-  BuildComponentSummary(g, 1, 0);
+  BuildComponentSummary(g, kPlayerRace, 0);
   ComputeDesignFigures(g, g.DesignRace, g.SelectedDesign);
   g.SummaryScroll = 1;
   g.DesignListScroll = 0;
@@ -76,7 +77,7 @@ void StartComponentDrag(Game& g) {
 
 bool ShownDesignIsPrototype(const Game& g) {
   const int d = g.SelectedDesign;
-  return d >= 0 && d <= kDesignSlots && g.ShipDesigns[1][d].Prototype;
+  return d >= 0 && d <= kDesignSlots && g.ShipDesigns[kPlayerRace][d].Prototype;
 }
 
 void PressOnDesignScreen(Game& g, int id) {
@@ -114,7 +115,7 @@ bool ReleaseOnDesignRow(Game& g) {
   if (g.HotDesign < 0) {
     CreatePlayerDesign(g, false, g.SelectedDesign);
   } else if (g.MouseOldButton == 2 && g.HotDesign > 0) {
-    g.OpenWindow = kWindowDesignOptions;
+    OpenWindow(g, kWindowDesignOptions);
   }
   g.SelectedDesign = g.HotDesign;
   g.MessageScroll = 0;
@@ -126,13 +127,11 @@ bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
   switch (id) {
     case kHotDesignRow: return ReleaseOnDesignRow(g);
     case kHotComponentSubTypeButton:
-      g.OpenWindow = kWindowComponentSubType;
-      g.WindowScroll = 0;
+      OpenWindow(g, kWindowComponentSubType);
       return true;
     case kHotDesignRename: StartRename(g, kRenameDesign); return true;
     case kHotShipSizeButton:
-      g.OpenWindow = kWindowShipSize;
-      g.WindowScroll = 0;
+      OpenWindow(g, kWindowShipSize);
       return true;
     case kHotDesignTab0:
     case kHotDesignTab1:

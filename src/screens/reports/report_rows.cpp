@@ -5,15 +5,16 @@
 
 #include "rules/fleet_access.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "state/planet_index.hpp"
 
 namespace astrel {
 
 namespace {
 
-bool Listed(const Planet& planet) { return planet.Owner[0] == 1 || planet.LastSurvey[1] >= 1; }
+bool Listed(const Planet& planet) { return planet.Owner[0] == kPlayerRace || planet.LastSurvey[1] >= 1; }
 
-bool Listed(const Fleet& fleet) { return fleet.InUse && (fleet.Owner == 1 || fleet.SeenTurn[1] >= 1); }
+bool Listed(const Fleet& fleet) { return fleet.InUse && (fleet.Owner == kPlayerRace || fleet.SeenTurn[1] >= 1); }
 
 // Room for every candidate of the tab and element 0.
 void MakeRoom(Game& g, int candidates) {

@@ -70,7 +70,7 @@ void FollowDraggedHandle(Game& g, int k, const FieldPanel& panel, bool locked) {
 
 void NoteHover(Game& g, int k, const FieldPanel& panel) {
   if (PointerOn(g, kLockBoxHit.Moved(panel.X, panel.Y))) g.ResearchHover = research_hover::LockBox(k);
-  if (PointerOn(g, HandleHover(g.Races[1].ResearchAllocation[k]).Moved(panel.X, panel.Y))) {
+  if (PointerOn(g, HandleHover(g.Races[kPlayerRace].ResearchAllocation[k]).Moved(panel.X, panel.Y))) {
     g.ResearchHover = research_hover::Handle(k);
   }
 }
@@ -79,7 +79,7 @@ void NoteHover(Game& g, int k, const FieldPanel& panel) {
 
 void DrawFieldPanel(Game& g, int k) {
   const FieldPanel& panel = kPanels[k];
-  const Race& player = g.Races[1];
+  const Race& player = g.Races[kPlayerRace];
   const bool locked = player.ResearchLocked[k];
   DrawFrame(g, k, panel);
   Blit(g.Screen, panel.X + kBarX, panel.Y + kBarY, player.ResearchAllocation[k], kBarHeight, g.MainBut, kBarSheetX,

@@ -5,6 +5,7 @@
 #include "draw/number_sprites.hpp"
 #include "screens/research/research_layout.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -71,7 +72,7 @@ void DrawResearchTube(Game& g, int k, int percent) {
                kSurfaceSheetX, kSurfaceSheetY);
     DrawBubbles(g, k, bx, by, percent);
   }
-  DrawNumber(g, g.Races[1].TechLevel[k], bx + kLevelNumberX, by, kAlignCentre);
+  DrawNumber(g, g.Races[kPlayerRace].TechLevel[k], bx + kLevelNumberX, by, kAlignCentre);
 }
 
 }  // namespace astrel

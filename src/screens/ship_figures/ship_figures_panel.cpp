@@ -34,7 +34,7 @@ const ShipDesign* DesignOf(const Game& g, const Ship& ship) {
 
 // The build cost and, after it, what the ship costs to keep each turn.
 std::string CostText(const Game& g, const Ship& ship) {
-  const double divisor = static_cast<double>(g.Races[1].ShipUpkeepRate) * 10;
+  const double divisor = static_cast<double>(g.Races[kPlayerRace].ShipUpkeepRate) * 10;
   // A rate of 0 keeps ships for nothing.
   const long long upkeep = divisor != 0 ? static_cast<long long>(Int(ship.Cost / divisor)) : 0;
   return Str(ship.Cost) + " / " + Str(upkeep);
@@ -77,7 +77,7 @@ int DrawShipFiguresPanel(Game& g, int s) {
 
   const ShipSize& size = SizeOf(g, ship.Size);
   Blit(screen, kIconX, y0, kIconSize, kIconSize, g.Icon32, size.Graphic * kIconSize, 0, BlitMode::Copy);
-  if (ship.Owner == 1) DrawNameBox(g, kNameBoxX, y0 + kNameDy);
+  if (ship.Owner == kPlayerRace) DrawNameBox(g, kNameBoxX, y0 + kNameDy);
   SetTextPos(screen, kNameX, y0 + kNameDy);
   PrintText(g, screen, ship.Name.Trimmed());
 
