@@ -30,8 +30,7 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(ValidationMessages, kAny); ASTREL_MEMBER(HitList, kAny); ASTREL_MEMBER(ComponentSummary, kAny);
   ASTREL_MEMBER(ComponentSummaryNames, kAny); ASTREL_MEMBER(DigitWidths, kAny);
   ASTREL_MEMBER(WeaponOffsets, kAny); ASTREL_MEMBER(Ship1Offsets, kAny); ASTREL_MEMBER(ShipSelection, kAny);
-  ASTREL_MEMBER(ChoiceList, kAny); ASTREL_MEMBER(QueueInfo, kAny); ASTREL_MEMBER(ParticleLife, kAny);
-  ASTREL_MEMBER(Particles, kAny); ASTREL_MEMBER(Bubbles, kAny); ASTREL_MEMBER(SavedAllocation, kAny);
+  ASTREL_MEMBER(ChoiceList, kAny); ASTREL_MEMBER(QueueInfo, kAny); ASTREL_MEMBER(Bubbles, kAny); ASTREL_MEMBER(SavedAllocation, kAny);
   ASTREL_MEMBER(ReportRows, kAny); ASTREL_MEMBER(SubTypeChoices, kAny);
   ASTREL_MEMBER(RaceRow, kAny); ASTREL_MEMBER(PlanetRow, kAny); ASTREL_MEMBER(PlanConRow, kAny);
   ASTREL_MEMBER(EnvironmentRow, kAny); ASTREL_MEMBER(BuildingRow, kAny); ASTREL_MEMBER(ComponentRow, kAny);
@@ -61,10 +60,9 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(HoverComponent, kAny); ASTREL_MEMBER(DesignListScroll, kAny);
   ASTREL_MEMBER(DesignListMore, kAny); ASTREL_MEMBER(SummaryMore, kAny); ASTREL_MEMBER(MessageScroll, kAny);
   ASTREL_MEMBER(DesignPicturePath, kAny); ASTREL_MEMBER(ResearchHover, kAny);
-  ASTREL_MEMBER(ParticleCount, kAny); ASTREL_MEMBER(MoverX, kAny); ASTREL_MEMBER(MoverY, kAny);
-  ASTREL_MEMBER(MoverAngle, kAny); ASTREL_MEMBER(MoverSpeed, kAny); ASTREL_MEMBER(TurnRate, kAny);
-  ASTREL_MEMBER(MoverDX, kAny); ASTREL_MEMBER(MoverDY, kAny);
 #undef ASTREL_MEMBER
+  // Each screen's own state, as an object of its own.
+  v("CombatScreen", kAny, g.Combat...);
   v("Random", kRandomState, g.Random.State...);
 }
 

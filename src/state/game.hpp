@@ -11,6 +11,7 @@
 #include "state/picture_cache.hpp"
 #include "state/surface.hpp"
 #include "state/capacities.hpp"
+#include "state/combat_screen_state.hpp"
 #include "state/screen_hooks.hpp"
 #include "state/screen_ids.hpp"
 #include "state/host.hpp"
@@ -74,8 +75,6 @@ struct Game {
   std::vector<Integer> ShipSelection;  // 0..32 while the fleet screen is open
   std::vector<Integer> ChoiceList;     // planet screen list rows
   std::vector<Integer> QueueInfo;
-  std::vector<Integer> ParticleLife;  // 0..100 while the combat screen is open
-  std::vector<Particle> Particles;
   std::vector<std::array<Integer, 5>> Bubbles;  // [slot 0..50][row 0..4]
   std::vector<Integer> SavedAllocation;         // 0..5 while the research screen is open
   std::vector<Integer> ReportRows;
@@ -148,9 +147,7 @@ struct Game {
   Integer ResearchHover = 0;
 
   // ---- Combat screen ------------------------------------------------------
-  Integer ParticleCount = 0;
-  Double MoverX = 0, MoverY = 0, MoverAngle = 0, MoverSpeed = 0, TurnRate = 0;
-  Double MoverDX = 0, MoverDY = 0;
+  CombatScreenState Combat;
 
   // ---- Data file bookkeeping ----------------------------------------------
   Integer PlanConCount = 0;  // rows of the initial-building table

@@ -172,6 +172,60 @@ TEST(Layering, AScreenFieldInARuleIsNamedWithItsFileAndLine) {
   fs::remove_all(dir.parent_path().parent_path());
 }
 
+// Each screen's own state: its struct in state/, the member of Game that
+// holds it, and the one screen folder that names it. Game holds it and the
+// saves write it; no other folder names either.
+struct ScreenState {
+  const char* Struct;
+  const char* Member;
+  const char* Folder;  // under screens/
+};
+const ScreenState kScreenStates[] = {
+    {"CombatScreenState", "Combat", "combat"},
+};
+
+std::vector<std::string> ScreenStatesNamedOutside(const fs::path& src) {
+  std::vector<std::string> found;
+  for (const ScreenState& state : kScreenStates) {
+    const std::regex named(std::string(R"(\b)") + state.Struct + R"(\b|(\.|->)\s*)" + state.Member + R"(\b)");
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".cpp" && ext != ".hpp") continue;
+      const std::string relative = fs::relative(entry.path(), src).generic_string();
+      const std::string folder = relative.substr(0, relative.find('/'));
+      if (folder == "state" || folder == "save" || relative.rfind(std::string("screens/") + state.Folder + "/", 0) == 0)
+        continue;
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int n = 1; std::getline(in, line); ++n) {
+        const std::string code = line.substr(0, line.find("//"));
+        if (std::regex_search(code, named))
+          found.push_back(relative + ":" + std::to_string(n) + ": names " + state.Struct + ", the state of screens/" +
+                          state.Folder);
+      }
+    }
+  }
+  return found;
+}
+
+TEST(Layering, EachScreensStateIsNamedOnlyByItsScreen) {
+  const fs::path src = fs::path(ASTREL_SOURCE_DIR) / "src";
+  ASSERT_TRUE(fs::is_directory(src / "screens")) << "the sources were not found";
+  for (const std::string& breach : ScreenStatesNamedOutside(src)) ADD_FAILURE() << breach;
+}
+
+TEST(Layering, AnotherFoldersUseOfAScreensStateIsNamedWithItsFileAndLine) {
+  const fs::path src = fs::path(::testing::TempDir()) / "astrel_screen_states" / "src";
+  fs::create_directories(src / "screens" / "combat");
+  fs::create_directories(src / "screens" / "planet");
+  std::ofstream(src / "screens" / "combat" / "own.cpp") << "void F(Game& g) { g.Combat.MoverX = 0; }\n";
+  std::ofstream(src / "screens" / "planet" / "planted.cpp") << "// g.Combat in a comment is no breach\n"
+                                                                "int F(const Game& g) { return g.Combat.ParticleCount; }\n";
+  EXPECT_EQ(ScreenStatesNamedOutside(src),
+            (std::vector<std::string>{"screens/planet/planted.cpp:2: names CombatScreenState, the state of screens/combat"}));
+  fs::remove_all(src.parent_path());
+}
+
 TEST(Layering, AReachUpIsNamedWithItsFileAndLine) {
   const fs::path dir = fs::path(::testing::TempDir()) / "astrel_layering" / "src" / "rules";
   fs::create_directories(dir);

@@ -247,10 +247,10 @@ void ExpectSoundReportsAndCombat(const Game& g) {
     ASSERT_GE(row, 1);
     ASSERT_LE(row, g.ReportTab == 1 ? static_cast<int>(g.PlanetCount) : kMaxFleets);
   }
-  ASSERT_GE(g.ParticleCount, 0);
-  ASSERT_LE(g.ParticleCount, kParticles);
-  ASSERT_GE(g.MoverAngle, 0);
-  ASSERT_LE(g.MoverAngle, 6.28318);
+  ASSERT_GE(g.Combat.ParticleCount, 0);
+  ASSERT_LE(g.Combat.ParticleCount, kParticles);
+  ASSERT_GE(g.Combat.MoverAngle, 0);
+  ASSERT_LE(g.Combat.MoverAngle, 6.28318);
 }
 
 TEST(RandomPlay, TheReportsAndTheCombatScreenTakeAnyClicks) {

@@ -8,6 +8,7 @@
 #include "replay/replay.hpp"
 #include "save/save_fixture.hpp"
 #include "screens/screen.hpp"
+#include "shell/game_loop.hpp"
 #include "state/screen_ids.hpp"
 #include "turn/end_of_turn.hpp"
 
@@ -46,6 +47,22 @@ TEST(SaveRoundTrip, TheSaveHoldsItsFormatAndItsDataSet) {
   body.erase("SaveFormat");
   body.erase("DataSet");
   EXPECT_EQ(body, DumpGame(*g));
+}
+
+// A save of the first format had each screen's state among the game's own
+// fields: the same game written that way reads back as it was.
+TEST(SaveRoundTrip, TheFirstFormatWithTheScreensStateAtTheTopReadsBackAsItWas) {
+  auto g = StartShippedGame();
+  ShowCombatScreen(*g);
+  for (int frame = 0; frame < 40; ++frame) OnTick(*g);
+  ASSERT_GT(g->Combat.ParticleCount, 1);
+  nlohmann::json save = SaveToJson(*g);
+  for (auto& [name, value] : save.at("CombatScreen").items()) save[name] = value;
+  save.erase("CombatScreen");
+  save["SaveFormat"] = 1;
+  auto fresh = testing::FreshGameLike(*g);
+  LoadFromJson(save, *fresh);
+  ExpectSameState(*g, *fresh);
 }
 
 std::string RandomLine(std::mt19937& rng) {

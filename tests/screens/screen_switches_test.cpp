@@ -104,9 +104,9 @@ TEST(ScreenSwitches, EachScreenPreparesItsListsAndLeavingEmptiesThem) {
   EXPECT_EQ(g->ReportRows.size(), 451u);
   ShowCombatScreen(*g);
   EXPECT_TRUE(g->ReportRows.empty());
-  EXPECT_EQ(g->Particles.size(), 101u);
+  EXPECT_EQ(g->Combat.Particles.size(), 101u);
   ShowResearchScreen(*g);
-  EXPECT_EQ(g->Particles.size(), 1u);
+  EXPECT_EQ(g->Combat.Particles.size(), 1u);
   EXPECT_EQ(g->SavedAllocation.size(), 6u);
   EXPECT_EQ(g->SavedAllocation[0], -1);
   EXPECT_EQ(g->Bubbles.size(), 51u);

@@ -8,18 +8,18 @@
 namespace astrel {
 
 void MoveMover(Game& g) {
-  g.MoverDX = g.MoverSpeed * std::cos(g.MoverAngle);
-  g.MoverDY = g.MoverSpeed * std::sin(g.MoverAngle);
-  g.MoverX += g.MoverDX;
-  g.MoverY += g.MoverDY;
+  g.Combat.MoverDX = g.Combat.MoverSpeed * std::cos(g.Combat.MoverAngle);
+  g.Combat.MoverDY = g.Combat.MoverSpeed * std::sin(g.Combat.MoverAngle);
+  g.Combat.MoverX += g.Combat.MoverDX;
+  g.Combat.MoverY += g.Combat.MoverDY;
 }
 
 void SteerMover(Game& g, double targetX, double targetY) {
-  const double side = (g.MoverY - targetY) * g.MoverDX + (targetX - g.MoverX) * g.MoverDY;
-  if (side > 0) g.MoverAngle -= g.TurnRate;
-  if (side < 0) g.MoverAngle += g.TurnRate;
-  if (g.MoverAngle > combat::kFullTurn) g.MoverAngle -= combat::kFullTurn;
-  if (g.MoverAngle < 0) g.MoverAngle += combat::kFullTurn;
+  const double side = (g.Combat.MoverY - targetY) * g.Combat.MoverDX + (targetX - g.Combat.MoverX) * g.Combat.MoverDY;
+  if (side > 0) g.Combat.MoverAngle -= g.Combat.TurnRate;
+  if (side < 0) g.Combat.MoverAngle += g.Combat.TurnRate;
+  if (g.Combat.MoverAngle > combat::kFullTurn) g.Combat.MoverAngle -= combat::kFullTurn;
+  if (g.Combat.MoverAngle < 0) g.Combat.MoverAngle += combat::kFullTurn;
 }
 
 }  // namespace astrel
