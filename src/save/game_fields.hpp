@@ -31,7 +31,7 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(ComponentSummaryNames, kAny); ASTREL_MEMBER(DigitWidths, kAny);
   ASTREL_MEMBER(WeaponOffsets, kAny); ASTREL_MEMBER(Ship1Offsets, kAny); ASTREL_MEMBER(ShipSelection, kAny);
   ASTREL_MEMBER(ChoiceList, kAny); ASTREL_MEMBER(QueueInfo, kAny); ASTREL_MEMBER(Bubbles, kAny); ASTREL_MEMBER(SavedAllocation, kAny);
-  ASTREL_MEMBER(ReportRows, kAny); ASTREL_MEMBER(SubTypeChoices, kAny);
+  ASTREL_MEMBER(SubTypeChoices, kAny);
   ASTREL_MEMBER(RaceRow, kAny); ASTREL_MEMBER(PlanetRow, kAny); ASTREL_MEMBER(PlanConRow, kAny);
   ASTREL_MEMBER(EnvironmentRow, kAny); ASTREL_MEMBER(BuildingRow, kAny); ASTREL_MEMBER(ComponentRow, kAny);
   ASTREL_MEMBER(OffsetRow, kAny);
@@ -52,7 +52,7 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(ColonyButtonY, kAny); ASTREL_MEMBER(RenameKind, kAny); ASTREL_MEMBER(SelectedCell, kAny);
   ASTREL_MEMBER(ListChoice, kAny); ASTREL_MEMBER(ListScroll, kAny); ASTREL_MEMBER(SubTypeFilter, kAny);
   ASTREL_MEMBER(HotDesign, kAny); ASTREL_MEMBER(DraggedComponent, kAny); ASTREL_MEMBER(ComponentFilter, kAny);
-  ASTREL_MEMBER(SummaryScroll, kAny); ASTREL_MEMBER(ReportTab, kAny); ASTREL_MEMBER(ViewIndex, kAny);
+  ASTREL_MEMBER(SummaryScroll, kAny); ASTREL_MEMBER(ViewIndex, kAny);
   ASTREL_MEMBER(HoverBuilding, kAny); ASTREL_MEMBER(OrbitTimer, kAny); ASTREL_MEMBER(CanUpgradeHere, kAny);
   ASTREL_MEMBER(FleetListScroll, kAny); ASTREL_MEMBER(ShipListScroll, kAny); ASTREL_MEMBER(YardListScroll, kAny);
   ASTREL_MEMBER(HoverShipRow, kAny); ASTREL_MEMBER(DragRow, kAny); ASTREL_MEMBER(DragIcon, kAny);
@@ -62,6 +62,7 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(DesignPicturePath, kAny); ASTREL_MEMBER(ResearchHover, kAny);
 #undef ASTREL_MEMBER
   // Each screen's own state, as an object of its own.
+  v("ReportsScreen", kAny, g.Reports...);
   v("CombatScreen", kAny, g.Combat...);
   v("Random", kRandomState, g.Random.State...);
 }

@@ -11,6 +11,7 @@
 #include "save/field_range.hpp"
 #include "state/capacities.hpp"
 #include "state/combat_screen_state.hpp"
+#include "state/reports_screen_state.hpp"
 #include "state/records.hpp"
 
 namespace astrel::save {
@@ -143,6 +144,11 @@ void Fields(V& v, R& r) {
 template <typename V, RecordOf<Offset> R>
 void Fields(V& v, R& r) {
   ASTREL_FIELD(XOffset, kAny); ASTREL_FIELD(YOffset, kAny);
+}
+
+template <typename V, RecordOf<ReportsScreenState> R>
+void Fields(V& v, R& r) {
+  ASTREL_FIELD(ReportTab, kAny); ASTREL_FIELD(ReportRows, kAny);
 }
 
 template <typename V, RecordOf<CombatScreenState> R>

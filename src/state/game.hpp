@@ -12,6 +12,7 @@
 #include "state/surface.hpp"
 #include "state/capacities.hpp"
 #include "state/combat_screen_state.hpp"
+#include "state/reports_screen_state.hpp"
 #include "state/screen_hooks.hpp"
 #include "state/screen_ids.hpp"
 #include "state/host.hpp"
@@ -77,7 +78,6 @@ struct Game {
   std::vector<Integer> QueueInfo;
   std::vector<std::array<Integer, 5>> Bubbles;  // [slot 0..50][row 0..4]
   std::vector<Integer> SavedAllocation;         // 0..5 while the research screen is open
-  std::vector<Integer> ReportRows;
   std::vector<Integer> SubTypeChoices;  // 0..10 while the design screen is open
 
   // ---- Current rows of the data tables ----------------------------------
@@ -119,7 +119,6 @@ struct Game {
   Integer ListChoice = 0, ListScroll = 0, SubTypeFilter = 0;
   Integer HotDesign = 0, DraggedComponent = 0, ComponentFilter = 0;
   Integer SummaryScroll = 0;
-  Integer ReportTab = 0;
 
   // ---- Planet screen ------------------------------------------------------
   Integer ViewIndex = 0;
@@ -145,6 +144,9 @@ struct Game {
 
   // ---- Research screen ----------------------------------------------------
   Integer ResearchHover = 0;
+
+  // ---- Reports screen -----------------------------------------------------
+  ReportsScreenState Reports;
 
   // ---- Combat screen ------------------------------------------------------
   CombatScreenState Combat;

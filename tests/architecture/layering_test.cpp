@@ -182,6 +182,7 @@ struct ScreenState {
 };
 const ScreenState kScreenStates[] = {
     {"CombatScreenState", "Combat", "combat"},
+    {"ReportsScreenState", "Reports", "reports"},
 };
 
 std::vector<std::string> ScreenStatesNamedOutside(const fs::path& src) {

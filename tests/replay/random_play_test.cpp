@@ -236,16 +236,16 @@ std::string ReportsOrCombatLine(std::mt19937& rng) {
 }
 
 void ExpectSoundReportsAndCombat(const Game& g) {
-  ASSERT_GE(g.ReportTab, 0);
-  ASSERT_LE(g.ReportTab, 3);
-  const int rows = g.ReportRows.empty() ? 0 : g.ReportRows[0] - 1;
-  if (!g.ReportRows.empty()) {
-    ASSERT_LE(rows, static_cast<int>(g.ReportRows.size()) - 1);
+  ASSERT_GE(g.Reports.ReportTab, 0);
+  ASSERT_LE(g.Reports.ReportTab, 3);
+  const int rows = g.Reports.ReportRows.empty() ? 0 : g.Reports.ReportRows[0] - 1;
+  if (!g.Reports.ReportRows.empty()) {
+    ASSERT_LE(rows, static_cast<int>(g.Reports.ReportRows.size()) - 1);
   }
   for (int i = 1; i <= rows; ++i) {
-    const int row = g.ReportRows[static_cast<std::size_t>(i)];
+    const int row = g.Reports.ReportRows[static_cast<std::size_t>(i)];
     ASSERT_GE(row, 1);
-    ASSERT_LE(row, g.ReportTab == 1 ? static_cast<int>(g.PlanetCount) : kMaxFleets);
+    ASSERT_LE(row, g.Reports.ReportTab == 1 ? static_cast<int>(g.PlanetCount) : kMaxFleets);
   }
   ASSERT_GE(g.Combat.ParticleCount, 0);
   ASSERT_LE(g.Combat.ParticleCount, kParticles);

@@ -57,8 +57,10 @@ TEST(SaveRoundTrip, TheFirstFormatWithTheScreensStateAtTheTopReadsBackAsItWas) {
   for (int frame = 0; frame < 40; ++frame) OnTick(*g);
   ASSERT_GT(g->Combat.ParticleCount, 1);
   nlohmann::json save = SaveToJson(*g);
-  for (auto& [name, value] : save.at("CombatScreen").items()) save[name] = value;
-  save.erase("CombatScreen");
+  for (const char* screen : {"CombatScreen", "ReportsScreen"}) {
+    for (auto& [name, value] : save.at(screen).items()) save[name] = value;
+    save.erase(screen);
+  }
   save["SaveFormat"] = 1;
   auto fresh = testing::FreshGameLike(*g);
   LoadFromJson(save, *fresh);

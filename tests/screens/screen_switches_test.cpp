@@ -100,10 +100,10 @@ TEST(ShowStarMap, LeavingTheShipsAtAPlanetSelectsThatPlanet) {
 TEST(ScreenSwitches, EachScreenPreparesItsListsAndLeavingEmptiesThem) {
   auto g = GameWithPlanets(450);
   ShowReportsScreen(*g);
-  EXPECT_EQ(g->ReportTab, 2);
-  EXPECT_EQ(g->ReportRows.size(), 451u);
+  EXPECT_EQ(g->Reports.ReportTab, 2);
+  EXPECT_EQ(g->Reports.ReportRows.size(), 451u);
   ShowCombatScreen(*g);
-  EXPECT_TRUE(g->ReportRows.empty());
+  EXPECT_TRUE(g->Reports.ReportRows.empty());
   EXPECT_EQ(g->Combat.Particles.size(), 101u);
   ShowResearchScreen(*g);
   EXPECT_EQ(g->Combat.Particles.size(), 1u);
