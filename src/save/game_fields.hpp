@@ -30,7 +30,7 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(ValidationMessages, kAny); ASTREL_MEMBER(HitList, kAny); ASTREL_MEMBER(ComponentSummary, kAny);
   ASTREL_MEMBER(ComponentSummaryNames, kAny); ASTREL_MEMBER(DigitWidths, kAny);
   ASTREL_MEMBER(WeaponOffsets, kAny); ASTREL_MEMBER(Ship1Offsets, kAny); ASTREL_MEMBER(ShipSelection, kAny);
-  ASTREL_MEMBER(ChoiceList, kAny); ASTREL_MEMBER(QueueInfo, kAny); ASTREL_MEMBER(Bubbles, kAny); ASTREL_MEMBER(SavedAllocation, kAny);
+  ASTREL_MEMBER(ChoiceList, kAny); ASTREL_MEMBER(QueueInfo, kAny); 
   ASTREL_MEMBER(SubTypeChoices, kAny);
   ASTREL_MEMBER(RaceRow, kAny); ASTREL_MEMBER(PlanetRow, kAny); ASTREL_MEMBER(PlanConRow, kAny);
   ASTREL_MEMBER(EnvironmentRow, kAny); ASTREL_MEMBER(BuildingRow, kAny); ASTREL_MEMBER(ComponentRow, kAny);
@@ -59,11 +59,12 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(DragLabel, kAny); ASTREL_MEMBER(HotDesignRace, kRace); ASTREL_MEMBER(HoverDesignKey, kAny);
   ASTREL_MEMBER(HoverComponent, kAny); ASTREL_MEMBER(DesignListScroll, kAny);
   ASTREL_MEMBER(DesignListMore, kAny); ASTREL_MEMBER(SummaryMore, kAny); ASTREL_MEMBER(MessageScroll, kAny);
-  ASTREL_MEMBER(DesignPicturePath, kAny); ASTREL_MEMBER(ResearchHover, kAny);
+  ASTREL_MEMBER(DesignPicturePath, kAny);
 #undef ASTREL_MEMBER
   // Each screen's own state, as an object of its own.
-  v("ReportsScreen", kAny, g.Reports...);
-  v("CombatScreen", kAny, g.Combat...);
+  v("ResearchScreen", kAny, g.ResearchScreen...);
+  v("ReportsScreen", kAny, g.ReportsScreen...);
+  v("CombatScreen", kAny, g.CombatScreen...);
   v("Random", kRandomState, g.Random.State...);
 }
 

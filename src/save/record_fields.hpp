@@ -12,6 +12,7 @@
 #include "state/capacities.hpp"
 #include "state/combat_screen_state.hpp"
 #include "state/reports_screen_state.hpp"
+#include "state/research_screen_state.hpp"
 #include "state/records.hpp"
 
 namespace astrel::save {
@@ -144,6 +145,11 @@ void Fields(V& v, R& r) {
 template <typename V, RecordOf<Offset> R>
 void Fields(V& v, R& r) {
   ASTREL_FIELD(XOffset, kAny); ASTREL_FIELD(YOffset, kAny);
+}
+
+template <typename V, RecordOf<ResearchScreenState> R>
+void Fields(V& v, R& r) {
+  ASTREL_FIELD(Bubbles, kAny); ASTREL_FIELD(SavedAllocation, kAny); ASTREL_FIELD(ResearchHover, kAny);
 }
 
 template <typename V, RecordOf<ReportsScreenState> R>

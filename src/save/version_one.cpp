@@ -6,6 +6,7 @@
 #include "save/record_fields.hpp"
 #include "state/combat_screen_state.hpp"
 #include "state/reports_screen_state.hpp"
+#include "state/research_screen_state.hpp"
 
 namespace astrel {
 namespace {
@@ -39,6 +40,7 @@ void Nest(nlohmann::json& save, const char* screen) {
 nlohmann::json NestVersionOneScreenFields(const nlohmann::json& save) {
   nlohmann::json nested = save;
   if (!nested.is_object()) return nested;
+  Nest<ResearchScreenState>(nested, "ResearchScreen");
   Nest<ReportsScreenState>(nested, "ReportsScreen");
   Nest<CombatScreenState>(nested, "CombatScreen");
   return nested;

@@ -13,6 +13,7 @@
 #include "state/capacities.hpp"
 #include "state/combat_screen_state.hpp"
 #include "state/reports_screen_state.hpp"
+#include "state/research_screen_state.hpp"
 #include "state/screen_hooks.hpp"
 #include "state/screen_ids.hpp"
 #include "state/host.hpp"
@@ -76,8 +77,6 @@ struct Game {
   std::vector<Integer> ShipSelection;  // 0..32 while the fleet screen is open
   std::vector<Integer> ChoiceList;     // planet screen list rows
   std::vector<Integer> QueueInfo;
-  std::vector<std::array<Integer, 5>> Bubbles;  // [slot 0..50][row 0..4]
-  std::vector<Integer> SavedAllocation;         // 0..5 while the research screen is open
   std::vector<Integer> SubTypeChoices;  // 0..10 while the design screen is open
 
   // ---- Current rows of the data tables ----------------------------------
@@ -143,13 +142,13 @@ struct Game {
   std::string DesignPicturePath;
 
   // ---- Research screen ----------------------------------------------------
-  Integer ResearchHover = 0;
+  ResearchScreenState ResearchScreen;
 
   // ---- Reports screen -----------------------------------------------------
-  ReportsScreenState Reports;
+  ReportsScreenState ReportsScreen;
 
   // ---- Combat screen ------------------------------------------------------
-  CombatScreenState Combat;
+  CombatScreenState CombatScreen;
 
   // ---- Data file bookkeeping ----------------------------------------------
   Integer PlanConCount = 0;  // rows of the initial-building table

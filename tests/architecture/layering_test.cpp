@@ -181,8 +181,9 @@ struct ScreenState {
   const char* Folder;  // under screens/
 };
 const ScreenState kScreenStates[] = {
-    {"CombatScreenState", "Combat", "combat"},
-    {"ReportsScreenState", "Reports", "reports"},
+    {"CombatScreenState", "CombatScreen", "combat"},
+    {"ReportsScreenState", "ReportsScreen", "reports"},
+    {"ResearchScreenState", "ResearchScreen", "research"},
 };
 
 std::vector<std::string> ScreenStatesNamedOutside(const fs::path& src) {
@@ -219,9 +220,9 @@ TEST(Layering, AnotherFoldersUseOfAScreensStateIsNamedWithItsFileAndLine) {
   const fs::path src = fs::path(::testing::TempDir()) / "astrel_screen_states" / "src";
   fs::create_directories(src / "screens" / "combat");
   fs::create_directories(src / "screens" / "planet");
-  std::ofstream(src / "screens" / "combat" / "own.cpp") << "void F(Game& g) { g.Combat.MoverX = 0; }\n";
-  std::ofstream(src / "screens" / "planet" / "planted.cpp") << "// g.Combat in a comment is no breach\n"
-                                                                "int F(const Game& g) { return g.Combat.ParticleCount; }\n";
+  std::ofstream(src / "screens" / "combat" / "own.cpp") << "void F(Game& g) { g.CombatScreen.MoverX = 0; }\n";
+  std::ofstream(src / "screens" / "planet" / "planted.cpp") << "// g.CombatScreen in a comment is no breach\n"
+                                                                "int F(const Game& g) { return g.CombatScreen.ParticleCount; }\n";
   EXPECT_EQ(ScreenStatesNamedOutside(src),
             (std::vector<std::string>{"screens/planet/planted.cpp:2: names CombatScreenState, the state of screens/combat"}));
   fs::remove_all(src.parent_path());

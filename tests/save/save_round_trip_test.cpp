@@ -55,9 +55,9 @@ TEST(SaveRoundTrip, TheFirstFormatWithTheScreensStateAtTheTopReadsBackAsItWas) {
   auto g = StartShippedGame();
   ShowCombatScreen(*g);
   for (int frame = 0; frame < 40; ++frame) OnTick(*g);
-  ASSERT_GT(g->Combat.ParticleCount, 1);
+  ASSERT_GT(g->CombatScreen.ParticleCount, 1);
   nlohmann::json save = SaveToJson(*g);
-  for (const char* screen : {"CombatScreen", "ReportsScreen"}) {
+  for (const char* screen : {"CombatScreen", "ReportsScreen", "ResearchScreen"}) {
     for (auto& [name, value] : save.at(screen).items()) save[name] = value;
     save.erase(screen);
   }

@@ -8,18 +8,18 @@
 namespace astrel {
 
 void MoveMover(Game& g) {
-  g.Combat.MoverDX = g.Combat.MoverSpeed * std::cos(g.Combat.MoverAngle);
-  g.Combat.MoverDY = g.Combat.MoverSpeed * std::sin(g.Combat.MoverAngle);
-  g.Combat.MoverX += g.Combat.MoverDX;
-  g.Combat.MoverY += g.Combat.MoverDY;
+  g.CombatScreen.MoverDX = g.CombatScreen.MoverSpeed * std::cos(g.CombatScreen.MoverAngle);
+  g.CombatScreen.MoverDY = g.CombatScreen.MoverSpeed * std::sin(g.CombatScreen.MoverAngle);
+  g.CombatScreen.MoverX += g.CombatScreen.MoverDX;
+  g.CombatScreen.MoverY += g.CombatScreen.MoverDY;
 }
 
 void SteerMover(Game& g, double targetX, double targetY) {
-  const double side = (g.Combat.MoverY - targetY) * g.Combat.MoverDX + (targetX - g.Combat.MoverX) * g.Combat.MoverDY;
-  if (side > 0) g.Combat.MoverAngle -= g.Combat.TurnRate;
-  if (side < 0) g.Combat.MoverAngle += g.Combat.TurnRate;
-  if (g.Combat.MoverAngle > combat::kFullTurn) g.Combat.MoverAngle -= combat::kFullTurn;
-  if (g.Combat.MoverAngle < 0) g.Combat.MoverAngle += combat::kFullTurn;
+  const double side = (g.CombatScreen.MoverY - targetY) * g.CombatScreen.MoverDX + (targetX - g.CombatScreen.MoverX) * g.CombatScreen.MoverDY;
+  if (side > 0) g.CombatScreen.MoverAngle -= g.CombatScreen.TurnRate;
+  if (side < 0) g.CombatScreen.MoverAngle += g.CombatScreen.TurnRate;
+  if (g.CombatScreen.MoverAngle > combat::kFullTurn) g.CombatScreen.MoverAngle -= combat::kFullTurn;
+  if (g.CombatScreen.MoverAngle < 0) g.CombatScreen.MoverAngle += combat::kFullTurn;
 }
 
 }  // namespace astrel

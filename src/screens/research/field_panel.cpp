@@ -69,9 +69,9 @@ void FollowDraggedHandle(Game& g, int k, const FieldPanel& panel, bool locked) {
 }
 
 void NoteHover(Game& g, int k, const FieldPanel& panel) {
-  if (PointerOn(g, kLockBoxHit.Moved(panel.X, panel.Y))) g.ResearchHover = research_hover::LockBox(k);
+  if (PointerOn(g, kLockBoxHit.Moved(panel.X, panel.Y))) g.ResearchScreen.ResearchHover = research_hover::LockBox(k);
   if (PointerOn(g, HandleHover(g.Races[kPlayerRace].ResearchAllocation[k]).Moved(panel.X, panel.Y))) {
-    g.ResearchHover = research_hover::Handle(k);
+    g.ResearchScreen.ResearchHover = research_hover::Handle(k);
   }
 }
 
@@ -91,7 +91,7 @@ void DrawFieldPanel(Game& g, int k) {
 
   const int percent = ResearchProgressPercent(player, k);
   DrawResearchTube(g, k, percent);
-  if (PointerOn(g, TubeHover(k).Moved(panel.X, panel.Y))) g.ResearchHover = research_hover::Tube(k);
+  if (PointerOn(g, TubeHover(k).Moved(panel.X, panel.Y))) g.ResearchScreen.ResearchHover = research_hover::Tube(k);
 }
 
 }  // namespace astrel

@@ -77,7 +77,7 @@ void ExplainHandle(Game& g, int k) {
 void DrawResearchExplanation(Game& g) {
   SetForeColor(g.Screen, 15);
   SetBold(g.Screen, false);
-  const research_hover::Target target = research_hover::Decode(g.ResearchHover);
+  const research_hover::Target target = research_hover::Decode(g.ResearchScreen.ResearchHover);
   switch (target.What) {
     case research_hover::Kind::Project: ExplainProject(g, target.Index); break;
     case research_hover::Kind::Tube: ExplainTube(g, target.Index); break;

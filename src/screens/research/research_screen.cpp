@@ -21,21 +21,21 @@ void EnterResearchScreen(Game& g) {
   LoadBackground(g, g.Screen, "TestTube.bmp");
   EnterScreen(g, kResearchScreen);
   CloseWindow(g);
-  g.Bubbles.assign(kBubbleSlots + 1, std::array<Integer, 5>{});
-  g.SavedAllocation.assign(kResearchFields + 1, 0);
-  g.SavedAllocation[0] = BoolToInteger(true);  // no slider handle is held
+  g.ResearchScreen.Bubbles.assign(kBubbleSlots + 1, std::array<Integer, 5>{});
+  g.ResearchScreen.SavedAllocation.assign(kResearchFields + 1, 0);
+  g.ResearchScreen.SavedAllocation[0] = BoolToInteger(true);  // no slider handle is held
 }
 
 void LeaveResearchScreen(Game& g) {
-  g.Bubbles.clear();
-  g.SavedAllocation.clear();
+  g.ResearchScreen.Bubbles.clear();
+  g.ResearchScreen.SavedAllocation.clear();
 }
 
 void DrawResearchScreen(Game& g) {
   DrawProjectLists(g);
   for (int k = 1; k <= kResearchFields; ++k) DrawFieldPanel(g, k);
   DrawResearchExplanation(g);
-  g.ResearchHover = 0;
+  g.ResearchScreen.ResearchHover = 0;
 }
 
 void PressOnResearchScreen(Game& g, int id) {

@@ -19,19 +19,19 @@ bool IsField(int k) { return k >= 1 && k <= kResearchFields; }
 
 void RestoreAllocations(Game& g) {
   for (int k = 1; k <= kResearchFields; ++k) {
-    g.Races[kPlayerRace].ResearchAllocation[k] = g.SavedAllocation[static_cast<std::size_t>(k)];
+    g.Races[kPlayerRace].ResearchAllocation[k] = g.ResearchScreen.SavedAllocation[static_cast<std::size_t>(k)];
   }
 }
 
 }  // namespace
 
 bool SliderHeld(const Game& g) {
-  return g.PressedArea == kHotResearchSlider && g.SavedAllocation.size() >= kSavedSize &&
-         g.SavedAllocation[0] == 0;
+  return g.PressedArea == kHotResearchSlider && g.ResearchScreen.SavedAllocation.size() >= kSavedSize &&
+         g.ResearchScreen.SavedAllocation[0] == 0;
 }
 
 void HoldSlider(Game& g) {
-  std::vector<Integer>& saved = g.SavedAllocation;
+  std::vector<Integer>& saved = g.ResearchScreen.SavedAllocation;
   // A second press while a handle is held keeps what the first one kept.
   if (saved.size() < kSavedSize || saved[0] != BoolToInteger(true)) return;
   for (int k = 1; k <= kResearchFields; ++k) {
@@ -55,7 +55,7 @@ void DragSlider(Game& g) {
 }
 
 void ReleaseSlider(Game& g) {
-  if (g.SavedAllocation.size() >= kSavedSize) g.SavedAllocation[0] = BoolToInteger(true);
+  if (g.ResearchScreen.SavedAllocation.size() >= kSavedSize) g.ResearchScreen.SavedAllocation[0] = BoolToInteger(true);
 }
 
 }  // namespace astrel

@@ -34,10 +34,10 @@ void DrawLiquid(Game& g, int bx, int by, int height) {
 // every so many ticks and bursts at the surface; a free slot fills at once
 // with a new bubble near the foot.
 void DrawBubbles(Game& g, int k, int bx, int by, int percent) {
-  if (g.Bubbles.size() <= static_cast<std::size_t>(kBubbleSlots)) return;
+  if (g.ResearchScreen.Bubbles.size() <= static_cast<std::size_t>(kBubbleSlots)) return;
   const double surface = by - kLiquidPerPercent * percent;
   for (int i = 1; i <= kBubbleSlots; ++i) {
-    std::array<Integer, 5>& slot = g.Bubbles[static_cast<std::size_t>(i)];
+    std::array<Integer, 5>& slot = g.ResearchScreen.Bubbles[static_cast<std::size_t>(i)];
     if (slot[kBubbleField] == k) {
       BlitMasked(g.Screen, slot[kBubbleX], slot[kBubbleY], kBubbleSize, kBubbleSize, g.Icon16, kBubbleColumn,
                  kBubbleMaskRow, kBubbleColumn, 0);

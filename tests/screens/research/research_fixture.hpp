@@ -20,9 +20,9 @@ inline int OriginY(int k) { return research_layout::kPanels[k].Y; }
 // bubbles; every field at level 1 with 20 % and no stock.
 inline void OpenResearchScreen(Game& g) {
   g.CurrentScreen = kResearchScreen;
-  g.Bubbles.assign(kBubbleSlots + 1, std::array<Integer, 5>{});
-  g.SavedAllocation.assign(kResearchFields + 1, 0);
-  g.SavedAllocation[0] = BoolToInteger(true);
+  g.ResearchScreen.Bubbles.assign(kBubbleSlots + 1, std::array<Integer, 5>{});
+  g.ResearchScreen.SavedAllocation.assign(kResearchFields + 1, 0);
+  g.ResearchScreen.SavedAllocation[0] = BoolToInteger(true);
   for (int k = 1; k <= kResearchFields; ++k) {
     g.Races[1].TechLevel[k] = 1;
     g.Races[1].ResearchAllocation[k] = 20;
