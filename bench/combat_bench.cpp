@@ -15,7 +15,7 @@ namespace {
 using astrel::Game;
 
 void FillList(Game& g) {
-  g.ParticleCount = 0;
+  g.CombatScreen.ParticleCount = 0;
   for (int i = 0; i < astrel::kParticles; ++i) astrel::AddParticle(g, 5 + (i * 37) % 620, 5 + (i * 53) % 360);
 }
 

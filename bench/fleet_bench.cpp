@@ -46,8 +46,8 @@ void BM_FleetScreenPlanetWithYard(benchmark::State& state) {
     astrel::ShowFleetScreen(g);
     g.ShipRow = 1;  // the yard
     // Its queue as full as it takes, then ships lying at the planet.
-    astrel::AddBuildOrder(g, kNewTerra, 1);
-    astrel::AddBuildOrder(g, kNewTerra, 1);
+    astrel::AddBuildOrder(g, kNewTerra, g.ShipRow, 1);
+    astrel::AddBuildOrder(g, kNewTerra, g.ShipRow, 1);
     for (int s = 100; s < 160; ++s) CopyScout(g, s, 0, kNewTerra);
     g.MouseX = 600;
     g.MouseY = 390;

@@ -7,7 +7,7 @@
 
 #include "canvas_ratio.hpp"
 #include "replay/replay.hpp"
-#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_choices.hpp"
 #include "screens/screen.hpp"
 #include "shell/game_loop.hpp"
 #include "state/game.hpp"
@@ -25,13 +25,9 @@ void FillTheGrid(Game& g) {
   for (int row = 1; row <= 11; ++row)
     for (int col = 1; col <= 11; ++col) {
       if (g.Planets[1].BuildingGrid[col][row] != 0) continue;
-      g.SelectedCell = static_cast<Integer>(col + 11 * (row - 1));
-      g.ChoiceList.assign({1, kGarrison});
-      g.ListChoice = 1;
-      astrel::PlaceOrder(g);
+      astrel::PlaceOrder(g, 1, col + 11 * (row - 1), kGarrison);
     }
   g.SelectedCell = 0;
-  g.OpenWindow = 0;
 }
 
 // All the markers there can be, spread around the loop.

@@ -32,8 +32,8 @@ void TimeFrames(benchmark::State& state, Setup&& setup) {
 void BM_ReportsPlanetTabAllSurveyed(benchmark::State& state) {
   TimeFrames(state, [](Game& g) {
     for (int p = 1; p <= g.PlanetCount; ++p) astrel::SurveyPlanet(g, p, 1);
-    g.ReportTab = 1;
-    g.ReportRows[0] = 0;
+    g.ReportsScreen.ReportTab = 1;
+    g.ReportsScreen.ReportRows[0] = 0;
   });
 }
 

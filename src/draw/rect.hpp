@@ -18,7 +18,10 @@ struct Rect {
   constexpr int Right() const { return X + W - 1; }   // last column
   constexpr int Bottom() const { return Y + H - 1; }  // last row
   // Inclusive of every pixel of the rectangle.
-  constexpr bool Contains(long x, long y) const { return X <= x && x <= Right() && Y <= y && y <= Bottom(); }
+  constexpr bool Contains(long x, long y) const { return HoldsX(x) && HoldsY(y); }
+  // Within the rectangle's columns, or its rows, wherever the other lies.
+  constexpr bool HoldsX(long x) const { return X <= x && x <= Right(); }
+  constexpr bool HoldsY(long y) const { return Y <= y && y <= Bottom(); }
   // The rectangle with its edges moved in (left, top, right, bottom pixels).
   constexpr Rect Inset(int left, int top, int right, int bottom) const {
     return {X + left, Y + top, W - left - right, H - top - bottom};

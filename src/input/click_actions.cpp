@@ -5,6 +5,7 @@
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "turn/end_of_turn.hpp"
+#include "windows/message_window.hpp"
 #include "windows/window_table.hpp"
 
 namespace astrel {
@@ -24,7 +25,7 @@ bool RunMenuAction(Game& g, int id) {
     case kHotEndOfTurn:
       // No window survives into the new turn.
       CloseWindow(g);
-      EndOfTurn(g);
+      ShowOutcome(g, EndOfTurn(g));
       return true;
     default: return false;
   }

@@ -9,7 +9,6 @@
 #include "rules/planet_access.hpp"
 #include "state/game.hpp"
 #include "state/race_index.hpp"
-#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {
@@ -53,33 +52,35 @@ void StandOnCell(Game& g, int p, int b, int x, int y) {
 
 }  // namespace
 
-void ColonisePlanet(Game& g, int r) {
-  if (!IsRace(r)) return;
-  if (g.ColonyShip == 0 && g.ColonyPlanet == 0) return;
+ColonyOrder CompleteColonyOrder(const Game& g, int r, int ship, int planet) {
+  ColonyOrder order{ship, planet};
+  if (!IsRace(r)) return order;
+  if (ship == 0 && planet == 0) return order;
 
-  if (g.ColonyPlanet == 0) {
-    if (!IsShipSlot(g.ColonyShip)) return;
-    g.ColonyPlanet = static_cast<Integer>(PlanetOfShip(g, g.ColonyShip));
-    if (g.ColonyPlanet == 0) return;
+  if (order.Planet == 0) {
+    if (!IsShipSlot(order.Ship)) return order;
+    order.Planet = PlanetOfShip(g, order.Ship);
+    if (order.Planet == 0) return order;
   }
-  if (g.ColonyShip == 0) {
+  if (order.Ship == 0) {
     for (int i = 1; i <= kMaxShips; ++i) {
-      const Ship& ship = g.Ships[i];
-      if (ship.Owner == r && ship.InUse && ship.CanColonise && IsAt(g, i, g.ColonyPlanet)) {
-        g.ColonyShip = static_cast<Integer>(i);
+      const Ship& candidate = g.Ships[i];
+      if (candidate.Owner == r && candidate.InUse && candidate.CanColonise && IsAt(g, i, order.Planet)) {
+        order.Ship = i;
         break;
       }
     }
-    if (g.ColonyShip == 0) return;
   }
+  return order;
+}
 
-  const int s = g.ColonyShip;
-  const int p = g.ColonyPlanet;
+Outcome ColonisePlanet(Game& g, int r, int s, int p) {
+  if (!IsRace(r) || s == 0 || p == 0) return {};
   // Only a ship still in service can found a colony, and only on a planet
   // nobody holds.
-  if (!IsShipSlot(s) || !g.Ships[s].InUse || !IsMapPlanet(g, p) || g.Planets[p].Owner[0] != 0) return;
+  if (!IsShipSlot(s) || !g.Ships[s].InUse || !IsMapPlanet(g, p) || g.Planets[p].Owner[0] != 0) return {};
   const int design = g.Ships[s].Design;
-  if (design < 0 || design > kDesignSlots) return;
+  if (design < 0 || design > kDesignSlots) return {};
   const ShipDesign& d = g.ShipDesigns[r][design];
   const int cells = std::clamp<int>(d.Slots[kColonyRow], 0, std::min(kSlotCells, kBuildOrderCells));
 
@@ -89,8 +90,7 @@ void ColonisePlanet(Game& g, int r) {
     if (d.SlotComponents[kColonyRow][n - 1] > 0) ++modules;
   }
   if (modules > FreeBuildingSlots(g)) {
-    ShowMessage(g, "The empire cannot run any more buildings.", "The colony could not be founded.");
-    return;
+    return Outcome::Refused("The empire cannot run any more buildings.", "The colony could not be founded.");
   }
 
   Long population = 0;
@@ -127,6 +127,7 @@ void ColonisePlanet(Game& g, int r) {
   for (int i = 1; i <= kMaxShips; ++i) {
     if (g.Ships[i].InUse && g.Ships[i].CanColonise && IsAt(g, i, p)) g.Ships[i].CanColonise = false;
   }
+  return {};
 }
 
 }  // namespace astrel

@@ -5,6 +5,7 @@
 
 #include "data/loaders.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel::design_detail {
 
@@ -13,10 +14,10 @@ inline ShipDesign* DesignAt(Game& g, int race, int slot) {
   return &g.ShipDesigns[race][slot];
 }
 
-// The player's design on the design screen.
-inline ShipDesign* SelectedPlayerDesign(Game& g) {
-  if (g.SelectedDesign < 1 || g.SelectedDesign > kDesignSlots) return nullptr;
-  return &g.ShipDesigns[1][g.SelectedDesign];
+// The player's design in slot 1..kDesignSlots.
+inline ShipDesign* PlayerDesign(Game& g, int slot) {
+  if (slot < 1 || slot > kDesignSlots) return nullptr;
+  return &g.ShipDesigns[kPlayerRace][slot];
 }
 
 // Cells of a row that count, 0..20.

@@ -3,7 +3,7 @@
 #include "basic/str.hpp"
 #include "rules/design_cells.hpp"
 #include "rules/designs.hpp"
-#include "state/window_state.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -45,61 +45,46 @@ void SwapDesignSlots(Game& g, int race, int a, int b) {
 
 }  // namespace
 
-void DropComponent(Game& g, int target, int row) {
-  ShipDesign* design = SelectedPlayerDesign(g);
-  if (design == nullptr) {
-    g.DraggedComponent = 0;
-    return;
-  }
+Outcome DropComponent(Game& g, int slot, int component, DropTarget target, int row) {
+  ShipDesign* design = PlayerDesign(g, slot);
+  if (design == nullptr) return {};
   ShipDesign& d = *design;
-  if (!d.Prototype) {
-    ShowMessage(g, "This design is in production and can not", "be changed");
-    return;
-  }
-  if (target == kDropSlotRow) {
-    if (LoadKnownComponent(g, g.DraggedComponent)) {
-      if (!SlotRowAccepts(g, row)) {
-        ShowMessage(g, "This component type is not allowed", "in this type of slot.");
-        return;
-      }
+  if (!d.Prototype) return Outcome::Refused("This design is in production and can not", "be changed");
+  if (target == DropTarget::SlotRow) {
+    if (LoadKnownComponent(g, component)) {
+      if (!SlotRowAccepts(g, row)) return Outcome::Refused("This component type is not allowed", "in this type of slot.");
       int free = -1;
       for (int j = 0; j < CountedCells(d, row) && free < 0; ++j) {
         if (d.SlotComponents[row][j] == 0) free = j;
       }
-      if (free < 0) {
-        ShowMessage(g, "There is no more space in this slot", "");
-        return;
-      }
-      d.SlotComponents[row][free] = g.DraggedComponent;
-      RefreshDesignFigures(g, 1, g.SelectedDesign);
+      if (free < 0) return Outcome::Refused("There is no more space in this slot", "");
+      d.SlotComponents[row][free] = static_cast<Integer>(component);
+      RefreshDesignFigures(g, kPlayerRace, slot);
     }
-  } else if (target == kDropMaterialBox) {
-    if (LoadKnownComponent(g, g.DraggedComponent)) {
-      if (g.ComponentRow.Type != kTypeMaterial) {
-        ShowMessage(g, "Only Materials can be used in the", "material box");
-        return;
-      }
-      d.Material = g.DraggedComponent;
-      RefreshDesignFigures(g, 1, g.SelectedDesign);
+  } else if (target == DropTarget::MaterialBox) {
+    if (LoadKnownComponent(g, component)) {
+      if (g.ComponentRow.Type != kTypeMaterial) return Outcome::Refused("Only Materials can be used in the", "material box");
+      d.Material = static_cast<Integer>(component);
+      RefreshDesignFigures(g, kPlayerRace, slot);
     }
   }
-  g.DraggedComponent = 0;
+  return {};
 }
 
-void PickUpComponent(Game& g, int row) {
-  ShipDesign* design = SelectedPlayerDesign(g);
+void PickUpComponent(Game& g, int slot, int component, int row) {
+  ShipDesign* design = PlayerDesign(g, slot);
   if (design == nullptr || row < 1 || row > kSlotRows) return;
   ShipDesign& d = *design;
   if (d.Slots[row] >= 1) {
     for (int j = 0; j < kSlotCells; ++j) {
-      if (d.SlotComponents[row][j] == g.DraggedComponent) {
+      if (d.SlotComponents[row][j] == component) {
         d.SlotComponents[row][j] = 0;
         break;
       }
     }
   }
-  PackSlotRows(g, g.SelectedDesign, row);
-  RefreshDesignFigures(g, 1, g.SelectedDesign);
+  PackSlotRows(g, slot, row);
+  RefreshDesignFigures(g, kPlayerRace, slot);
 }
 
 void PackSlotRows(Game& g, int slot, int row) {
@@ -119,8 +104,8 @@ void PackSlotRows(Game& g, int slot, int row) {
 
 void PackAllDesigns(Game& g) { PackSlotRows(g, 0, 0); }
 
-int CreateDesign(Game& g, bool copy, int source) {
-  auto& designs = g.ShipDesigns[1];
+CreatedDesign CreateDesign(Game& g, bool copy, int source) {
+  auto& designs = g.ShipDesigns[kPlayerRace];
   if (source < 0 || source > kDesignSlots) source = 0;
   int target = 0;
   for (int s = 1; s <= kDesignSlots; ++s) {
@@ -128,10 +113,7 @@ int CreateDesign(Game& g, bool copy, int source) {
     if (target == 0 && !designs[s].Active) target = s;
   }
   if (target == 0) {
-    // Keep the current design selected: the callers select HotDesign next.
-    g.HotDesign = g.SelectedDesign;
-    ShowMessage(g, "All design slots are in use. Delete a", "design to make room for a new one.");
-    return 0;
+    return {0, Outcome::Refused("All design slots are in use. Delete a", "design to make room for a new one.")};
   }
   ShipDesign& d = designs[target];
   d = designs[source];
@@ -143,18 +125,17 @@ int CreateDesign(Game& g, bool copy, int source) {
   if (!copy) {
     for (int k = 1; k <= kSlotRows; ++k) d.SlotComponents[k].fill(0);
   }
-  g.HotDesign = static_cast<Integer>(target);
-  return target;
+  return {target, {}};
 }
 
-void SetDesignSize(Game& g, int size) {
-  ShipDesign* design = SelectedPlayerDesign(g);
+void SetDesignSize(Game& g, int slot, int size) {
+  ShipDesign* design = PlayerDesign(g, slot);
   if (design != nullptr && size >= 0 && size <= kShipSizeCount && design->Size != size) {
     ShipDesign& d = *design;
     d.Size = static_cast<Integer>(size);
     d.BackGround = RTrim(g.ShipSizes[size].Background.Stored());
     for (int t = 1; t <= kShipSizeCount; ++t) {
-      const ShipDesign& hull = g.ShipTemplates[1][t];
+      const ShipDesign& hull = g.ShipTemplates[kPlayerRace][t];
       if (hull.Size != size) continue;
       for (int k = 1; k <= kSlotRows; ++k) {
         d.Slots[k] = hull.Slots[k];
@@ -168,18 +149,16 @@ void SetDesignSize(Game& g, int size) {
       break;
     }
   }
-  RefreshDesignFigures(g, 1, g.SelectedDesign);
+  RefreshDesignFigures(g, kPlayerRace, slot);
 }
 
-void MakeDesignObsolete(Game& g) {
-  if (ShipDesign* d = SelectedPlayerDesign(g)) d->Obsolete = true;
+void MakeDesignObsolete(Game& g, int slot) {
+  if (ShipDesign* d = PlayerDesign(g, slot)) d->Obsolete = true;
 }
 
-void DeleteDesign(Game& g) {
-  if (ShipDesign* d = SelectedPlayerDesign(g)) d->Active = false;
+void DeleteDesign(Game& g, int slot) {
+  if (ShipDesign* d = PlayerDesign(g, slot)) d->Active = false;
   CompactDesignList(g);
-  g.SelectedDesign = 1;
-  g.HotDesign = 1;
 }
 
 void CompactDesignList(Game& g) {

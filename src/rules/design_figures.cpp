@@ -5,6 +5,7 @@
 #include "basic/str.hpp"
 #include "rules/design_cells.hpp"
 #include "rules/designs.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -20,7 +21,6 @@ inline constexpr int kArmourRow = 8;
 inline constexpr int kSystemsRow = 4;
 inline constexpr int kColonyRow = 5;
 inline constexpr int kEngineRow = 1;
-inline constexpr int kEnemyDesignsTab = 2;
 
 // What the figures need of one filled cell, read from the data set once.
 struct CellPart {
@@ -86,20 +86,20 @@ void ComputeDesignFigures(Game& g, int race, int slot) {
   ShipDesign& d = *design;
   const Race& owner = g.Races[race];
 
+  const DesignSight sight = g.Hooks.DesignOnShow != nullptr ? g.Hooks.DesignOnShow(g) : DesignSight{};
   // An enemy hull seen on the design screen has no design of ours behind it:
   // only the hull's own figures are known.
-  const bool enemyHull = g.HotDesign < 0 && g.HotDesignRace > 1 && race == g.HotDesignRace &&
-                         slot == -g.HotDesign && -g.HotDesign <= kShipSizeCount;
+  const bool enemyHull = sight.Slot < 0 && sight.Race > 1 && race == sight.Race && slot == -sight.Slot &&
+                         -sight.Slot <= kShipSizeCount;
   // The player learns no more of an enemy design than its hull gives away, but
   // only on the enemy-designs tab and only for the row pointed at there: the
   // turn, run from any screen in any mode, works out every ship in full.
-  const bool enemyOnShow = g.CurrentScreen == kDesignScreen && g.ScreenMode == kEnemyDesignsTab && race != 1 &&
-                           race == g.HotDesignRace && slot == std::abs(static_cast<int>(g.HotDesign));
+  const bool enemyOnShow = sight.EnemyTab && race != kPlayerRace && race == sight.Race && slot == std::abs(sight.Slot);
   int size = 0, hullType = 0, hitPercent = 0;
   Integer combat = 0, materialDefence = 0;
   if (enemyHull) {
-    const ShipDesign& hull = g.ShipTemplates[race][-g.HotDesign];
-    s.FiguresKey = WrapInteger(-12 * race + 12 + g.HotDesign);
+    const ShipDesign& hull = g.ShipTemplates[race][-sight.Slot];
+    s.FiguresKey = WrapInteger(-12 * race + 12 + sight.Slot);
     s.Name = owner.Name.Trimmed() + " " + hull.Name.Trimmed();
     size = hull.Size;
     hullType = hull.Type;
@@ -209,22 +209,23 @@ void RefreshDesignFigures(Game& g, int race, int slot) {
 }
 
 int BuildComponentSummary(Game& g, int race, int ship) {
+  if (ship > 0 && ship <= kMaxShips) return BuildDesignSummary(g, race, g.Ships[ship].Design);
+  ClearComponentSummary(g);
+  return race;
+}
+
+void ClearComponentSummary(Game& g) {
   auto& summary = g.ComponentSummary;
   for (int e = 1; e <= kSummaryEntries; ++e) {
     summary[e] = {};
     g.ComponentSummaryNames[e].clear();
   }
   summary[0][2] = 0;
+}
 
-  int slot = 0;
-  if (ship == -1) {
-    slot = g.HotDesign > 0 ? g.HotDesign : std::abs(static_cast<int>(g.SelectedDesign));
-    race = g.HotDesignRace > 0 ? g.HotDesignRace : g.DesignRace;
-  } else if (ship > 0 && ship <= kMaxShips) {
-    slot = g.Ships[ship].Design;
-  } else {
-    return race;
-  }
+int BuildDesignSummary(Game& g, int race, int slot) {
+  ClearComponentSummary(g);
+  auto& summary = g.ComponentSummary;
   const ShipDesign* design = DesignAt(g, race, slot);
   if (design == nullptr) return race;
 

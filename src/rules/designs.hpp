@@ -3,13 +3,14 @@
 // and what they accept, and the player's edits with their refusals.
 #include <string>
 
+#include "rules/outcome.hpp"
+
 namespace astrel {
 
 struct Game;
 
-// Hot-area ids a dragged component can be dropped on.
-inline constexpr int kDropSlotRow = 50;
-inline constexpr int kDropMaterialBox = 51;
+// Where a dragged component is let go on a design.
+enum class DropTarget { Elsewhere, SlotRow, MaterialBox };
 
 // ---- Figures (design_figures.cpp) ---------------------------------------
 // Figures of race's design in slot into ship slot 0, with the design's
@@ -17,9 +18,12 @@ inline constexpr int kDropMaterialBox = 51;
 void ComputeDesignFigures(Game& g, int race, int slot);
 // Forces the figures to be worked out afresh.
 void RefreshDesignFigures(Game& g, int race, int slot);
-// Component list of a design: ship -1 the design on show, 0 clears the list,
-// > 0 that ship's design. Returns the race whose design was listed.
+// Component list of ship's design (ship > 0, owned by race); any other ship
+// number clears the list. Returns the race whose design was listed.
 int BuildComponentSummary(Game& g, int race, int ship);
+// Component list of race's design in slot; returns race.
+int BuildDesignSummary(Game& g, int race, int slot);
+void ClearComponentSummary(Game& g);
 
 // ---- Slot rows and component kinds (design_slots.cpp) -------------------
 // These describe the component in ComponentRow.
@@ -29,18 +33,28 @@ bool SlotRowAccepts(Game& g, int row);
 bool ComponentInSubType(Game& g, int subType);
 
 // ---- Edits of the player's designs (design_edits.cpp) -------------------
-void DropComponent(Game& g, int target, int row);
-void PickUpComponent(Game& g, int row);
+// The player's design in slot takes the component into a slot row or as its
+// material; refused with the reason when the design or the place cannot
+// take it.
+Outcome DropComponent(Game& g, int slot, int component, DropTarget target, int row);
+// The component leaves slot row `row` of the player's design in slot.
+void PickUpComponent(Game& g, int slot, int component, int row);
 // Closes gaps in slot rows; slot or row 0 means every design of every race.
 void PackSlotRows(Game& g, int slot, int row);
 // The end-of-turn tidy-up: every design of every race, every row.
 void PackAllDesigns(Game& g);
-// New design from source (copy keeps the components). Returns the new slot,
-// or 0 when every slot is in use (the player is told).
-int CreateDesign(Game& g, bool copy, int source);
-void SetDesignSize(Game& g, int size);
-void MakeDesignObsolete(Game& g);
-void DeleteDesign(Game& g);
+// New design of the player's from source (copy keeps the components): its
+// slot, or 0 and the refusal when every slot is in use.
+struct CreatedDesign {
+  int Slot = 0;
+  Outcome Result;
+};
+CreatedDesign CreateDesign(Game& g, bool copy, int source);
+// Edits of the player's design in slot.
+void SetDesignSize(Game& g, int slot, int size);
+void MakeDesignObsolete(Game& g, int slot);
+// The design goes and the list closes up behind it.
+void DeleteDesign(Game& g, int slot);
 void CompactDesignList(Game& g);
 
 }  // namespace astrel

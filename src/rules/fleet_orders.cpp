@@ -14,49 +14,29 @@
 #include "rules/fleet_access.hpp"
 #include "rules/planet_access.hpp"
 #include "state/game.hpp"
-#include "state/window_state.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
-namespace {
 
-// The ships under the dragged rows, all found before any of them moves.
-std::vector<int> DraggedShips(Game& g, int& first) {
-  std::vector<int> ships;
-  first = ShipOfRow(g, g.DragRow);
-  if (first > 0) ships.push_back(first);
-  for (const Integer row : g.ShipSelection) {
-    if (row == 0) continue;
-    const int s = ShipOfRow(g, row);
-    if (s > 0) ships.push_back(s);
-  }
-  return ships;
-}
-
-void ClearUsedSelection(Game& g) {
-  for (Integer& row : g.ShipSelection) row = 0;
-}
-
-}  // namespace
-
-void SendFleetOrder(Game& g, int f, int p) {
+void SendFleetOrder(Game& g, int f, int p, bool mayDepart) {
   if (!IsFleetSlot(f) || !IsMapPlanet(g, p)) return;
   Fleet& fleet = g.Fleets[f];
-  if (g.OpenWindow < 1 && fleet.Status == 0 && p != fleet.Position) {
+  if (mayDepart && fleet.Status == 0 && p != fleet.Position) {
     if (FlightDistance(g, fleet, p) <= fleet.MaxDist) {
       fleet.Status = 1;
       fleet.Destination = static_cast<Integer>(p);
     }
   }
-  // Clicking the planet a fleet is about to leave keeps it there, even
-  // while a window is open.
+  // Choosing the planet a fleet is about to leave keeps it there, even
+  // while it may not depart.
   if (fleet.Status == 1 && p == fleet.Position) {
     fleet.Status = 0;
     fleet.Destination = 0;
   }
 }
 
-void NewFleet(Game& g, int o, int p) {
-  if (!IsMapPlanet(g, p)) return;
+Outcome NewFleet(Game& g, int o, int p) {
+  if (!IsMapPlanet(g, p)) return {};
   for (int f = 1; f <= kMaxFleets; ++f) {
     Fleet& fleet = g.Fleets[f];
     if (fleet.InUse) continue;
@@ -70,62 +50,23 @@ void NewFleet(Game& g, int o, int p) {
     fleet.Name = "New Fleet";
     fleet.Formation = 0;
     fleet.Engagement = 0;
-    return;
+    return {};
   }
-  ShowMessage(g, "No More Fleets Available", "");
+  return Outcome::Refused("No More Fleets Available", "");
 }
 
-int ShipOfRow(Game& g, int r) {
-  if (r < 1) return 0;
-  if (g.MapFleet > 0) {
-    const int f = g.MapFleet;
-    int k = 0;
-    for (int s = 1; s <= kMaxShips; ++s) {
-      if (g.Ships[s].InUse && g.Ships[s].Fleet == f && ++k == r) return s;
-    }
-    return 0;
-  }
-  const int p = -g.MapFleet;
-  if (!IsMapPlanet(g, p)) return 0;
-  // The rows of the planet list: each yard, each orbital building, then the
-  // loose ships the player has seen this turn.
-  int row = 0;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
-    if (g.PlanetBuildings[b].PlanetId == p && IsShipyard(g, b)) ++row;
-  }
-  for (int b = 1; b <= kMaxBuildingSlots; ++b) {
-    if (g.PlanetBuildings[b].PlanetId == p && IsOrbitalBuilding(g, b)) ++row;
-  }
-  if (r <= row) return 0;
-  for (int s = 1; s <= kMaxShips; ++s) {
-    const Ship& ship = g.Ships[s];
-    if (ship.InUse && ship.Fleet == 0 && ship.Planet == p && ship.SeenTurn[1] > 0 && ++row == r) return s;
-  }
-  return 0;
-}
-
-void MoveShipsToPlanet(Game& g, int q) {
+void MoveShipsToPlanet(Game& g, const std::vector<int>& ships, int q) {
   if (!IsMapPlanet(g, q)) return;
-  int first = 0;
-  const std::vector<int> ships = DraggedShips(g, first);
   for (const int s : ships) {
     const int old = g.Ships[s].Fleet;
     g.Ships[s].Fleet = 0;
     g.Ships[s].Planet = static_cast<Integer>(q);
     UpdateFleetFigures(g, old);
   }
-  if (first > 0 && g.Ships[first].CanColonise) {
-    g.ColonyPlanet = static_cast<Integer>(q);
-    g.ColonyShip = static_cast<Integer>(first);
-    g.OpenWindow = kWindowColonise;
-  }
-  ClearUsedSelection(g);
 }
 
-void MoveShipsToFleet(Game& g, int fleet) {
+void MoveShipsToFleet(Game& g, const std::vector<int>& ships, int fleet) {
   if (!IsFleetSlot(fleet) || !g.Fleets[fleet].InUse) return;
-  int first = 0;
-  const std::vector<int> ships = DraggedShips(g, first);
   for (const int s : ships) {
     const int old = g.Ships[s].Fleet;
     g.Ships[s].Fleet = static_cast<Integer>(fleet);
@@ -133,14 +74,13 @@ void MoveShipsToFleet(Game& g, int fleet) {
     UpdateFleetFigures(g, old);
     UpdateFleetFigures(g, fleet);
   }
-  ClearUsedSelection(g);
 }
 
-void AddBuildOrder(Game& g, int p, int d) {
+void AddBuildOrder(Game& g, int p, int yardRow, int d) {
   if (d < 1 || d > kDesignSlots || !IsMapPlanet(g, p)) return;
   // An order needs a yard to work it; without one it would sit in the
   // queue for ever.
-  const int yard = NthShipyard(g, p, g.ShipRow);
+  const int yard = NthShipyard(g, p, yardRow);
   if (yard == 0) return;
   TidyShipyardQueue(g);
   const int n = g.ShipyardQueue[0].Kind + 1;
@@ -154,7 +94,7 @@ void AddBuildOrder(Game& g, int p, int d) {
   g.ShipyardQueue[0].Kind = static_cast<Integer>(n);
   ShipyardOrder& order = g.ShipyardQueue[n];
   order.InUse = true;
-  order.Owner = 1;
+  order.Owner = kPlayerRace;
   order.Kind = 1;
   order.Shipyard = static_cast<Integer>(yard);
   order.Design = static_cast<Integer>(d);
@@ -192,7 +132,7 @@ YardOrderEstimate YardOrderProgress(Game& g, int i) {
   if (i < 1 || i > count) return {0, 0};
   const ShipyardOrder& order = g.ShipyardQueue[i];
   if (order.Design < 1 || order.Design > kDesignSlots) return {0, 0};
-  RefreshDesignFigures(g, 1, order.Design);
+  RefreshDesignFigures(g, kPlayerRace, order.Design);
   const double cost = g.Ships[0].Cost;
   const double progress = order.Progress;
   // A ship that costs nothing is as good as built.

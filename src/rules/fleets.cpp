@@ -181,7 +181,6 @@ void RemoveEmptyFleets(Game& g) {
       fleet.MaxDist = figures[f].Range;
     } else {
       fleet.InUse = false;
-      if (g.MapFleet == f) g.MapFleet = 0;
     }
   }
 }

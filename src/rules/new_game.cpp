@@ -16,12 +16,12 @@
 #include "rules/research.hpp"
 #include "rules/shipyards.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
 namespace {
 
-constexpr int kPlayerRace = 1;
 constexpr int kCretanRace = 2;
 constexpr int kPlayerHome = 1;
 constexpr int kCretanHome = 4;
@@ -366,10 +366,6 @@ void SetUpDesigns(Game& g) {
       g.ShipDesigns[r][s] = g.ShipTemplates[r][s];
     }
   }
-  g.SelectedDesign = 1;
-  g.DesignRace = 1;
-  g.HotDesign = 1;
-  g.HotDesignRace = 1;
   for (int n = 1; n <= kShipSizeCount; ++n) LoadShipSize(g, n);
 
   g.ShipTemplates[kCretanRace][1] = g.ShipTemplates[kPlayerRace][1];

@@ -30,9 +30,8 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(ValidationMessages, kAny); ASTREL_MEMBER(HitList, kAny); ASTREL_MEMBER(ComponentSummary, kAny);
   ASTREL_MEMBER(ComponentSummaryNames, kAny); ASTREL_MEMBER(DigitWidths, kAny);
   ASTREL_MEMBER(WeaponOffsets, kAny); ASTREL_MEMBER(Ship1Offsets, kAny); ASTREL_MEMBER(ShipSelection, kAny);
-  ASTREL_MEMBER(ChoiceList, kAny); ASTREL_MEMBER(QueueInfo, kAny); ASTREL_MEMBER(ParticleLife, kAny);
-  ASTREL_MEMBER(Particles, kAny); ASTREL_MEMBER(Bubbles, kAny); ASTREL_MEMBER(SavedAllocation, kAny);
-  ASTREL_MEMBER(ReportRows, kAny); ASTREL_MEMBER(SubTypeChoices, kAny);
+  ASTREL_MEMBER(ChoiceList, kAny); ASTREL_MEMBER(QueueInfo, kAny); 
+  ASTREL_MEMBER(SubTypeChoices, kAny);
   ASTREL_MEMBER(RaceRow, kAny); ASTREL_MEMBER(PlanetRow, kAny); ASTREL_MEMBER(PlanConRow, kAny);
   ASTREL_MEMBER(EnvironmentRow, kAny); ASTREL_MEMBER(BuildingRow, kAny); ASTREL_MEMBER(ComponentRow, kAny);
   ASTREL_MEMBER(OffsetRow, kAny);
@@ -53,18 +52,19 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(ColonyButtonY, kAny); ASTREL_MEMBER(RenameKind, kAny); ASTREL_MEMBER(SelectedCell, kAny);
   ASTREL_MEMBER(ListChoice, kAny); ASTREL_MEMBER(ListScroll, kAny); ASTREL_MEMBER(SubTypeFilter, kAny);
   ASTREL_MEMBER(HotDesign, kAny); ASTREL_MEMBER(DraggedComponent, kAny); ASTREL_MEMBER(ComponentFilter, kAny);
-  ASTREL_MEMBER(SummaryScroll, kAny); ASTREL_MEMBER(ReportTab, kAny); ASTREL_MEMBER(ViewIndex, kAny);
+  ASTREL_MEMBER(SummaryScroll, kAny); ASTREL_MEMBER(ViewIndex, kAny);
   ASTREL_MEMBER(HoverBuilding, kAny); ASTREL_MEMBER(OrbitTimer, kAny); ASTREL_MEMBER(CanUpgradeHere, kAny);
   ASTREL_MEMBER(FleetListScroll, kAny); ASTREL_MEMBER(ShipListScroll, kAny); ASTREL_MEMBER(YardListScroll, kAny);
   ASTREL_MEMBER(HoverShipRow, kAny); ASTREL_MEMBER(DragRow, kAny); ASTREL_MEMBER(DragIcon, kAny);
   ASTREL_MEMBER(DragLabel, kAny); ASTREL_MEMBER(HotDesignRace, kRace); ASTREL_MEMBER(HoverDesignKey, kAny);
   ASTREL_MEMBER(HoverComponent, kAny); ASTREL_MEMBER(DesignListScroll, kAny);
   ASTREL_MEMBER(DesignListMore, kAny); ASTREL_MEMBER(SummaryMore, kAny); ASTREL_MEMBER(MessageScroll, kAny);
-  ASTREL_MEMBER(DesignPicturePath, kAny); ASTREL_MEMBER(ResearchHover, kAny);
-  ASTREL_MEMBER(ParticleCount, kAny); ASTREL_MEMBER(MoverX, kAny); ASTREL_MEMBER(MoverY, kAny);
-  ASTREL_MEMBER(MoverAngle, kAny); ASTREL_MEMBER(MoverSpeed, kAny); ASTREL_MEMBER(TurnRate, kAny);
-  ASTREL_MEMBER(MoverDX, kAny); ASTREL_MEMBER(MoverDY, kAny);
+  ASTREL_MEMBER(DesignPicturePath, kAny);
 #undef ASTREL_MEMBER
+  // Each screen's own state, as an object of its own.
+  v("ResearchScreen", kAny, g.ResearchScreen...);
+  v("ReportsScreen", kAny, g.ReportsScreen...);
+  v("CombatScreen", kAny, g.CombatScreen...);
   v("Random", kRandomState, g.Random.State...);
 }
 

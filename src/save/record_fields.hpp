@@ -10,6 +10,9 @@
 
 #include "save/field_range.hpp"
 #include "state/capacities.hpp"
+#include "state/combat_screen_state.hpp"
+#include "state/reports_screen_state.hpp"
+#include "state/research_screen_state.hpp"
 #include "state/records.hpp"
 
 namespace astrel::save {
@@ -142,6 +145,24 @@ void Fields(V& v, R& r) {
 template <typename V, RecordOf<Offset> R>
 void Fields(V& v, R& r) {
   ASTREL_FIELD(XOffset, kAny); ASTREL_FIELD(YOffset, kAny);
+}
+
+template <typename V, RecordOf<ResearchScreenState> R>
+void Fields(V& v, R& r) {
+  ASTREL_FIELD(Bubbles, kAny); ASTREL_FIELD(SavedAllocation, kAny); ASTREL_FIELD(ResearchHover, kAny);
+}
+
+template <typename V, RecordOf<ReportsScreenState> R>
+void Fields(V& v, R& r) {
+  ASTREL_FIELD(ReportTab, kAny); ASTREL_FIELD(ReportRows, kAny);
+}
+
+template <typename V, RecordOf<CombatScreenState> R>
+void Fields(V& v, R& r) {
+  ASTREL_FIELD(ParticleLife, kAny); ASTREL_FIELD(Particles, kAny); ASTREL_FIELD(ParticleCount, kAny);
+  ASTREL_FIELD(MoverX, kAny); ASTREL_FIELD(MoverY, kAny); ASTREL_FIELD(MoverAngle, kAny);
+  ASTREL_FIELD(MoverSpeed, kAny); ASTREL_FIELD(TurnRate, kAny); ASTREL_FIELD(MoverDX, kAny);
+  ASTREL_FIELD(MoverDY, kAny);
 }
 
 template <typename V, RecordOf<Particle> R>

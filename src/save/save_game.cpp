@@ -7,6 +7,7 @@
 #include "save/save_nesting.hpp"
 #include "save/state_dump.hpp"
 #include "save/value_excerpt.hpp"
+#include "save/version_one.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -19,9 +20,9 @@ void CheckFormat(const nlohmann::json& save) {
   if (!save.is_object()) throw SaveError("a save was expected, not " + std::string(save.type_name()));
   const auto format = save.find(kFormatKey);
   if (format == save.end()) throw SaveError(std::string(kFormatKey) + ": is missing (no save of this game)");
-  if (!format->is_number_integer() || *format != kSaveFormat)
+  if (!format->is_number_integer() || (*format != kSaveFormat && *format != kFirstSaveFormat))
     throw SaveError(std::string(kFormatKey) + ": " + Excerpt(*format) + " is a save format this game cannot read (it reads " +
-                    std::to_string(kSaveFormat) + ")");
+                    std::to_string(kFirstSaveFormat) + " to " + std::to_string(kSaveFormat) + ")");
 }
 
 void CheckDataSet(const nlohmann::json& save, const Game& g) {
@@ -45,7 +46,11 @@ nlohmann::json SaveToJson(const Game& snapshot, const std::string& dataSet) {
 void LoadFromJson(const nlohmann::json& save, Game& fresh) {
   CheckFormat(save);
   CheckDataSet(save, fresh);
-  ReadDump(save, fresh);
+  if (save.at(kFormatKey) == kFirstSaveFormat) {
+    ReadDump(NestVersionOneScreenFields(save), fresh);
+  } else {
+    ReadDump(save, fresh);
+  }
 }
 
 std::string SaveToText(const Game& snapshot, const std::string& dataSet) {

@@ -71,10 +71,10 @@ void CheckSavedLists(const Game& g, long long buildingRows, long long componentR
   // when it is left.
   ExpectLength("OrbitUnits", g.OrbitUnits, {0, 1, kOrbitUnits + 1});
   ExpectLength("ShipSelection", g.ShipSelection, {0, kShipSelection + 1});
-  ExpectLength("ParticleLife", g.ParticleLife, {0, 1, kParticles + 1});
-  ExpectLength("Particles", g.Particles, {0, 1, kParticles + 1});
-  ExpectLength("Bubbles", g.Bubbles, {0, kBubbleSlots + 1});
-  ExpectLength("SavedAllocation", g.SavedAllocation, {0, kResearchFields + 1});
+  ExpectLength("CombatScreen/ParticleLife", g.CombatScreen.ParticleLife, {0, 1, kParticles + 1});
+  ExpectLength("CombatScreen/Particles", g.CombatScreen.Particles, {0, 1, kParticles + 1});
+  ExpectLength("ResearchScreen/Bubbles", g.ResearchScreen.Bubbles, {0, kBubbleSlots + 1});
+  ExpectLength("ResearchScreen/SavedAllocation", g.ResearchScreen.SavedAllocation, {0, kResearchFields + 1});
   ExpectLength("SubTypeChoices", g.SubTypeChoices, {0, kSlotRows + 1});
 
   for (int s = 0; s <= kShipSizeCount; ++s)

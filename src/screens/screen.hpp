@@ -48,6 +48,9 @@ void ShowCombatScreen(Game& g);
 // Enters the current screen again (after the end of turn); nothing for a
 // value that is no screen.
 void ShowCurrentScreen(Game& g);
+// The end of turn's last step (the game's ReenterScreen hook): the current
+// screen entered again, without the selection of a fleet that is gone.
+void ReenterAfterTurn(Game& g);
 
 // Sets CurrentScreen and starts the screen in its first mode; every
 // screen's Enter calls it.

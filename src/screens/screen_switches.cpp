@@ -32,4 +32,10 @@ void ShowCombatScreen(Game& g) { ShowScreen(g, kCombatScreen); }
 
 void ShowCurrentScreen(Game& g) { ShowScreen(g, g.CurrentScreen); }
 
+void ReenterAfterTurn(Game& g) {
+  // A fleet the turn removed for want of ships is selected no longer.
+  if (g.MapFleet >= 1 && g.MapFleet <= kMaxFleets && !g.Fleets[g.MapFleet].InUse) g.MapFleet = 0;
+  ShowCurrentScreen(g);
+}
+
 }  // namespace astrel

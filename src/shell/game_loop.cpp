@@ -15,7 +15,9 @@
 #include "input/mouse_dispatch.hpp"
 #include "rules/new_game.hpp"
 #include "shell/save_commands.hpp"
+#include "screens/design/shown_design.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "windows/window_table.hpp"
 
 namespace astrel {
@@ -36,7 +38,8 @@ void StorePointer(Game& g, double x, double y) {
 }  // namespace
 
 void InitialiseGame(Game& g) {
-  g.Hooks.ReenterScreen = ShowCurrentScreen;
+  g.Hooks.ReenterScreen = ReenterAfterTurn;
+  g.Hooks.DesignOnShow = DesignScreenSight;
   g.TickCount = 0;
   DimensionArrays(g);
   ShowStarMap(g);
@@ -46,6 +49,11 @@ void InitialiseGame(Game& g) {
   OpenDataFile(g, g.DataDir);
   CheckNamedPictures(g);
   NewGame(g);
+  // The design screen opens on the player's first design.
+  g.SelectedDesign = 1;
+  g.DesignRace = kPlayerRace;
+  g.HotDesign = 1;
+  g.HotDesignRace = kPlayerRace;
 }
 
 void OnTick(Game& g) {

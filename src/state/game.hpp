@@ -11,6 +11,9 @@
 #include "state/picture_cache.hpp"
 #include "state/surface.hpp"
 #include "state/capacities.hpp"
+#include "state/combat_screen_state.hpp"
+#include "state/reports_screen_state.hpp"
+#include "state/research_screen_state.hpp"
 #include "state/screen_hooks.hpp"
 #include "state/screen_ids.hpp"
 #include "state/host.hpp"
@@ -79,11 +82,6 @@ struct Game {
   std::vector<Integer> ShipSelection;  // 0..32 while the fleet screen is open
   std::vector<Integer> ChoiceList;     // planet screen list rows
   std::vector<Integer> QueueInfo;
-  std::vector<Integer> ParticleLife;  // 0..100 while the combat screen is open
-  std::vector<Particle> Particles;
-  std::vector<std::array<Integer, 5>> Bubbles;  // [slot 0..50][row 0..4]
-  std::vector<Integer> SavedAllocation;         // 0..5 while the research screen is open
-  std::vector<Integer> ReportRows;
   std::vector<Integer> SubTypeChoices;  // 0..10 while the design screen is open
 
   // ---- Current rows of the data tables ----------------------------------
@@ -125,7 +123,6 @@ struct Game {
   Integer ListChoice = 0, ListScroll = 0, SubTypeFilter = 0;
   Integer HotDesign = 0, DraggedComponent = 0, ComponentFilter = 0;
   Integer SummaryScroll = 0;
-  Integer ReportTab = 0;
 
   // ---- Planet screen ------------------------------------------------------
   Integer ViewIndex = 0;
@@ -150,12 +147,13 @@ struct Game {
   std::string DesignPicturePath;
 
   // ---- Research screen ----------------------------------------------------
-  Integer ResearchHover = 0;
+  ResearchScreenState ResearchScreen;
+
+  // ---- Reports screen -----------------------------------------------------
+  ReportsScreenState ReportsScreen;
 
   // ---- Combat screen ------------------------------------------------------
-  Integer ParticleCount = 0;
-  Double MoverX = 0, MoverY = 0, MoverAngle = 0, MoverSpeed = 0, TurnRate = 0;
-  Double MoverDX = 0, MoverDY = 0;
+  CombatScreenState CombatScreen;
 
   // ---- Data file bookkeeping ----------------------------------------------
   Integer PlanConCount = 0;  // rows of the initial-building table

@@ -5,6 +5,9 @@
 
 namespace astrel {
 
+// The race the player leads; the others receive no orders.
+inline constexpr int kPlayerRace = 1;
+
 inline bool IsRace(int r) { return r >= 1 && r <= kMaxRaces; }
 inline bool IsRaceIndex(int r) { return r >= 0 && r <= kMaxRaces; }
 

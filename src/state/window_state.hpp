@@ -17,6 +17,8 @@ inline constexpr int kWindowShipSize = 8;
 inline constexpr int kWindowColonise = 9;
 inline constexpr int kWindowBuildingSubType = 10;
 
+// Opens the pop-up window of `kind` at the top of its list.
+void OpenWindow(Game& g, int kind);
 // Shows the two-line message window.
 void ShowMessage(Game& g, const std::string& line1, const std::string& line2);
 // Closes any pop-up window.

@@ -12,7 +12,6 @@
 #include "rules/shipyards.hpp"
 #include "state/game.hpp"
 #include "turn/turn_progress.hpp"
-#include "state/window_state.hpp"
 
 namespace astrel {
 
@@ -123,11 +122,8 @@ class SlotsOfPlanets {
 
 bool IsLastTurn(const Game& g) { return g.Turn >= kLastTurn; }
 
-void EndOfTurn(Game& g) {
-  if (IsLastTurn(g)) {
-    ShowMessage(g, "The calendar ends this year:", "no further turn can follow.");
-    return;
-  }
+Outcome EndOfTurn(Game& g) {
+  if (IsLastTurn(g)) return Outcome::Refused("The calendar ends this year:", "no further turn can follow.");
   SlotsOfPlanets slots(g);
   ShowTurnProgress(g, 0, "Change Year");
   ChangeYear(g);
@@ -152,6 +148,7 @@ void EndOfTurn(Game& g) {
   if (g.Hooks.ReenterScreen != nullptr) g.Hooks.ReenterScreen(g);
   ShowTurnProgress(g, 100, "");
   if (g.Hooks.TurnEnded != nullptr) g.Hooks.TurnEnded(g);
+  return {};
 }
 
 }  // namespace astrel

@@ -12,9 +12,9 @@ namespace astrel {
 
 namespace {
 
-constexpr int kWindowX = 220;
-constexpr int kWindowY = 100;
-constexpr int kWindowWidth = 227;
+constexpr int kProgressLeft = 220;
+constexpr int kProgressTop = 100;
+constexpr int kProgressWidth = 227;
 constexpr int kBarX = 234;
 constexpr int kBarY = 150;
 constexpr int kHalfWidth = 100;
@@ -55,8 +55,8 @@ void ShowTurnProgress(Game& g, int percent, const std::string& label) {
   const Surface& sheet = g.MainBut;
   const int h = CInt(TextHeight(g, canvas, "A") + 2);
 
-  Blit(canvas, kWindowX, kWindowY, kWindowWidth, 5 * h, sheet, 106, 77, BlitMode::Copy);
-  Blit(canvas, kWindowX, kWindowY + 5 * h, kWindowWidth, 6, sheet, 106, 171, BlitMode::Copy);
+  Blit(canvas, kProgressLeft, kProgressTop, kProgressWidth, 5 * h, sheet, 106, 77, BlitMode::Copy);
+  Blit(canvas, kProgressLeft, kProgressTop + 5 * h, kProgressWidth, 6, sheet, 106, 171, BlitMode::Copy);
 
   SetForeColor(canvas, 15);
   SetBold(canvas, true);

@@ -1,6 +1,6 @@
 #include "windows/building_subtype_window.hpp"
 
-#include "rules/planet_orders.hpp"
+#include "windows/building_choice_list.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"

@@ -7,12 +7,20 @@
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "state/race_index.hpp"
 #include "windows/list_layout.hpp"
+#include "windows/message_window.hpp"
 
 namespace astrel {
-namespace {
 
-constexpr int kPlayer = 1;
+void ColoniseWithColonyShip(Game& g) {
+  const ColonyOrder order = CompleteColonyOrder(g, kPlayerRace, g.ColonyShip, g.ColonyPlanet);
+  g.ColonyShip = static_cast<Integer>(order.Ship);
+  g.ColonyPlanet = static_cast<Integer>(order.Planet);
+  ShowOutcome(g, ColonisePlanet(g, kPlayerRace, order.Ship, order.Planet));
+}
+
+namespace {
 
 // The rows are hit in bands of their own, a little above the rows drawn.
 constexpr int kRowsLeft = 129, kRowsRight = 353;
@@ -37,7 +45,7 @@ int HitTestColonise(Game& g) {
 
 bool ReleaseOnColonise(Game& g, int id) {
   if (id != kHotColoniseChoice) return false;
-  if (g.HotIndex == 1) ColonisePlanet(g, kPlayer);
+  if (g.HotIndex == 1) ColoniseWithColonyShip(g);
   // A message the order opened to say why it was refused stays.
   if (g.OpenWindow == kWindowColonise) CloseWindow(g);
   return true;

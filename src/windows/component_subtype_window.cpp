@@ -8,6 +8,7 @@
 #include "rules/designs.hpp"
 #include "rules/research.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "windows/list_layout.hpp"
@@ -32,7 +33,7 @@ constexpr std::array<const char*, kLastSubType + 1> kLabels = {
 // Whether the player may use some component of sub-type s.
 bool Offered(Game& g, int s) {
   for (int c = 1; c <= g.ComponentCount; ++c) {
-    if (!ComponentUnlocked(g, 1, c)) continue;
+    if (!ComponentUnlocked(g, kPlayerRace, c)) continue;
     LoadComponent(g, c);
     if (ComponentInSubType(g, s)) return true;
   }

@@ -4,6 +4,8 @@
 
 #include "rules/designs.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
+#include "windows/design_orders.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "windows/list_layout.hpp"
@@ -16,7 +18,7 @@ constexpr int kRowsLeft = 129, kRowsRight = 353, kRowsTop = 143, kBandBase = 142
 
 const ShipDesign* SelectedDesign(const Game& g) {
   if (g.SelectedDesign < 1 || g.SelectedDesign > kDesignSlots) return nullptr;
-  return &g.ShipDesigns[1][g.SelectedDesign];
+  return &g.ShipDesigns[kPlayerRace][g.SelectedDesign];
 }
 
 const char* OptionLabel(int option) {
@@ -52,11 +54,11 @@ int DesignOptionsHitTest(Game& g) {
 bool ReleaseOnDesignOptions(Game& g, int id) {
   if (id != kHotDesignOption) return false;
   if (g.HotIndex == kOptionCopy) {
-    const int copy = CreateDesign(g, true, g.SelectedDesign);
+    const int copy = CreatePlayerDesign(g, true, g.SelectedDesign);
     if (copy > 0) g.SelectedDesign = static_cast<Integer>(copy);
   }
-  if (g.HotIndex == kOptionObsolete) MakeDesignObsolete(g);
-  if (g.HotIndex == kOptionDelete) DeleteDesign(g);
+  if (g.HotIndex == kOptionObsolete) MakeDesignObsolete(g, g.SelectedDesign);
+  if (g.HotIndex == kOptionDelete) DeleteSelectedDesign(g);
   // A message the order opened to say why it was refused stays.
   if (g.OpenWindow == kWindowDesignOptions) g.OpenWindow = 0;
   return true;

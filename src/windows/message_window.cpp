@@ -8,6 +8,7 @@
 #include "draw/text.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 
@@ -49,6 +50,10 @@ void DrawMessageWindow(Game& g) {
   // An empty row below the text, then the bottom edge.
   DrawStrip(g, 106 + (rows + 1) * h, h, 80);
   DrawStrip(g, 106 + (rows + 2) * h, 6, 171);
+}
+
+void ShowOutcome(Game& g, const Outcome& outcome) {
+  if (outcome.Tells()) ShowMessage(g, outcome.Line1, outcome.Line2);
 }
 
 namespace {

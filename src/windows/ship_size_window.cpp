@@ -52,7 +52,7 @@ bool ReleaseOnShipSize(Game& g, int id) {
     case kHotShipSizeScrollDown:
     case kHotShipSizeScrollUp: return true;
     case kHotShipSizeRow:
-      SetDesignSize(g, g.HotIndex);
+      SetDesignSize(g, g.SelectedDesign, g.HotIndex);
       // A message the order opened to say why it was refused stays.
       if (g.OpenWindow == kWindowShipSize) CloseWindow(g);
       return true;

@@ -9,14 +9,14 @@
 #include "draw/text.hpp"
 #include "rules/fleet_access.hpp"
 #include "state/game.hpp"
+#include "state/key_codes.hpp"
 #include "state/planet_index.hpp"
 #include "state/window_state.hpp"
+#include "windows/name_boxes.hpp"
 
 namespace astrel {
 namespace {
 
-constexpr int kBoxWidth = 120;
-constexpr int kBoxHeight = 13;
 constexpr int kBoxCellX = 223;
 constexpr int kBoxCellY = 193;
 constexpr int kCaretWidth = 2;
@@ -33,27 +33,102 @@ std::string NameToEdit(const Game& g, int kind) {
   }
 }
 
+bool IsNameCharacter(int c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == ' ';
+}
+
+bool HandleEditingKey(Game& g, int keyCode) {
+  const int cursor = g.InputCursor;
+  switch (keyCode) {
+    case kKeyBackspace:
+      if (cursor > 0 && cursor <= static_cast<int>(g.InputText.size())) {
+        g.InputText.erase(static_cast<std::size_t>(cursor - 1), 1);
+        g.InputCursor = static_cast<Integer>(cursor - 1);
+        g.InputLength = static_cast<Integer>(g.InputText.size());
+      }
+      return true;
+    case kKeyEnter:
+      CommitRename(g);
+      return true;
+    case kKeyEscape:
+      g.OpenWindow = 0;
+      return true;
+    case kKeyLeft:
+      if (cursor > 0) g.InputCursor = static_cast<Integer>(cursor - 1);
+      return true;
+    case kKeyRight:
+      if (cursor < g.InputLength) g.InputCursor = static_cast<Integer>(cursor + 1);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TypeCharacter(Game& g, int& keyCode, bool shift, bool ctrl, bool alt) {
+  if (g.InputLength >= kMaxNameLength) return;
+  if (keyCode >= 65 && keyCode <= 94 && !shift && !ctrl && !alt) keyCode += 32;
+  if (!IsNameCharacter(keyCode)) return;
+  const std::size_t at = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(g.InputCursor, 0)),
+                                               g.InputText.size());
+  g.InputText.insert(at, 1, static_cast<char>(keyCode));
+  g.InputCursor = static_cast<Integer>(at + 1);
+  g.InputLength = static_cast<Integer>(g.InputText.size());
+}
+
 }  // namespace
+
+bool TextEntryKey(Game& g, int& keyCode, bool shift, bool ctrl, bool alt) {
+  if (HandleEditingKey(g, keyCode)) return true;
+  TypeCharacter(g, keyCode, shift, ctrl, alt);
+  return false;
+}
+
+void CommitRename(Game& g) {
+  const std::string& name = g.InputText;
+  switch (g.RenameKind) {
+    case kRenamePlanet:
+      if (IsPlanet(g, g.CurrentPlanet))
+        g.Planets[g.CurrentPlanet].Name = name;
+      break;
+    case kRenameDesign: {
+      g.Ships[0].Name = name;
+      // The design whose figures the scratch ship holds.
+      for (int r = 1; r <= kMaxRaces; ++r)
+        for (int d = 1; d <= kDesignSlots; ++d)
+          if (g.Ships[0].FiguresKey == d + 12 * r - 12) g.ShipDesigns[r][d].Name = name;
+      break;
+    }
+    case kRenameFleet:
+      if (g.MapFleet >= 1 && g.MapFleet <= kMaxFleets) g.Fleets[g.MapFleet].Name = name;
+      break;
+    case kRenameShip:
+      if (g.SelectedShip >= 1 && g.SelectedShip <= kMaxShips) g.Ships[g.SelectedShip].Name = name;
+      break;
+    default:
+      break;
+  }
+  g.OpenWindow = 0;
+}
 
 void StartRename(Game& g, int kind) {
   g.InputText = NameToEdit(g, kind);
-  g.OpenWindow = kWindowTextEntry;
+  OpenWindow(g, kWindowTextEntry);
   g.RenameKind = static_cast<Integer>(kind);
   g.InputLength = g.InputCursor = static_cast<Integer>(g.InputText.size());
 }
 
 TextEntryPlace TextEntryPosition(const Game& g) {
   switch (g.RenameKind) {
-    case kRenamePlanet: return {68, 10};
+    case kRenamePlanet: return {kPlanetNameBox.X, kPlanetNameBox.Y};
     case kRenameDesign:
-    case kRenameShip: return {468, 17 - g.SummaryScroll};
-    case kRenameFleet: return {230, 10 - g.ShipListScroll};
+    case kRenameShip: return {FiguresNameBox(g.SummaryScroll).X, FiguresNameBox(g.SummaryScroll).Y};
+    case kRenameFleet: return {FleetNameBox(g.ShipListScroll).X, FleetNameBox(g.ShipListScroll).Y};
     default: return {0, 0};
   }
 }
 
 void DrawNameBox(Game& g, int x, int y) {
-  Blit(g.Screen, x, y, kBoxWidth, kBoxHeight, g.MainBut, kBoxCellX, kBoxCellY, BlitMode::Copy);
+  Blit(g.Screen, x, y, kNameBoxWidth, kNameBoxHeight, g.MainBut, kBoxCellX, kBoxCellY, BlitMode::Copy);
 }
 
 void DrawTextEntryWindow(Game& g) {

@@ -1,7 +1,7 @@
 #pragma once
 // The text entry window: a one-line box in which a new name is typed over
-// the name it replaces. The keys are the keyboard's; the window takes no
-// clicks.
+// the name it replaces, its keys and the storing of the name. The window
+// takes no clicks.
 #include "windows/window_table.hpp"
 
 namespace astrel {
@@ -16,9 +16,18 @@ inline constexpr int kRenameDesign = 2;  // the design shown (ship slot 0)
 inline constexpr int kRenameFleet = 3;   // MapFleet
 inline constexpr int kRenameShip = 4;    // SelectedShip
 
+inline constexpr int kMaxNameLength = 25;
+
 // Opens the text entry window on the current name of what `kind` renames,
 // with the caret at its end.
 void StartRename(Game& g, int kind);
+// A key while the window is open. True for an editing key (Backspace, Enter
+// stores the name, Escape drops it, the arrows move the caret), which ends
+// the key's handling; else the key is typed when it is a name's character,
+// and keyCode becomes the character typed (a letter without Shift in small).
+bool TextEntryKey(Game& g, int& keyCode, bool shift, bool ctrl, bool alt);
+// Stores the typed name into what is being renamed and closes the window.
+void CommitRename(Game& g);
 
 // Where the box stands for the rename under way: over the name it edits.
 struct TextEntryPlace {

@@ -102,6 +102,133 @@ TEST(Layering, NoTwoFoldersMayIncludeEachOther) {
   }
 }
 
+// What belongs to the screens and the windows: their state in Game, the
+// window and hot-area ids and the screen numbers, the message window. The
+// rules and the turn take what they act on as parameters and return what
+// happened; they name none of these.
+const std::set<std::string> kScreenAndWindowNames = {
+    "HotIndex", "PressedArea", "MouseX", "MouseY", "MouseButton", "MouseOldButton", "MouseOldX", "MouseOldY",
+    "CurrentScreen", "ScreenMode", "OpenWindow", "WindowScroll", "ShowMessage", "CloseWindow", "MessageLine1",
+    "MessageLine2", "InputText", "InputLength", "InputCursor", "RenameKind", "CurrentPlanet", "MapPlanet",
+    "MapFleet", "LastMapPlanet", "LastMapFleet", "FleetScreenStart", "SelectedCell", "ChoiceList", "QueueInfo",
+    "ListChoice", "ListScroll", "SubTypeFilter", "CanUpgradeHere", "ViewIndex", "HoverBuilding", "OrbitTimer",
+    "SelectedShip", "ShipRow", "ShipSelection", "DragRow", "DragIcon", "DragLabel", "HoverShipRow",
+    "FleetListScroll", "ShipListScroll", "YardListScroll", "ColonyShip", "ColonyPlanet", "ColonyButtonY",
+    "SelectedDesign", "DesignRace", "HotDesign", "HotDesignRace", "HoverDesignKey", "HoverComponent",
+    "DraggedComponent", "ComponentFilter", "SummaryScroll", "DesignListScroll", "DesignListMore", "SummaryMore",
+    "MessageScroll", "DesignPicturePath", "ResearchHover", "ReportTab", "ReportRows", "SubTypeChoices"};
+
+// The names of the screens and windows in a file's code (its comments left
+// out), each as "file:line: names X".
+std::vector<std::string> ScreenNamesIn(const fs::path& src, const fs::path& file) {
+  static const std::regex kWord(R"([A-Za-z_][A-Za-z0-9_]*)");
+  static const std::regex kIds(R"(^(kHot[A-Z]\w*|kWindow[A-Z]\w*|k[A-Za-z]+Screen)$)");
+  static const std::regex kScreenHeader(R"(^\s*#\s*include\s*"state/(window_state|hot_areas)\.hpp")");
+  std::vector<std::string> found;
+  const std::string relative = fs::relative(file, src).generic_string();
+  std::ifstream in(file);
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    const std::string where = relative + ":" + std::to_string(n) + ": names ";
+    if (std::regex_search(line, kScreenHeader)) found.push_back(where + line.substr(line.find('"')));
+    const std::string code = line.substr(0, line.find("//"));
+    for (auto w = std::sregex_iterator(code.begin(), code.end(), kWord); w != std::sregex_iterator(); ++w) {
+      const std::string name = w->str();
+      if (kScreenAndWindowNames.count(name) != 0 || std::regex_match(name, kIds)) found.push_back(where + name);
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> ScreenNamesInFolders(const fs::path& src, std::initializer_list<const char*> folders) {
+  std::vector<std::string> found;
+  for (const char* folder : folders) {
+    if (!fs::is_directory(src / folder)) continue;
+    for (const auto& entry : fs::recursive_directory_iterator(src / folder)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".cpp" && ext != ".hpp") continue;
+      for (std::string& f : ScreenNamesIn(src, entry.path())) found.push_back(std::move(f));
+    }
+  }
+  return found;
+}
+
+TEST(Layering, TheRulesAndTheTurnNameNoScreenOrWindowState) {
+  const fs::path src = fs::path(ASTREL_SOURCE_DIR) / "src";
+  ASSERT_TRUE(fs::is_directory(src / "rules")) << "the sources were not found";
+  for (const std::string& breach : ScreenNamesInFolders(src, {"rules", "turn"})) ADD_FAILURE() << breach;
+}
+
+TEST(Layering, AScreenFieldInARuleIsNamedWithItsFileAndLine) {
+  const fs::path dir = fs::path(::testing::TempDir()) / "astrel_screen_names" / "src" / "turn";
+  fs::create_directories(dir);
+  std::ofstream(dir / "planted.cpp") << "// The ScreenMode of a comment is no breach.\n"
+                                        "#include \"state/window_state.hpp\"\n"
+                                        "void F(Game& g) { g.Turn = g.HotIndex; }  // kHotNone\n"
+                                        "int kWindowless = kWindowMessage;\n";
+  const std::vector<std::string> found = ScreenNamesInFolders(dir.parent_path(), {"rules", "turn"});
+  EXPECT_EQ(found, (std::vector<std::string>{"turn/planted.cpp:2: names \"state/window_state.hpp\"",
+                                             "turn/planted.cpp:3: names HotIndex",
+                                             "turn/planted.cpp:4: names kWindowMessage"}));
+  fs::remove_all(dir.parent_path().parent_path());
+}
+
+// Each screen's own state: its struct in state/, the member of Game that
+// holds it, and the one screen folder that names it. Game holds it and the
+// saves write it; no other folder names either.
+struct ScreenState {
+  const char* Struct;
+  const char* Member;
+  const char* Folder;  // under screens/
+};
+const ScreenState kScreenStates[] = {
+    {"CombatScreenState", "CombatScreen", "combat"},
+    {"ReportsScreenState", "ReportsScreen", "reports"},
+    {"ResearchScreenState", "ResearchScreen", "research"},
+};
+
+std::vector<std::string> ScreenStatesNamedOutside(const fs::path& src) {
+  std::vector<std::string> found;
+  for (const ScreenState& state : kScreenStates) {
+    const std::regex named(std::string(R"(\b)") + state.Struct + R"(\b|(\.|->)\s*)" + state.Member + R"(\b)");
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+      const std::string ext = entry.path().extension().string();
+      if (ext != ".cpp" && ext != ".hpp") continue;
+      const std::string relative = fs::relative(entry.path(), src).generic_string();
+      const std::string folder = relative.substr(0, relative.find('/'));
+      if (folder == "state" || folder == "save" || relative.rfind(std::string("screens/") + state.Folder + "/", 0) == 0)
+        continue;
+      std::ifstream in(entry.path());
+      std::string line;
+      for (int n = 1; std::getline(in, line); ++n) {
+        const std::string code = line.substr(0, line.find("//"));
+        if (std::regex_search(code, named))
+          found.push_back(relative + ":" + std::to_string(n) + ": names " + state.Struct + ", the state of screens/" +
+                          state.Folder);
+      }
+    }
+  }
+  return found;
+}
+
+TEST(Layering, EachScreensStateIsNamedOnlyByItsScreen) {
+  const fs::path src = fs::path(ASTREL_SOURCE_DIR) / "src";
+  ASSERT_TRUE(fs::is_directory(src / "screens")) << "the sources were not found";
+  for (const std::string& breach : ScreenStatesNamedOutside(src)) ADD_FAILURE() << breach;
+}
+
+TEST(Layering, AnotherFoldersUseOfAScreensStateIsNamedWithItsFileAndLine) {
+  const fs::path src = fs::path(::testing::TempDir()) / "astrel_screen_states" / "src";
+  fs::create_directories(src / "screens" / "combat");
+  fs::create_directories(src / "screens" / "planet");
+  std::ofstream(src / "screens" / "combat" / "own.cpp") << "void F(Game& g) { g.CombatScreen.MoverX = 0; }\n";
+  std::ofstream(src / "screens" / "planet" / "planted.cpp") << "// g.CombatScreen in a comment is no breach\n"
+                                                                "int F(const Game& g) { return g.CombatScreen.ParticleCount; }\n";
+  EXPECT_EQ(ScreenStatesNamedOutside(src),
+            (std::vector<std::string>{"screens/planet/planted.cpp:2: names CombatScreenState, the state of screens/combat"}));
+  fs::remove_all(src.parent_path());
+}
+
 TEST(Layering, AReachUpIsNamedWithItsFileAndLine) {
   const fs::path dir = fs::path(::testing::TempDir()) / "astrel_layering" / "src" / "rules";
   fs::create_directories(dir);

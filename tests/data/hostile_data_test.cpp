@@ -486,7 +486,7 @@ TEST(ModdedDataSetLimits, AFleetSlowedBelowNothingStaysWhereItIs) {
     if (FlightDistance(*g, scout, p) <= scout.MaxDist) target = p;
   }
   ASSERT_GT(target, 0);
-  SendFleetOrder(*g, 1, target);
+  SendFleetOrder(*g, 1, target, true);
   const Integer x = scout.PosX, y = scout.PosY;
   for (int turn = 0; turn < 5; ++turn) EndOfTurn(*g);
   EXPECT_EQ(scout.PosX, x);

@@ -64,7 +64,7 @@ TEST(ReportsRealWindow, TheReportsAndTheCombatDisplayLookTheSameAsInTheReplay) {
   }
   const Game& g = replay.GameState();
   EXPECT_EQ(g.CurrentScreen, kCombatScreen);
-  EXPECT_GT(g.MoverX, 0);
+  EXPECT_GT(g.CombatScreen.MoverX, 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "state/game.hpp"
 #include "support/d_shipped_game.hpp"
 #include "turn/end_of_turn.hpp"
+#include "windows/message_window.hpp"
 #include "state/window_state.hpp"
 
 namespace astrel {
@@ -43,7 +44,7 @@ TEST(LastTurn, TheCalendarEndsAtTheCountersLastValueAndSaysSo) {
   EXPECT_EQ(g.OpenWindow, 0);
   const bool fleetsBefore = g.Fleets[1].InUse;
   for (int press = 0; press < 3; ++press) {
-    EndOfTurn(g);
+    ShowOutcome(g, EndOfTurn(g));  // as the END OF TURN button tells it
     EXPECT_EQ(g.Turn, 32767) << "the year does not wrap";
     EXPECT_EQ(g.OpenWindow, kWindowMessage);
     EXPECT_EQ(g.MessageLine1, "The calendar ends this year:");

@@ -236,21 +236,21 @@ std::string ReportsOrCombatLine(std::mt19937& rng) {
 }
 
 void ExpectSoundReportsAndCombat(const Game& g) {
-  ASSERT_GE(g.ReportTab, 0);
-  ASSERT_LE(g.ReportTab, 3);
-  const int rows = g.ReportRows.empty() ? 0 : g.ReportRows[0] - 1;
-  if (!g.ReportRows.empty()) {
-    ASSERT_LE(rows, static_cast<int>(g.ReportRows.size()) - 1);
+  ASSERT_GE(g.ReportsScreen.ReportTab, 0);
+  ASSERT_LE(g.ReportsScreen.ReportTab, 3);
+  const int rows = g.ReportsScreen.ReportRows.empty() ? 0 : g.ReportsScreen.ReportRows[0] - 1;
+  if (!g.ReportsScreen.ReportRows.empty()) {
+    ASSERT_LE(rows, static_cast<int>(g.ReportsScreen.ReportRows.size()) - 1);
   }
   for (int i = 1; i <= rows; ++i) {
-    const int row = g.ReportRows[static_cast<std::size_t>(i)];
+    const int row = g.ReportsScreen.ReportRows[static_cast<std::size_t>(i)];
     ASSERT_GE(row, 1);
-    ASSERT_LE(row, g.ReportTab == 1 ? static_cast<int>(g.PlanetCount) : kMaxFleets);
+    ASSERT_LE(row, g.ReportsScreen.ReportTab == 1 ? static_cast<int>(g.PlanetCount) : kMaxFleets);
   }
-  ASSERT_GE(g.ParticleCount, 0);
-  ASSERT_LE(g.ParticleCount, kParticles);
-  ASSERT_GE(g.MoverAngle, 0);
-  ASSERT_LE(g.MoverAngle, 6.28318);
+  ASSERT_GE(g.CombatScreen.ParticleCount, 0);
+  ASSERT_LE(g.CombatScreen.ParticleCount, kParticles);
+  ASSERT_GE(g.CombatScreen.MoverAngle, 0);
+  ASSERT_LE(g.CombatScreen.MoverAngle, 6.28318);
 }
 
 TEST(RandomPlay, TheReportsAndTheCombatScreenTakeAnyClicks) {

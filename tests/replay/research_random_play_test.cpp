@@ -78,13 +78,13 @@ TEST(ResearchRandomPlay, DragsAndClicksEverywhereKeepTheAllocationsSound) {
         total += a;
       }
       ASSERT_GE(total, 100) << "seed " << seed << " step " << step;
-      ASSERT_EQ(g.Bubbles.size(), static_cast<std::size_t>(kBubbleSlots + 1));
+      ASSERT_EQ(g.ResearchScreen.Bubbles.size(), static_cast<std::size_t>(kBubbleSlots + 1));
       for (int i = 1; i <= kBubbleSlots; ++i) {
-        const Integer owner = g.Bubbles[static_cast<std::size_t>(i)][3];
+        const Integer owner = g.ResearchScreen.Bubbles[static_cast<std::size_t>(i)][3];
         ASSERT_TRUE(owner == 0 || owner == i % 5 + 1) << "slot " << i;
       }
       if (g.MouseButton == 0) {
-        ASSERT_EQ(g.SavedAllocation[0], -1) << "no handle is held after a release";
+        ASSERT_EQ(g.ResearchScreen.SavedAllocation[0], -1) << "no handle is held after a release";
       }
     }
     EXPECT_GE(g.Turn, 2) << "seed " << seed;

@@ -7,6 +7,7 @@
 
 #include "support/b_ship_fixture.hpp"
 #include "state/window_state.hpp"
+#include "windows/colonise_window.hpp"
 
 namespace astrel {
 namespace {
@@ -41,7 +42,7 @@ TEST(Colonise, TwoModulesFoundAColonyOfTwoBasesOnTheFirstOpeningCells) {
   Game& g = *scene.g;
   g.ColonyShip = 0;
   g.ColonyPlanet = 2;  // the planet screen's colonise button
-  ColonisePlanet(g, 1);
+  ColoniseWithColonyShip(g);
 
   EXPECT_EQ(g.ColonyShip, 5);
   const Planet& planet = g.Planets[2];
@@ -83,7 +84,7 @@ TEST(Colonise, PlanetIsFoundFromTheShipsFleet) {
   Game& g = *scene.g;
   g.ColonyShip = 5;  // the fleet screen's colony button
   g.ColonyPlanet = 0;
-  ColonisePlanet(g, 1);
+  ColoniseWithColonyShip(g);
   EXPECT_EQ(g.ColonyPlanet, 2);
   EXPECT_EQ(g.Planets[2].Owner[0], 1);
 }
@@ -107,7 +108,7 @@ TEST(Colonise, NothingHappensWithoutShipOrPlanet) {
     PutShip(g, 10, 1, 3, 1, 0).InUse = false;
     g.ColonyShip = static_cast<Integer>(c.ship);
     g.ColonyPlanet = static_cast<Integer>(c.planet);
-    ColonisePlanet(g, 1);
+    ColoniseWithColonyShip(g);
     EXPECT_EQ(g.Planets[2].Owner[0], 0);
     EXPECT_EQ(g.Planets[1].Population[0], 0);
     EXPECT_TRUE(g.Ships[5].InUse);
@@ -121,7 +122,7 @@ TEST(Colonise, WithTooFewBuildingSlotsThePlayerIsToldAndNothingChanges) {
   g.PlanetBuildings[900].InUse = false;  // room for one base of the two
   g.ColonyShip = 5;
   g.ColonyPlanet = 2;
-  ColonisePlanet(g, 1);
+  ColoniseWithColonyShip(g);
   EXPECT_EQ(g.OpenWindow, kWindowMessage);
   EXPECT_EQ(g.MessageLine1, "The empire cannot run any more buildings.");
   EXPECT_EQ(g.Planets[2].Owner[0], 0);

@@ -9,9 +9,13 @@
 
 #include "basic/numbers.hpp"
 #include "data/data_file.hpp"
+#include "screens/design/shown_design.hpp"
+#include "screens/ship_figures/ship_figures_panel.hpp"
 #include "state/game.hpp"
 #include "support/data_set.hpp"
+#include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "windows/design_orders.hpp"
 
 namespace astrel {
 namespace {
@@ -65,6 +69,7 @@ class Designs : public ::testing::Test {
  protected:
   void SetUp() override {
     g = std::make_unique<Game>();
+    g->Hooks.DesignOnShow = DesignScreenSight;  // as the game fills it in
     DimensionArrays(*g);
     OpenDataFile(*g, FixtureDataDir());
     ShipSize& hull = g->ShipSizes[1];
@@ -290,7 +295,7 @@ TEST_F(Designs, OnlyTheEnemyDesignOnShowIsWorkedOutInPart) {
 TEST_F(Designs, ComponentSummaryGroupsByKindInKindOrder) {
   PutDesign(1, {{1, {kIonEngine, kFusionEngine, kIonEngine}}, {2, {kBeam}}, {8, {kPlating}}});
   g->ShipDesigns[1][1].SlotComponents[2][6] = kBeam;  // beyond the row's cells: listed too
-  EXPECT_EQ(BuildComponentSummary(*g, 1, -1), 1);
+  EXPECT_EQ(BuildShownDesignSummary(*g), 1);  // the selected design of race 1
   const std::vector<std::tuple<Integer, Integer, std::string>> expected = {
       {kBeam, 2, "Beams"}, {kPlating, 1, "Plating"}, {kIonEngine, 2, "Ions"}, {kFusionEngine, 1, "Fusion"}};
   ASSERT_EQ(g->ComponentSummary[0][2], 4);
@@ -371,7 +376,7 @@ TEST_F(Designs, DropIntoARowFillsTheFirstEmptyCell) {
   ShipDesign& d = PutDesign(1, {{2, {kBeam, 0, kBeam}}});
   d.Prototype = true;
   g->DraggedComponent = kBeam;
-  DropComponent(*g, kDropSlotRow, 2);
+  DropDraggedComponent(*g, kHotSlotCell, 2);
   EXPECT_EQ(d.SlotComponents[2][1], kBeam);
   EXPECT_EQ(d.SlotComponents[2][3], 0);
   EXPECT_EQ(g->DraggedComponent, 0);
@@ -379,7 +384,7 @@ TEST_F(Designs, DropIntoARowFillsTheFirstEmptyCell) {
   EXPECT_EQ(g->Ships[0].Cost, CInt(55 * 10.0));  // the figures follow at once
 
   g->DraggedComponent = kComposite;
-  DropComponent(*g, kDropMaterialBox, 0);
+  DropDraggedComponent(*g, kHotMaterialBox, 0);
   EXPECT_EQ(d.Material, kComposite);
   EXPECT_EQ(g->Ships[0].Hits, 75);
   EXPECT_EQ(g->DraggedComponent, 0);
@@ -395,15 +400,15 @@ TEST_F(Designs, RefusedDropsTellWhyAndLeaveTheDesign) {
     const char* line2;
   };
   const Case cases[] = {
-      {"in production", false, kBeam, kDropSlotRow, 2, "This design is in production and can not", "be changed"},
-      {"in production, material", false, kSteel, kDropMaterialBox, 0, "This design is in production and can not",
+      {"in production", false, kBeam, kHotSlotCell, 2, "This design is in production and can not", "be changed"},
+      {"in production, material", false, kSteel, kHotMaterialBox, 0, "This design is in production and can not",
        "be changed"},
-      {"beam among the specials", true, kBeam, kDropSlotRow, 3, "This component type is not allowed",
+      {"beam among the specials", true, kBeam, kHotSlotCell, 3, "This component type is not allowed",
        "in this type of slot."},
-      {"no such row", true, kBeam, kDropSlotRow, 11, "This component type is not allowed", "in this type of slot."},
-      {"full row", true, kBeam, kDropSlotRow, 7, "There is no more space in this slot", ""},
-      {"row the hull lacks", true, kBeam, kDropSlotRow, 10, "There is no more space in this slot", ""},
-      {"not a material", true, kPlating, kDropMaterialBox, 0, "Only Materials can be used in the", "material box"},
+      {"no such row", true, kBeam, kHotSlotCell, 11, "This component type is not allowed", "in this type of slot."},
+      {"full row", true, kBeam, kHotSlotCell, 7, "There is no more space in this slot", ""},
+      {"row the hull lacks", true, kBeam, kHotSlotCell, 10, "There is no more space in this slot", ""},
+      {"not a material", true, kPlating, kHotMaterialBox, 0, "Only Materials can be used in the", "material box"},
   };
   for (const Case& c : cases) {
     ShipDesign& d = PutDesign(1, {{7, {kBeam, kBeam, kBeam, kBeam}}});
@@ -412,7 +417,7 @@ TEST_F(Designs, RefusedDropsTellWhyAndLeaveTheDesign) {
     const ShipDesign before = d;
     g->OpenWindow = 0;
     g->DraggedComponent = c.component;
-    DropComponent(*g, c.target, c.row);
+    DropDraggedComponent(*g, c.target, c.row);
     EXPECT_EQ(g->OpenWindow, kWindowMessage) << c.what;
     EXPECT_EQ(g->MessageLine1, c.line1) << c.what;
     EXPECT_EQ(g->MessageLine2, c.line2) << c.what;
@@ -425,12 +430,12 @@ TEST_F(Designs, PickingUpTakesTheFirstMatchAndClosesTheGap) {
   ShipDesign& d = PutDesign(1, {{2, {kBeam, 12, kBeam, 13}}});
   d.Prototype = true;
   g->DraggedComponent = kBeam;
-  PickUpComponent(*g, 2);
+  PickUpComponent(*g, g->SelectedDesign, g->DraggedComponent, 2);
   const std::vector<Integer> row(d.SlotComponents[2].begin(), d.SlotComponents[2].begin() + 5);
   EXPECT_EQ(row, (std::vector<Integer>{12, kBeam, 13, 0, 0}));
   EXPECT_EQ(g->Ships[0].FiguresKey, 1);
-  PickUpComponent(*g, 11);  // no such row: nothing happens
-  PickUpComponent(*g, 0);
+  PickUpComponent(*g, g->SelectedDesign, g->DraggedComponent, 11);  // no such row: nothing happens
+  PickUpComponent(*g, g->SelectedDesign, g->DraggedComponent, 0);
 }
 
 TEST_F(Designs, PackingMovesGapsToTheEndOfEveryRow) {
@@ -467,7 +472,7 @@ TEST_F(Designs, NewDesignTakesTheHullOfTheSourceAndCopyKeepsTheParts) {
   PutDesign(1);
   for (bool copy : {false, true}) {
     g->ShipDesigns[1][3] = ShipDesign{};
-    EXPECT_EQ(CreateDesign(*g, copy, 2), 3);
+    EXPECT_EQ(CreatePlayerDesign(*g, copy, 2), 3);
     const ShipDesign& d = g->ShipDesigns[1][3];
     EXPECT_EQ(g->HotDesign, 3);
     EXPECT_TRUE(d.Active);
@@ -481,7 +486,7 @@ TEST_F(Designs, NewDesignTakesTheHullOfTheSourceAndCopyKeepsTheParts) {
   }
   // With no source named, the first design is the source.
   g->ShipDesigns[1][3] = ShipDesign{};
-  EXPECT_EQ(CreateDesign(*g, true, 0), 3);
+  EXPECT_EQ(CreatePlayerDesign(*g, true, 0), 3);
   EXPECT_EQ(g->ShipDesigns[1][3].Name, g->ShipDesigns[1][1].Name);
 }
 
@@ -489,7 +494,7 @@ TEST_F(Designs, NoNewDesignWhenEverySlotIsInUse) {
   for (int s = 1; s <= 12; ++s) PutDesign(s);
   g->SelectedDesign = 5;
   const ShipDesign slotZero = g->ShipDesigns[1][0];
-  EXPECT_EQ(CreateDesign(*g, true, 5), 0);
+  EXPECT_EQ(CreatePlayerDesign(*g, true, 5), 0);
   EXPECT_EQ(g->OpenWindow, kWindowMessage);
   EXPECT_FALSE(g->MessageLine1.empty());
   EXPECT_EQ(g->HotDesign, 5);  // the selection stays where it was
@@ -508,7 +513,7 @@ TEST_F(Designs, DeletingCompactsTheListAndShipsFollowTheirDesigns) {
   g->ShipyardQueue.resize(2);
   g->ShipyardQueue[1] = ShipyardOrder{true, 1, 40, 1, 4, 0};
   g->SelectedDesign = 3;
-  DeleteDesign(*g);
+  DeleteSelectedDesign(*g);
   EXPECT_EQ(g->SelectedDesign, 1);
   EXPECT_EQ(g->HotDesign, 1);
   const char* names[] = {"Design 1", "Design 2", "Design 4", "Design 5"};
@@ -523,7 +528,7 @@ TEST_F(Designs, DeletingCompactsTheListAndShipsFollowTheirDesigns) {
 TEST_F(Designs, ObsoleteAndResizing) {
   ShipDesign& d = PutDesign(1, {{2, {kBeam, kBeam, kBeam, kBeam}}});
   d.Prototype = true;
-  MakeDesignObsolete(*g);
+  MakeDesignObsolete(*g, g->SelectedDesign);
   EXPECT_TRUE(d.Obsolete);
 
   ShipDesign& cruiser = g->ShipTemplates[1][4];
@@ -532,7 +537,7 @@ TEST_F(Designs, ObsoleteAndResizing) {
   cruiser.Slots[2] = 2;
   cruiser.SlotX[2] = 120;
   cruiser.SlotLineType[2] = 3;
-  SetDesignSize(*g, 2);
+  SetDesignSize(*g, g->SelectedDesign, 2);
   EXPECT_EQ(d.Size, 2);
   EXPECT_EQ(d.BackGround.Trimmed(), "cruiser");
   EXPECT_EQ(d.Name.Trimmed(), "Cruiser");
@@ -542,7 +547,7 @@ TEST_F(Designs, ObsoleteAndResizing) {
   EXPECT_EQ(d.SlotLineType[2], 3);
   EXPECT_EQ(d.SlotComponents[2][3], kBeam);  // kept, though no longer counted
   EXPECT_EQ(g->Ships[0].Cost, CInt((40 + 10) * 10.0));
-  SetDesignSize(*g, 9);  // no such size: the design stays
+  SetDesignSize(*g, g->SelectedDesign, 9);  // no such size: the design stays
   EXPECT_EQ(d.Size, 2);
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "rules/shipyards.hpp"
+#include "screens/fleet/fleet_rows.hpp"
+#include "screens/fleet/ship_drag.hpp"
 #include "state/game.hpp"
 #include "state/window_state.hpp"
 
@@ -76,8 +78,8 @@ TEST(SendOrder, RangeDecidesAndOnlyFleetsInOrbitTakeOrders) {
     Fleet& fleet = OrbitingFleet(*g, 1, 1, c.maxDist);
     fleet.Status = static_cast<Integer>(c.status);
     if (c.status != 0) fleet.Destination = 2;
-    g->OpenWindow = static_cast<Integer>(c.window);
-    SendFleetOrder(*g, 1, c.target);
+    // The star map lets a fleet depart only while no window is open.
+    SendFleetOrder(*g, 1, c.target, c.window == 0);
     EXPECT_EQ(fleet.Status, c.wantStatus);
     EXPECT_EQ(fleet.Destination, c.wantDestination);
   }
@@ -88,7 +90,9 @@ TEST(NewFleetOrder, TakesTheLowestFreeSlotInOrbitOfThePlanet) {
   g->Fleets[1].InUse = true;
   g->Fleets[3].InUse = true;
   g->Fleets[2].NumShips = 4;  // left over from the slot's last fleet
-  NewFleet(*g, 1, 3);
+  const Outcome outcome = NewFleet(*g, 1, 3);
+  EXPECT_TRUE(outcome.Done);
+  EXPECT_FALSE(outcome.Tells());
   const Fleet& f = g->Fleets[2];
   EXPECT_TRUE(f.InUse);
   EXPECT_EQ(f.Owner, 1);
@@ -106,10 +110,10 @@ TEST(NewFleetOrder, WithEveryFleetSlotTakenThePlayerIsTold) {
   auto g = MakeMap();
   for (int f = 1; f <= kMaxFleets; ++f) g->Fleets[f].InUse = true;
   g->Fleets[0].InUse = false;
-  NewFleet(*g, 1, 1);
-  EXPECT_EQ(g->OpenWindow, kWindowMessage);
-  EXPECT_EQ(g->MessageLine1, "No More Fleets Available");
-  EXPECT_EQ(g->MessageLine2, "");
+  const Outcome outcome = NewFleet(*g, 1, 1);
+  EXPECT_FALSE(outcome.Done);
+  EXPECT_EQ(outcome.Line1, "No More Fleets Available");
+  EXPECT_EQ(outcome.Line2, "");
   EXPECT_FALSE(g->Fleets[0].InUse);
   EXPECT_EQ(g->Fleets[0].Name.Trimmed(), "");
 }
@@ -126,7 +130,7 @@ TEST(MoveShips, ExactlyTheSelectedShipsJoinTheTargetFleet) {
   g->ShipSelection[0] = 1;
   g->ShipSelection[5] = 3;
 
-  MoveShipsToFleet(*g, 2);
+  DropShipsOnFleet(*g, 2);
   for (int s : {10, 12, 13}) EXPECT_EQ(g->Ships[s].Fleet, 2) << s;
   for (int s : {11, 14}) EXPECT_EQ(g->Ships[s].Fleet, 1) << s;
   EXPECT_EQ(g->Fleets[2].NumShips, 3);
@@ -146,7 +150,7 @@ TEST(MoveShips, ColonyShipDroppedOnThePlanetOffersTheColony) {
   g->DragRow = 2;
   g->ShipSelection[0] = 1;
 
-  MoveShipsToPlanet(*g, 2);
+  DropShipsOnPlanet(*g, 2);
   for (int s : {10, 11}) {
     EXPECT_EQ(g->Ships[s].Fleet, 0);
     EXPECT_EQ(g->Ships[s].Planet, 2);

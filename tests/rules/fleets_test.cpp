@@ -235,11 +235,9 @@ TEST(EmptyFleets, FleetWithoutShipsGoesAndTheOthersTakeTheirSlowestShip) {
   PutShip(*g, 6, 1, 2, 0).Speed = 2;
   g->Ships[6].Range = 12;
   PutShip(*g, 7, 1, 1, 0).InUse = false;  // a used-up ship keeps no fleet alive
-  g->MapFleet = 1;
 
   RemoveEmptyFleets(*g);
   EXPECT_FALSE(g->Fleets[1].InUse);
-  EXPECT_EQ(g->MapFleet, 0);
   EXPECT_EQ(g->Fleets[2].NumShips, 2);
   EXPECT_EQ(g->Fleets[2].MaxSpeed, 2);
   EXPECT_EQ(g->Fleets[2].MaxDist, 9);

@@ -229,8 +229,6 @@ TEST_F(ShippedNewGame, StartingDesigns) {
     EXPECT_EQ(g.ShipDesigns[r][1].SlotComponents[2][0], 3);
     for (int d = 6; d <= kDesignSlots; ++d) EXPECT_FALSE(g.ShipDesigns[r][d].Active);
   }
-  EXPECT_EQ(g.SelectedDesign, 1);
-  EXPECT_EQ(g.DesignRace, 1);
 }
 
 TEST_F(ShippedNewGame, RubbleFollowsTheTableBuildingsAndTheTaskFollowsTheRubble) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rules/fleet_orders.hpp"
+#include "screens/fleet/fleet_rows.hpp"
 #include "rules/shipyards.hpp"
 #include "support/b_ship_fixture.hpp"
 
@@ -25,7 +26,7 @@ TEST(BuildOrders, OrderGoesToTheChosenYardAndTheQueueStaysSorted) {
   g->ShipyardQueue[0].Kind = 2;
 
   g->ShipRow = 2;  // the second yard of New Terra: slot 9
-  AddBuildOrder(*g, 1, 2);
+  AddBuildOrder(*g, 1, g->ShipRow, 2);
   EXPECT_EQ(g->Planets[1].YardTask[0], 2);
   EXPECT_EQ(g->Planets[1].ShipyardOutput[0], 0);
   ASSERT_EQ(g->ShipyardQueue[0].Kind, 2);
@@ -40,7 +41,7 @@ TEST(BuildOrders, OrderGoesToTheChosenYardAndTheQueueStaysSorted) {
   EXPECT_EQ(g->ShipyardQueue[2].Shipyard, 2);
 
   g->ShipRow = 1;
-  AddBuildOrder(*g, 1, 2);
+  AddBuildOrder(*g, 1, g->ShipRow, 2);
   EXPECT_EQ(g->Planets[1].YardTask[0], 2);
   ASSERT_EQ(g->ShipyardQueue[0].Kind, 3);
   // One sorting pass brings the new order up to its planet's group; the
@@ -53,7 +54,7 @@ TEST(BuildOrders, OrderGoesToTheChosenYardAndTheQueueStaysSorted) {
   EXPECT_EQ(g->ShipyardQueue[2].Shipyard, 9);
 
   g->ShipRow = 3;  // no third yard: nothing is ordered
-  AddBuildOrder(*g, 1, 2);
+  AddBuildOrder(*g, 1, g->ShipRow, 2);
   EXPECT_EQ(g->ShipyardQueue[0].Kind, 3);
 }
 

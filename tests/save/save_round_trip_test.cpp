@@ -11,6 +11,7 @@
 #include "save/data_set_identity.hpp"
 #include "save/save_fixture.hpp"
 #include "screens/screen.hpp"
+#include "shell/game_loop.hpp"
 #include "state/screen_ids.hpp"
 #include "turn/end_of_turn.hpp"
 
@@ -78,10 +79,10 @@ TEST(SaveText, HoldsEveryCharacterOfTheGamesTextsAndAwkwardFractions) {
   g->Planets[1].Name = every.substr(0, 25);
   g->Planets[2].Name = "\"\\/\b\f\n\r\t\x7f";
   g->Ships[1].Name = every.substr(230);
-  g->MoverX = 0.1;
-  g->MoverY = -0.0;
-  g->MoverAngle = 1e-300;
-  g->MoverSpeed = 1.7976931348623157e308;
+  g->CombatScreen.MoverX = 0.1;
+  g->CombatScreen.MoverY = -0.0;
+  g->CombatScreen.MoverAngle = 1e-300;
+  g->CombatScreen.MoverSpeed = 1.7976931348623157e308;
   g->PlanetBuildings[1].Progress = 0.1f;
   g->PlanetBuildings[2].Progress = 3.4028235e38f;
   g->PlanetBuildings[3].Progress = 1e-45f;
@@ -94,10 +95,28 @@ TEST(SaveText, HoldsEveryCharacterOfTheGamesTextsAndAwkwardFractions) {
 
 TEST(SaveText, AFractionWithNoNumberIsWrittenAsTheTreeWritesIt) {
   auto g = StartShippedGame();
-  g->MoverX = std::numeric_limits<double>::quiet_NaN();
-  g->MoverY = std::numeric_limits<double>::infinity();
+  g->CombatScreen.MoverX = std::numeric_limits<double>::quiet_NaN();
+  g->CombatScreen.MoverY = std::numeric_limits<double>::infinity();
   const nlohmann::json text = nlohmann::json::parse(SaveToText(*g, DataSetIdentity(*g)));
   EXPECT_EQ(text.dump(), nlohmann::json::parse(SaveToJson(*g).dump()).dump());
+}
+
+// A save of the first format had each screen's state among the game's own
+// fields: the same game written that way reads back as it was.
+TEST(SaveRoundTrip, TheFirstFormatWithTheScreensStateAtTheTopReadsBackAsItWas) {
+  auto g = StartShippedGame();
+  ShowCombatScreen(*g);
+  for (int frame = 0; frame < 40; ++frame) OnTick(*g);
+  ASSERT_GT(g->CombatScreen.ParticleCount, 1);
+  nlohmann::json save = SaveToJson(*g);
+  for (const char* screen : {"CombatScreen", "ReportsScreen", "ResearchScreen"}) {
+    for (auto& [name, value] : save.at(screen).items()) save[name] = value;
+    save.erase(screen);
+  }
+  save["SaveFormat"] = 1;
+  auto fresh = testing::FreshGameLike(*g);
+  LoadFromJson(save, *fresh);
+  ExpectSameState(*g, *fresh);
 }
 
 std::string RandomLine(std::mt19937& rng) {

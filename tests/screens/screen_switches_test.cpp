@@ -100,16 +100,16 @@ TEST(ShowStarMap, LeavingTheShipsAtAPlanetSelectsThatPlanet) {
 TEST(ScreenSwitches, EachScreenPreparesItsListsAndLeavingEmptiesThem) {
   auto g = GameWithPlanets(450);
   ShowReportsScreen(*g);
-  EXPECT_EQ(g->ReportTab, 2);
-  EXPECT_EQ(g->ReportRows.size(), 451u);
+  EXPECT_EQ(g->ReportsScreen.ReportTab, 2);
+  EXPECT_EQ(g->ReportsScreen.ReportRows.size(), 451u);
   ShowCombatScreen(*g);
-  EXPECT_TRUE(g->ReportRows.empty());
-  EXPECT_EQ(g->Particles.size(), 101u);
+  EXPECT_TRUE(g->ReportsScreen.ReportRows.empty());
+  EXPECT_EQ(g->CombatScreen.Particles.size(), 101u);
   ShowResearchScreen(*g);
-  EXPECT_EQ(g->Particles.size(), 1u);
-  EXPECT_EQ(g->SavedAllocation.size(), 6u);
-  EXPECT_EQ(g->SavedAllocation[0], -1);
-  EXPECT_EQ(g->Bubbles.size(), 51u);
+  EXPECT_EQ(g->CombatScreen.Particles.size(), 1u);
+  EXPECT_EQ(g->ResearchScreen.SavedAllocation.size(), 6u);
+  EXPECT_EQ(g->ResearchScreen.SavedAllocation[0], -1);
+  EXPECT_EQ(g->ResearchScreen.Bubbles.size(), 51u);
   g->CurrentScreen = 42;
   ShowCurrentScreen(*g);
   EXPECT_EQ(g->CurrentScreen, 42) << "an unknown screen is left as it is";

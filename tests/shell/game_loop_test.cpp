@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "state/game.hpp"
+#include "support/d_shipped_game.hpp"
 
 namespace astrel {
 namespace {
@@ -13,6 +14,14 @@ std::unique_ptr<Game> BareGame() {
   auto g = std::make_unique<Game>();
   DimensionArrays(*g);
   return g;
+}
+
+TEST(StartUp, TheDesignScreenOpensOnThePlayersFirstDesign) {
+  auto g = testing::StartShippedGame();
+  EXPECT_EQ(g->SelectedDesign, 1);
+  EXPECT_EQ(g->DesignRace, 1);
+  EXPECT_EQ(g->HotDesign, 1);
+  EXPECT_EQ(g->HotDesignRace, 1);
 }
 
 TEST(PointerState, PositionsRoundHalvesToEvenAndKeepThePreviousOne) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/fleet_orders.hpp"
 #include "rules/journal.hpp"
 #include "rules/planet_access.hpp"
 #include "state/game.hpp"
@@ -102,6 +103,25 @@ TEST_F(EndOfTurnOnShippedGame, PlanetSlotLookupHoldsOnlyWhileTheRulesRun) {
   const int p = g.PlanetBuildings[1].PlanetId;
   const std::span<const int> slots = SlotsMaybeOn(g, p);
   EXPECT_EQ(slots.size(), static_cast<std::size_t>(kMaxBuildingSlots));
+}
+
+// The star map's selection of a fleet that the year removes for want of
+// ships is dropped; a fleet that still has ships stays selected.
+TEST(EndOfTurnInTheGame, ForgetsTheSelectionOfAFleetItRemoves) {
+  for (const bool empty : {true, false}) {
+    SCOPED_TRACE(empty ? "an empty fleet" : "the scout's fleet");
+    auto g = testing::StartShippedGame();
+    int f = 1;
+    if (empty) {
+      ASSERT_TRUE(NewFleet(*g, 1, 1).Done);
+      f = 2;
+      ASSERT_TRUE(g->Fleets[f].InUse);
+    }
+    g->MapFleet = static_cast<Integer>(f);
+    EndOfTurn(*g);
+    EXPECT_EQ(g->Fleets[f].InUse, !empty);
+    EXPECT_EQ(g->MapFleet, empty ? 0 : f);
+  }
 }
 
 }  // namespace

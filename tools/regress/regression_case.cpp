@@ -33,6 +33,17 @@ class InFolder {
   fs::path before_;
 };
 
+// A case that starts from a save of its own keeps it in saves/; the script
+// loads it by its bare name from the work folder.
+void CopyCaseSaves(const fs::path& caseDir, const fs::path& workDir) {
+  const fs::path saves = caseDir / "saves";
+  if (!fs::is_directory(saves)) return;
+  for (const fs::directory_entry& file : fs::directory_iterator(saves)) {
+    if (file.is_regular_file())
+      fs::copy_file(file.path(), workDir / file.path().filename(), fs::copy_options::overwrite_existing);
+  }
+}
+
 std::vector<std::string> ShotNames(const fs::path& script) {
   std::vector<std::string> names;
   std::ifstream in(script);
@@ -164,6 +175,7 @@ RegressionResult RunRegressionCase(const std::string& caseDirName, const std::st
   }
   fs::create_directories(workDir);
   if (refresh) fs::create_directories(expectedDir);
+  CopyCaseSaves(caseDir, workDir);
 
   nlohmann::json state;
   {

@@ -11,6 +11,7 @@
 #include "shell/save_commands.hpp"
 #include "state/game.hpp"
 #include "turn/end_of_turn.hpp"
+#include "windows/message_window.hpp"
 
 namespace astrel {
 namespace {
@@ -92,7 +93,7 @@ void Replay::RunLine(const std::string& line, int n) {
     clock_ = Number(w[1], n);
   } else if (command == "endturn") {
     ExpectCount(w, 1, 1, n);
-    EndOfTurn(g);
+    ShowOutcome(g, EndOfTurn(g));
   } else if (command == "shot") {
     ExpectCount(w, 2, 2, n);
     WriteBmp(w[1], g.Window);

@@ -18,19 +18,19 @@ void EnterCombatScreen(Game& g) {
   LoadBackground(g, g.Screen, "background full.bmp");
   EnterScreen(g, kCombatScreen);
   CloseWindow(g);
-  g.ParticleLife.assign(kParticles + 1, 0);
-  g.Particles.assign(kParticles + 1, Particle{});
-  g.ParticleCount = 0;
+  g.CombatScreen.ParticleLife.assign(kParticles + 1, 0);
+  g.CombatScreen.Particles.assign(kParticles + 1, Particle{});
+  g.CombatScreen.ParticleCount = 0;
 }
 
 void LeaveCombatScreen(Game& g) {
-  g.ParticleLife.assign(1, 0);
-  g.Particles.assign(1, Particle{});
-  g.ParticleCount = 0;
+  g.CombatScreen.ParticleLife.assign(1, 0);
+  g.CombatScreen.Particles.assign(1, Particle{});
+  g.CombatScreen.ParticleCount = 0;
 }
 
 void AddFlashes(Game& g) {
-  if (g.ParticleCount >= kFlashesBelow) return;
+  if (g.CombatScreen.ParticleCount >= kFlashesBelow) return;
   const int n = static_cast<int>(Int(Rnd(g) * kFlashesPerFrame));
   for (int i = 0; i < n; ++i) {
     const float r1 = Rnd(g);
@@ -47,11 +47,11 @@ void DrawCombatScreen(Game& g) {
 }
 
 void UpdateCombatDisplay(Game& g) {
-  g.MoverSpeed = kMoverSpeed;
-  g.TurnRate = kTurnRate;
+  g.CombatScreen.MoverSpeed = kMoverSpeed;
+  g.CombatScreen.TurnRate = kTurnRate;
   AgeParticles(g);
   AddFlashes(g);
-  AddParticle(g, CLng(Int(g.MoverX)), CLng(Int(g.MoverY)));  // the trail
+  AddParticle(g, CLng(Int(g.CombatScreen.MoverX)), CLng(Int(g.CombatScreen.MoverY)));  // the trail
   MoveMover(g);
   SteerMover(g, kTargetX, kTargetY);
 }

@@ -8,18 +8,18 @@
 namespace astrel {
 
 void MoveMover(Game& g) {
-  g.MoverDX = g.MoverSpeed * std::cos(g.MoverAngle);
-  g.MoverDY = g.MoverSpeed * std::sin(g.MoverAngle);
-  g.MoverX += g.MoverDX;
-  g.MoverY += g.MoverDY;
+  g.CombatScreen.MoverDX = g.CombatScreen.MoverSpeed * std::cos(g.CombatScreen.MoverAngle);
+  g.CombatScreen.MoverDY = g.CombatScreen.MoverSpeed * std::sin(g.CombatScreen.MoverAngle);
+  g.CombatScreen.MoverX += g.CombatScreen.MoverDX;
+  g.CombatScreen.MoverY += g.CombatScreen.MoverDY;
 }
 
 void SteerMover(Game& g, double targetX, double targetY) {
-  const double side = (g.MoverY - targetY) * g.MoverDX + (targetX - g.MoverX) * g.MoverDY;
-  if (side > 0) g.MoverAngle -= g.TurnRate;
-  if (side < 0) g.MoverAngle += g.TurnRate;
-  if (g.MoverAngle > combat::kFullTurn) g.MoverAngle -= combat::kFullTurn;
-  if (g.MoverAngle < 0) g.MoverAngle += combat::kFullTurn;
+  const double side = (g.CombatScreen.MoverY - targetY) * g.CombatScreen.MoverDX + (targetX - g.CombatScreen.MoverX) * g.CombatScreen.MoverDY;
+  if (side > 0) g.CombatScreen.MoverAngle -= g.CombatScreen.TurnRate;
+  if (side < 0) g.CombatScreen.MoverAngle += g.CombatScreen.TurnRate;
+  if (g.CombatScreen.MoverAngle > combat::kFullTurn) g.CombatScreen.MoverAngle -= combat::kFullTurn;
+  if (g.CombatScreen.MoverAngle < 0) g.CombatScreen.MoverAngle += combat::kFullTurn;
 }
 
 }  // namespace astrel

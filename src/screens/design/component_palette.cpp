@@ -8,6 +8,7 @@
 #include "screens/design/component_art.hpp"
 #include "screens/design/design_layout.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "windows/pointer_on.hpp"
 
 namespace astrel {
@@ -61,7 +62,7 @@ template <typename Visit>
 bool ForEachPaletteCell(Game& g, Visit visit) {
   int n = 0;
   for (int c = 1; c <= g.ComponentCount; ++c) {
-    if (!ComponentUnlocked(g, 1, c)) continue;
+    if (!ComponentUnlocked(g, kPlayerRace, c)) continue;
     if (!LoadComponentIfKnown(g, c) || !ComponentInSubType(g, g.ComponentFilter)) continue;
     const int x = kPaletteX + kCellPitch * (n % kPaletteColumns);
     const int y = kPaletteY + kCellPitch * (n / kPaletteColumns);

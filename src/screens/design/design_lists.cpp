@@ -8,6 +8,7 @@
 #include "draw/text.hpp"
 #include "screens/design/design_layout.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "windows/pointer_on.hpp"
 
 namespace astrel {
@@ -73,7 +74,7 @@ void DrawDesignList(Game& g) {
   int y = kListTop - g.DesignListScroll;
   bool slotFree = false;
   for (int slot = 1; slot <= kDesignSlots; ++slot) {
-    const ShipDesign& d = g.ShipDesigns[1][slot];
+    const ShipDesign& d = g.ShipDesigns[kPlayerRace][slot];
     if (!d.Active) {
       slotFree = true;
       continue;

@@ -13,8 +13,10 @@
 #include "screens/design/upper_panel.hpp"
 #include "screens/design/validation_messages.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "windows/design_orders.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
@@ -24,11 +26,11 @@ namespace {
 using namespace design_layout;
 
 void EnterDesignScreen(Game& g) {
-  g.DesignPicturePath = g.ShipTemplates[1][1].BackGround.Trimmed() + ".bmp";
+  g.DesignPicturePath = g.ShipTemplates[kPlayerRace][1].BackGround.Trimmed() + ".bmp";
   LoadBackground(g, g.Screen, g.DesignPicturePath);
   EnterScreen(g, kDesignScreen);
   CloseWindow(g);
-  BuildComponentSummary(g, 1, 0);
+  BuildComponentSummary(g, kPlayerRace, 0);
   ComputeDesignFigures(g, g.DesignRace, g.SelectedDesign);
   g.SummaryScroll = 1;
   g.DesignListScroll = 0;
@@ -75,7 +77,7 @@ void StartComponentDrag(Game& g) {
 
 bool ShownDesignIsPrototype(const Game& g) {
   const int d = g.SelectedDesign;
-  return d >= 0 && d <= kDesignSlots && g.ShipDesigns[1][d].Prototype;
+  return d >= 0 && d <= kDesignSlots && g.ShipDesigns[kPlayerRace][d].Prototype;
 }
 
 void PressOnDesignScreen(Game& g, int id) {
@@ -86,7 +88,7 @@ void PressOnDesignScreen(Game& g, int id) {
     case kHotSlotCell:
       if (!ShownDesignIsPrototype(g)) break;
       StartComponentDrag(g);
-      PickUpComponent(g, g.HotIndex);
+      PickUpComponent(g, g.SelectedDesign, g.DraggedComponent, g.HotIndex);
       break;
     default:
       break;
@@ -111,9 +113,9 @@ void HeldOnDesignScreen(Game& g, int id) { HoldScrollArrow(g, kDesignArrows, id)
 bool ReleaseOnDesignRow(Game& g) {
   if (g.ScreenMode != kDesignsTab) return true;
   if (g.HotDesign < 0) {
-    CreateDesign(g, false, g.SelectedDesign);
+    CreatePlayerDesign(g, false, g.SelectedDesign);
   } else if (g.MouseOldButton == 2 && g.HotDesign > 0) {
-    g.OpenWindow = kWindowDesignOptions;
+    OpenWindow(g, kWindowDesignOptions);
   }
   g.SelectedDesign = g.HotDesign;
   g.MessageScroll = 0;
@@ -125,13 +127,11 @@ bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
   switch (id) {
     case kHotDesignRow: return ReleaseOnDesignRow(g);
     case kHotComponentSubTypeButton:
-      g.OpenWindow = kWindowComponentSubType;
-      g.WindowScroll = 0;
+      OpenWindow(g, kWindowComponentSubType);
       return true;
     case kHotDesignRename: StartRename(g, kRenameDesign); return true;
     case kHotShipSizeButton:
-      g.OpenWindow = kWindowShipSize;
-      g.WindowScroll = 0;
+      OpenWindow(g, kWindowShipSize);
       return true;
     case kHotDesignTab0:
     case kHotDesignTab1:
@@ -145,7 +145,7 @@ bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
       g.DraggedComponent = 0;
       return true;
     case kHotSlotCell:
-      DropComponent(g, kHotSlotCell, g.HotIndex);
+      DropDraggedComponent(g, kHotSlotCell, g.HotIndex);
       if (g.OpenWindow == kWindowMessage) g.DraggedComponent = 0;
       return true;
     default: return false;
@@ -155,7 +155,7 @@ bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
 void DropOnDesignScreen(Game& g, int releasedOn) {
   switch (g.PressedArea) {
     case kHotPaletteCell:
-      DropComponent(g, releasedOn, g.HotIndex);
+      DropDraggedComponent(g, releasedOn, g.HotIndex);
       if (g.OpenWindow == kWindowMessage) g.DraggedComponent = 0;
       break;
     case kHotSlotCell:

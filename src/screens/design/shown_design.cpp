@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "basic/numbers.hpp"
+#include "screens/design/design_layout.hpp"
 #include "state/game.hpp"
 #include "state/race_index.hpp"
 
@@ -30,6 +31,11 @@ ShownDesign FindShownDesign(Game& g) {
     shown.Record = &g.ShipDesigns[shown.Race][shown.Slot];
   }
   return shown;
+}
+
+DesignSight DesignScreenSight(const Game& g) {
+  const bool enemyTab = g.CurrentScreen == kDesignScreen && g.ScreenMode == design_layout::kEnemyTab;
+  return {g.HotDesignRace, g.HotDesign, enemyTab};
 }
 
 bool ShownIsPrototype(const ShownDesign& shown) {

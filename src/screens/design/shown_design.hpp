@@ -3,6 +3,7 @@
 // pointer rests on in a list (another of the player's, an enemy design or an
 // enemy hull seen in space).
 #include "state/records.hpp"
+#include "state/screen_hooks.hpp"
 
 namespace astrel {
 
@@ -18,6 +19,10 @@ struct ShownDesign {
 // The design on show this frame, from SelectedDesign and the list row under
 // the pointer at the last frame; also sets HoverDesignKey.
 ShownDesign FindShownDesign(Game& g);
+
+// The row pointed at and the tab on show, as the figures of a design see
+// them (the game's DesignOnShow hook).
+DesignSight DesignScreenSight(const Game& g);
 
 // True when the design on show may still be changed.
 bool ShownIsPrototype(const ShownDesign& shown);

@@ -8,6 +8,7 @@
 #include "screens/fleet/shipyard_panel.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -15,50 +16,44 @@ namespace {
 
 using namespace fleet_layout;
 
-bool Between(long v, long above, long below) { return v > above && v < below; }
-
 // The names and the colony button, tested only where nothing else is.
 int NamesAndColonyButton(const Game& g) {
-  const long x = g.MouseX, y = g.MouseY;
-  if (g.MapFleet > 0 && kFleetNameX.Holds(x) &&
-      Between(y, kFleetNameAbove - g.ShipListScroll, kFleetNameBelow - g.ShipListScroll))
-    return kHotFleetRename;
+  const long x = BufferX(g.MouseX), y = BufferY(g.MouseY);
+  if (g.MapFleet > 0 && FleetNameArea(g.ShipListScroll).Contains(x, y)) return kHotFleetRename;
   if (!IsShipSlot(g.SelectedShip)) return kHotNone;
   const Ship& ship = g.Ships[g.SelectedShip];
-  if (ship.Owner == 1 && kShipNameX.Holds(x) &&
-      Between(y, kShipNameAbove - g.SummaryScroll, kShipNameBelow - g.SummaryScroll))
-    return kHotShipRename;
-  if (ship.CanColonise && kColonyButtonX.Holds(x) &&
-      Between(y, g.ColonyButtonY + kColonyButtonAbove, g.ColonyButtonY + kColonyButtonBelow))
-    return kHotColonyButton;
+  if (ship.Owner == kPlayerRace && ShipNameArea(g.SummaryScroll).Contains(x, y)) return kHotShipRename;
+  if (ship.CanColonise && ColonyButtonArea(g.ColonyButtonY).Contains(x, y)) return kHotColonyButton;
   return kHotNone;
 }
 
 }  // namespace
 
 int FleetScreenHitTest(Game& g) {
-  const long x = g.MouseX, y = g.MouseY;
+  const long x = BufferX(g.MouseX), y = BufferY(g.MouseY);
   int id = kHotNone;
-  if (kLeftRowX.Holds(x) && g.LastMapPlanet > 0) id = kHotFleetListPlanet;
-  if (kLeftRowX.Holds(x) && g.LastMapFleet > 0) id = kHotFleetListFleet;
-  if (kShipRowX.Holds(x) && g.HoverShipRow >= 1) id = kHotShipRow;
+  // The rows pointed at were found as the lists were drawn, from the same
+  // places; here only the columns of their pictures count.
+  if (kLeftRowImages.HoldsX(x) && g.LastMapPlanet > 0) id = kHotFleetListPlanet;
+  if (kLeftRowImages.HoldsX(x) && g.LastMapFleet > 0) id = kHotFleetListFleet;
+  if (kMiddleRowImages.HoldsX(x) && g.HoverShipRow >= 1) id = kHotShipRow;
 
-  if (kHeaderArrowsY.Holds(y) && kPreviousX.Holds(x)) return kHotFleetPrevious;
-  if (kHeaderArrowsY.Holds(y) && kNextX.Holds(x)) return kHotFleetNext;
-  if (kMiddleDown.Holds(x, y) && FleetMiddleListBottom(g) > kListOverflow) return kHotShipListDown;
-  if (kMiddleUp.Holds(x, y) && g.ShipListScroll != 0) return kHotShipListUp;
-  if (kLeftDown.Holds(x, y) && FleetLeftListBottom(g) > kListOverflow) return kHotFleetListDown;
-  if (kLeftUp.Holds(x, y) && g.FleetListScroll != 0) return kHotFleetListUp;
+  if (kPreviousArea.Contains(x, y)) return kHotFleetPrevious;
+  if (kNextArea.Contains(x, y)) return kHotFleetNext;
+  if (kMiddleDown.Contains(x, y) && FleetMiddleListBottom(g) > kListOverflow) return kHotShipListDown;
+  if (kMiddleUp.Contains(x, y) && g.ShipListScroll != 0) return kHotShipListUp;
+  if (kLeftDown.Contains(x, y) && FleetLeftListBottom(g) > kListOverflow) return kHotFleetListDown;
+  if (kLeftUp.Contains(x, y) && g.FleetListScroll != 0) return kHotFleetListUp;
 
   // The panel answers for the yard of the current row of the planet shown,
   // the one it shows while the pointer is away from the rows.
   if (g.MapFleet < 0) {
     const int p = -g.MapFleet;
-    const int panel = ShipyardPanel(g, p, NthShipyard(g, p, g.ShipRow), true, false);
+    const int panel = HitTestShipyardPanel(g, p, NthShipyard(g, p, g.ShipRow));
     if (panel == kHotYardListDown) return panel;
     if (panel != kHotNone) id = panel;
   }
-  if (kYardUp.Holds(x, y) && g.YardListScroll != 0) return kHotYardListUp;
+  if (kYardUp.Contains(x, y) && g.YardListScroll != 0) return kHotYardListUp;
   if (id == kHotNone) id = NamesAndColonyButton(g);
   return id;
 }

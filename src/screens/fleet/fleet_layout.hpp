@@ -1,37 +1,24 @@
 #pragma once
-// Where everything of the fleet screen stands. Drawing positions are in
-// back-buffer pixels; hot areas are in canvas pixels (buffer + (8, 18)),
-// with both ends included unless a name says otherwise.
+// Where everything of the fleet screen stands. Drawing positions and the
+// hot areas' rectangles are in back-buffer pixels; the hit test moves the
+// pointer into them with BufferX and BufferY.
+#include "draw/rect.hpp"
+#include "screens/ship_figures/ship_figures_layout.hpp"
+#include "windows/name_boxes.hpp"
+
 namespace astrel::fleet_layout {
-
-struct Span {
-  int From, To;  // both ends included
-  constexpr bool Holds(long v) const { return v >= From && v <= To; }
-};
-
-struct Box {
-  Span X, Y;
-  constexpr bool Holds(long x, long y) const { return X.Holds(x) && Y.Holds(y); }
-};
 
 // ---- Rows of the three lists ---------------------------------------------
 inline constexpr int kRowPitch = 40;
 inline constexpr int kImageSize = 32;
 inline constexpr int kRowsEndAt = 375;   // rows are drawn only while their top is above
 inline constexpr int kListOverflow = 374;  // a list ending below this needs the down arrow
-// A row's image is under the pointer strictly inside its 32 pixels
-// (canvas row top + 18 < y < row top + 50).
-inline constexpr int kImageHoverTop = 18;
-inline constexpr int kImageHoverBottom = 50;
-// The pointer's canvas y within the image of the row whose top is `top`.
-constexpr bool WithinRowImage(long y, int top) { return y > top + kImageHoverTop && y < top + kImageHoverBottom; }
 
 // ---- Left list: the subject and the fleets at its spot --------------------
 inline constexpr int kLeftTop = 30;
 inline constexpr int kLeftImageX = 10;
 inline constexpr int kLeftNameX = 50;
 inline constexpr int kLeftStatusX = 55;
-inline constexpr int kLeftHoverLeft = 18, kLeftHoverRight = 50;  // canvas, exclusive
 inline constexpr int kHeaderW = 200, kHeaderH = 17;
 inline constexpr int kHeaderTitleCentre = 100, kHeaderTitleY = 2;
 inline constexpr int kPreviousArrowX = 0, kNextArrowX = 184, kHeaderArrowY = 1;
@@ -42,8 +29,6 @@ inline constexpr int kLeftDownArrowX = 184, kLeftDownArrowY = 358;
 inline constexpr int kMiddleTop = 10;
 inline constexpr int kMiddleImageX = 220;
 inline constexpr int kMiddleNameX = 260;
-inline constexpr int kMiddleHoverLeft = 228, kMiddleHoverRight = 260;  // canvas, exclusive
-inline constexpr int kFleetNameBoxX = 230;
 inline constexpr int kFleetDetailsLeft = 230, kFleetDetailsRight = 390;
 inline constexpr int kOrderIconX = 394;
 inline constexpr int kFormationIconDy = 75, kEngagementIconDy = 91;
@@ -69,25 +54,40 @@ inline constexpr int kBuildingTextX = 436, kBuildingTextTop = 50;
 // ---- Dividers --------------------------------------------------------------
 inline constexpr int kLeftDividerX = 200, kMiddleDividerX = 410;
 
-// ---- Hot areas (canvas) ----------------------------------------------------
-inline constexpr Span kLeftRowX{19, 49};                // 29, 30
-inline constexpr Span kShipRowX{229, 259};              // 31
-inline constexpr Span kHeaderArrowsY{19, 35};           // 27, 28
-inline constexpr Span kPreviousX{9, 23}, kNextX{193, 207};
-inline constexpr Box kLeftDown{{193, 207}, {377, 391}};  // 25
-inline constexpr Box kLeftUp{{193, 207}, {36, 50}};      // 26
-inline constexpr Box kMiddleDown{{403, 417}, {377, 391}};  // 32
-inline constexpr Box kMiddleUp{{403, 417}, {20, 34}};      // 33
-inline constexpr Box kYardDown{{617, 631}, {377, 391}};    // 83
-inline constexpr Box kYardUp{{617, 631}, {20, 34}};        // 84
-inline constexpr Span kYardRowX{439, 468};                 // 53, 62
-inline constexpr Span kQueueArrowHitX{428, 443};           // the queue's own arrows
-inline constexpr Span kFleetNameX{239, 356};               // 56
-inline constexpr int kFleetNameAbove = 28, kFleetNameBelow = 40;  // exclusive, less ShipListScroll
-inline constexpr Span kShipNameX{477, 594};                // 57
-inline constexpr int kShipNameAbove = 34, kShipNameBelow = 46;    // exclusive, less SummaryScroll
-inline constexpr Span kColonyButtonX{493, 558};            // 65
-inline constexpr int kColonyButtonAbove = 18, kColonyButtonBelow = 36;  // exclusive, from ColonyButtonY
+// ---- Hot areas ---------------------------------------------------------------
+// A row's picture, or a list arrow, takes the pointer inside its 16 or 32
+// pixels but for the first row and column.
+constexpr Rect RowImageArea(int imageX, int rowTop) {
+  return Rect{imageX, rowTop, kImageSize, kImageSize}.Inset(1, 1, 0, 0);
+}
+constexpr Rect ArrowArea(int x, int y) { return Rect{x, y, 16, 16}.Inset(1, 1, 0, 0); }
+inline constexpr Rect kLeftRowImages = RowImageArea(kLeftImageX, 0);     // 29, 30 (columns only)
+inline constexpr Rect kMiddleRowImages = RowImageArea(kMiddleImageX, 0); // 31 (columns only)
+// The header's arrows also take the row below them.
+inline constexpr Rect kPreviousArea{kPreviousArrowX + 1, kHeaderArrowY, 15, 17};  // 27
+inline constexpr Rect kNextArea{kNextArrowX + 1, kHeaderArrowY, 15, 17};          // 28
+inline constexpr Rect kLeftDown = ArrowArea(kLeftDownArrowX, kLeftDownArrowY);        // 25
+inline constexpr Rect kLeftUp = ArrowArea(kLeftUpArrowX, kLeftUpArrowY);              // 26
+inline constexpr Rect kMiddleDown = ArrowArea(kMiddleArrowX, kMiddleDownArrowY);      // 32
+inline constexpr Rect kMiddleUp = ArrowArea(kMiddleArrowX, kMiddleUpArrowY);          // 33
+inline constexpr Rect kYardDown = ArrowArea(kYardDownArrowX, kYardDownArrowY);        // 83
+inline constexpr Rect kYardUp = ArrowArea(kYardUpArrowX, kYardUpArrowY);              // 84
+// A row of the yard's lower part is hit a little left of its picture.
+constexpr Rect YardRowArea(int rowTop) { return Rect{431, rowTop + 1, 30, 31}; }  // 53, 62
+// The arrows of a queue entry whose top is `top`: the upper half moves the
+// order up, the lower half down.
+constexpr Rect QueueUpArea(int top) { return Rect{kQueueArrowX, top, 16, 16}; }
+constexpr Rect QueueDownArea(int top) { return Rect{kQueueArrowX, top + 16, 16, kQueueEntryH - 16}; }
+// The fleet's name, inside its name box.
+static_assert(FleetNameBox(0).Y == kMiddleTop, "the fleet's name box heads the middle list");
+constexpr Rect FleetNameArea(int scroll) { return FleetNameBox(scroll).Inset(1, 1, 1, 1); }  // 56
+// The selected ship's name, a row above the middle of its box.
+constexpr Rect ShipNameArea(int scroll) { return FiguresNameBox(scroll).Inset(1, 0, 1, 2); }  // 57
+// The colony button of the ship figures panel, whose top is `buttonY`.
+constexpr Rect ColonyButtonArea(int buttonY) {
+  using namespace ship_figures_layout;
+  return Rect{kColonyButtonX, buttonY, kColonyButtonW, kColonyButtonH}.Inset(0, 1, 0, 0);  // 65
+}
 
 // ---- Sprite cells ----------------------------------------------------------
 inline constexpr int kFleetIconCell = 352;      // Icon32

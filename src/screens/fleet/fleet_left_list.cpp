@@ -1,6 +1,7 @@
 #include "screens/fleet/fleet_left_list.hpp"
 
 #include <string>
+#include <vector>
 
 #include "data/loaders.hpp"
 #include "draw/blit.hpp"
@@ -20,41 +21,73 @@ namespace {
 
 using namespace fleet_layout;
 
-struct Pass {
-  Game& g;
-  bool draw;
-  int y;
+bool ImageUnderPointer(const Game& g, int top) {
+  return RowImageArea(kLeftImageX, top).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
+}
+
+// One row of the list: a planet or a fleet, where it stands, whether its
+// picture has the overlay and whether pointing at it counts.
+struct LeftRow {
+  int Planet = 0;
+  int Fleet = 0;
+  int Y = 0;
+  bool Overlay = false;
+  bool Hoverable = false;
 };
 
-bool ImageUnderPointer(const Game& g, int top) {
-  return g.MouseX > kLeftHoverLeft && g.MouseX < kLeftHoverRight && WithinRowImage(g.MouseY, top);
+struct LeftListPlaces {
+  std::vector<LeftRow> Rows;
+  int Bottom = 0;  // just below the last row
+};
+
+// The fleets at the spot of fleet `reference`, the subject among them.
+void PlaceFleetRows(const Game& g, int reference, int subject, LeftListPlaces& places, int& y) {
+  const Fleet& at = g.Fleets[reference];
+  for (int f = 1; f <= kMaxFleets; ++f) {
+    const Fleet& fleet = g.Fleets[f];
+    if (!fleet.InUse || fleet.PosX != at.PosX || fleet.PosY != at.PosY) continue;
+    places.Rows.push_back({0, f, y, f == subject, f != subject});
+    y += kRowPitch;
+  }
 }
 
-void PrintRowName(Pass& pass, const std::string& name, const std::string& below) {
-  Surface& s = pass.g.Screen;
+// The subject's planet (for a fleet, the planet it orbits), then the fleets
+// at its spot.
+LeftListPlaces PlaceLeftList(const Game& g) {
+  LeftListPlaces places;
+  int y = kLeftTop - g.FleetListScroll;
+  const int subject = g.MapFleet;
+  int reference = 0;
+  if (subject < 0) {
+    const int p = -subject;
+    if (IsMapPlanet(g, p)) {
+      places.Rows.push_back({p, 0, y, true, false});
+      // What the player never surveyed he cannot know is there.
+      if (g.Planets[p].LastSurvey[1] > 0) {
+        y += kRowPitch;
+        reference = FleetAtPlanet(g, p);
+      }
+    }
+  } else if (const Fleet* fleet = FleetInUse(g, subject)) {
+    if (IsMapPlanet(g, fleet->Position)) {
+      places.Rows.push_back({fleet->Position, 0, y, false, true});
+      y += kRowPitch;
+    }
+    reference = subject;
+  }
+  if (reference > 0) PlaceFleetRows(g, reference, subject, places, y);
+  places.Bottom = y;
+  return places;
+}
+
+void PrintRowName(Game& g, int y, const std::string& name, const std::string& below) {
+  Surface& s = g.Screen;
   SetForeColor(s, 15);
-  SetTextPos(s, kLeftNameX, pass.y + 6);
-  PrintText(pass.g, s, name);
+  SetTextPos(s, kLeftNameX, y + 6);
+  PrintText(g, s, name);
   if (below.empty()) return;
   SetTextPos(s, kLeftStatusX, GetTextPos(s).Y);
-  PrintText(pass.g, s, below);
-}
-
-// The row of planet p: its picture whether or not the player has been
-// there, and the owner he knows of.
-void PlanetRow(Pass& pass, int p, bool overlay, bool hoverable) {
-  Game& g = pass.g;
-  if (pass.draw && pass.y < kRowsEndAt) {
-    const Planet& planet = g.Planets[p];
-    LoadEnvironment(g, planet.Environment[0]);
-    DrawRowImage(g, kLeftImageX, pass.y, kImageSize * g.EnvironmentRow.Graphic32);
-    if (overlay) DrawRowOverlay(g, kLeftImageX, pass.y);
-    std::string owner;
-    const int o = planet.Owner[1];
-    if (planet.LastSurvey[1] > 0 && o > 0 && IsRace(o)) owner = g.Races[o].Name.Trimmed();
-    PrintRowName(pass, planet.Name.Trimmed(), owner);
-    if (hoverable && ImageUnderPointer(g, pass.y)) g.LastMapPlanet = static_cast<Integer>(p);
-  }
+  PrintText(g, s, below);
 }
 
 std::string FleetWhereabouts(const Game& g, const Fleet& fleet) {
@@ -65,19 +98,34 @@ std::string FleetWhereabouts(const Game& g, const Fleet& fleet) {
   }
 }
 
-void FleetRows(Pass& pass, int reference, int subject) {
-  Game& g = pass.g;
-  const Fleet& at = g.Fleets[reference];
-  for (int f = 1; f <= kMaxFleets; ++f) {
-    const Fleet& fleet = g.Fleets[f];
-    if (!fleet.InUse || fleet.PosX != at.PosX || fleet.PosY != at.PosY) continue;
-    if (pass.draw && pass.y < kRowsEndAt) {
-      DrawRowImage(g, kLeftImageX, pass.y, kFleetIconCell);
-      if (f == subject) DrawRowOverlay(g, kLeftImageX, pass.y);
-      PrintRowName(pass, fleet.Name.Trimmed(), FleetWhereabouts(g, fleet));
-      if (f != subject && ImageUnderPointer(g, pass.y)) g.LastMapFleet = static_cast<Integer>(f);
-    }
-    pass.y += kRowPitch;
+// A planet's row shows its picture whether or not the player has been
+// there, and the owner he knows of.
+void DrawLeftRow(Game& g, const LeftRow& row) {
+  if (row.Planet > 0) {
+    const Planet& planet = g.Planets[row.Planet];
+    LoadEnvironment(g, planet.Environment[0]);
+    DrawRowImage(g, kLeftImageX, row.Y, kImageSize * g.EnvironmentRow.Graphic32);
+    if (row.Overlay) DrawRowOverlay(g, kLeftImageX, row.Y);
+    std::string owner;
+    const int o = planet.Owner[1];
+    if (planet.LastSurvey[1] > 0 && o > 0 && IsRace(o)) owner = g.Races[o].Name.Trimmed();
+    PrintRowName(g, row.Y, planet.Name.Trimmed(), owner);
+  } else {
+    const Fleet& fleet = g.Fleets[row.Fleet];
+    DrawRowImage(g, kLeftImageX, row.Y, kFleetIconCell);
+    if (row.Overlay) DrawRowOverlay(g, kLeftImageX, row.Y);
+    PrintRowName(g, row.Y, fleet.Name.Trimmed(), FleetWhereabouts(g, fleet));
+  }
+}
+
+// The planet and the fleet whose picture the pointer is on this frame, for
+// the drop of dragged ships.
+void FindPointedRows(Game& g, const LeftListPlaces& places) {
+  g.LastMapPlanet = g.LastMapFleet = 0;
+  for (const LeftRow& row : places.Rows) {
+    if (row.Y >= kRowsEndAt || !row.Hoverable || !ImageUnderPointer(g, row.Y)) continue;
+    if (row.Planet > 0) g.LastMapPlanet = static_cast<Integer>(row.Planet);
+    if (row.Fleet > 0) g.LastMapFleet = static_cast<Integer>(row.Fleet);
   }
 }
 
@@ -93,36 +141,14 @@ void DrawHeader(Game& g) {
   DrawListArrow(g, kNextArrowX, kHeaderArrowY, kNextCell, g.PressedArea == kHotFleetNext);
 }
 
-int LeftList(Game& g, bool draw) {
-  if (draw) g.LastMapPlanet = g.LastMapFleet = 0;
-  Pass pass{g, draw, kLeftTop - g.FleetListScroll};
-  const int subject = g.MapFleet;
-  int reference = 0;
-  if (subject < 0) {
-    const int p = -subject;
-    if (IsMapPlanet(g, p)) {
-      PlanetRow(pass, p, true, false);
-      // What the player never surveyed he cannot know is there.
-      if (g.Planets[p].LastSurvey[1] > 0) {
-        pass.y += kRowPitch;
-        reference = FleetAtPlanet(g, p);
-      }
-    }
-  } else if (const Fleet* fleet = FleetInUse(g, subject)) {
-    if (IsMapPlanet(g, fleet->Position)) {
-      PlanetRow(pass, fleet->Position, false, true);
-      pass.y += kRowPitch;
-    }
-    reference = subject;
-  }
-  if (reference > 0) FleetRows(pass, reference, subject);
-  return pass.y;
-}
-
 }  // namespace
 
 int DrawFleetLeftList(Game& g) {
-  const int bottom = LeftList(g, true);
+  const LeftListPlaces places = PlaceLeftList(g);
+  for (const LeftRow& row : places.Rows)
+    if (row.Y < kRowsEndAt) DrawLeftRow(g, row);
+  FindPointedRows(g, places);
+  const int bottom = places.Bottom;
   if (g.FleetListScroll > 0)
     DrawListArrow(g, kLeftUpArrowX, kLeftUpArrowY, kUpArrowCell, g.PressedArea == kHotFleetListUp);
   if (bottom > kListOverflow)
@@ -131,6 +157,6 @@ int DrawFleetLeftList(Game& g) {
   return bottom;
 }
 
-int FleetLeftListBottom(Game& g) { return LeftList(g, false); }
+int FleetLeftListBottom(Game& g) { return PlaceLeftList(g).Bottom; }
 
 }  // namespace astrel

@@ -11,6 +11,7 @@
 #include "rules/planet_access.hpp"
 #include "rules/shipyards.hpp"
 #include "screens/fleet/fleet_layout.hpp"
+#include "screens/fleet/fleet_rows.hpp"
 #include "screens/fleet/fleet_sprites.hpp"
 #include "screens/fleet/orbital_building_panel.hpp"
 #include "screens/ship_figures/ship_figures_panel.hpp"
@@ -26,13 +27,6 @@ namespace {
 
 using namespace fleet_layout;
 
-enum class RowKind { Yard, Orbital, Ship };
-
-struct Row {
-  RowKind Kind;
-  int Index;  // building slot or ship slot
-};
-
 // What the middle column shows: a fleet (> 0) or a planet (< 0), and
 // whether its rows take clicks.
 struct Shown {
@@ -44,28 +38,6 @@ Shown WhatIsShown(const Game& g) {
   if (g.LastMapFleet > 0) return {g.LastMapFleet, false};
   if (g.LastMapPlanet > 0) return {-g.LastMapPlanet, false};
   return {g.MapFleet, true};
-}
-
-// The rows of the list in order; the ship of row r is the one ShipOfRow finds.
-std::vector<Row> ListRows(Game& g, int subject) {
-  std::vector<Row> rows;
-  if (subject > 0) {
-    for (int s = 1; s <= kMaxShips; ++s)
-      if (g.Ships[s].InUse && g.Ships[s].Fleet == subject) rows.push_back({RowKind::Ship, s});
-    return rows;
-  }
-  const int p = -subject;
-  if (!IsMapPlanet(g, p)) return rows;
-  for (int b = 1; b <= kMaxBuildingSlots; ++b)
-    if (g.PlanetBuildings[b].PlanetId == p && IsShipyard(g, b)) rows.push_back({RowKind::Yard, b});
-  for (int b = 1; b <= kMaxBuildingSlots; ++b)
-    if (g.PlanetBuildings[b].PlanetId == p && IsOrbitalBuilding(g, b)) rows.push_back({RowKind::Orbital, b});
-  for (int s = 1; s <= kMaxShips; ++s) {
-    const Ship& ship = g.Ships[s];
-    if (ship.InUse && ship.Fleet == 0 && ship.Planet == p && ship.SeenTurn[1] > 0)
-      rows.push_back({RowKind::Ship, s});
-  }
-  return rows;
 }
 
 int LineHeight(Game& g, bool bold) {
@@ -88,23 +60,29 @@ int FleetDetailsHeight(Game& g, const Fleet& fleet) {
 int ListTop(const Game& g, bool interactive) { return kMiddleTop - (interactive ? g.ShipListScroll : 0); }
 
 // The top of the first row, after the fleet's details when a fleet is shown.
-int FirstRowTop(Game& g, const Shown& shown, bool draw) {
+int FirstRowTop(Game& g, const Shown& shown) {
   const int top = ListTop(g, shown.Interactive);
   const Fleet* fleet = shown.Subject > 0 ? FleetInUse(g, shown.Subject) : nullptr;
   if (fleet == nullptr) return top;
-  if (!draw) return top + FleetDetailsHeight(g, *fleet);
-  if (shown.Interactive) DrawNameBox(g, kFleetNameBoxX, top);
+  return top + FleetDetailsHeight(g, *fleet);
+}
+
+// A fleet's details above its ships: its name box, its figures and the
+// buttons of its formation and engagement.
+void DrawFleetHeader(Game& g, const Shown& shown) {
+  const int top = ListTop(g, shown.Interactive);
+  const Fleet* fleet = shown.Subject > 0 ? FleetInUse(g, shown.Subject) : nullptr;
+  if (fleet == nullptr) return;
+  if (shown.Interactive) DrawNameBox(g, FleetNameBox(g.ShipListScroll).X, FleetNameBox(g.ShipListScroll).Y);
   DrawFleetDetails(g, shown.Subject, kFleetDetailsLeft, kFleetDetailsRight, false, top);
-  const int after = GetTextPos(g.Screen).Y;
   if (fleet->Status == 0 && fleet->NumShips > 0) {
     DrawListArrow(g, kOrderIconX, top + kFormationIconDy, kOrderIconCell, false);
     DrawListArrow(g, kOrderIconX, top + kEngagementIconDy, kOrderIconCell, false);
   }
-  return after;
 }
 
 bool RowUnderPointer(const Game& g, int top) {
-  return g.MouseX > kMiddleHoverLeft && g.MouseX < kMiddleHoverRight && WithinRowImage(g.MouseY, top);
+  return RowImageArea(kMiddleImageX, top).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
 }
 
 bool RowSelected(const Game& g, int k) {
@@ -141,7 +119,7 @@ void DrawRow(Game& g, const Row& row, const RowLook& look, int y, bool overlay) 
 void DrawRightPanel(Game& g, const Row& row, int subject, bool interactive) {
   switch (row.Kind) {
     case RowKind::Ship: DrawShipFiguresPanel(g, row.Index); break;
-    case RowKind::Yard: ShipyardPanel(g, -subject, row.Index, interactive, true); break;
+    case RowKind::Yard: DrawShipyardPanel(g, -subject, row.Index, interactive); break;
     case RowKind::Orbital: DrawOrbitalBuildingPanel(g, g.PlanetBuildings[row.Index].BuildingId); break;
   }
 }
@@ -157,43 +135,75 @@ void DrawArrows(Game& g, int bottom) {
 
 int HullPictureCell(const Game& g, int s) { return SizePictureCell(g, g.Ships[s].Size); }
 
+namespace {
+
+// A row in sight, numbered as the clicks know it.
+struct PlacedRow {
+  Row What;
+  RowLook Look;
+  int Y = 0;
+  int Number = 0;
+};
+
+// The rows in sight from the first row's top on; rows below the bottom edge
+// get no number until they are scrolled up.
+std::vector<PlacedRow> PlaceRowsInSight(Game& g, const std::vector<Row>& rows, int top) {
+  std::vector<PlacedRow> placed;
+  int y = top;
+  for (const Row& row : rows) {
+    if (y < kRowsEndAt) placed.push_back({row, LookOf(g, row), y, static_cast<int>(placed.size()) + 1});
+    y += kRowPitch;
+  }
+  return placed;
+}
+
+// The row whose picture the pointer is on this frame becomes HoverShipRow
+// and, unless a drag is under way, what a drag would carry. Returns it, or
+// nullptr.
+const PlacedRow* FindPointedRow(Game& g, const std::vector<PlacedRow>& placed) {
+  const PlacedRow* hovered = nullptr;
+  for (const PlacedRow& row : placed) {
+    if (!RowUnderPointer(g, row.Y)) continue;
+    hovered = &row;
+    g.HoverShipRow = static_cast<Integer>(row.Number);
+    if (g.DragRow == 0) {
+      g.DragLabel = row.Look.Name;
+      g.DragIcon = static_cast<Integer>(row.Look.Cell / kImageSize);
+    }
+  }
+  if (hovered == nullptr) g.HoverShipRow = 0;
+  return hovered;
+}
+
+}  // namespace
+
 int DrawFleetMiddleList(Game& g) {
   const Shown shown = WhatIsShown(g);
   g.SelectedShip = 0;
-  int y = FirstRowTop(g, shown, true);
+  DrawFleetHeader(g, shown);
+  const int top = FirstRowTop(g, shown);
   const std::vector<Row> rows = ListRows(g, shown.Subject);
-  int hovered = -1, current = -1;
-  int k = 1;
-  for (std::size_t i = 0; i < rows.size(); ++i, y += kRowPitch) {
-    // Rows below the bottom edge get no number until they are scrolled up.
-    if (y >= kRowsEndAt) continue;
-    const RowLook look = LookOf(g, rows[i]);
-    DrawRow(g, rows[i], look, y, shown.Interactive && RowSelected(g, k));
-    if (RowUnderPointer(g, y)) {
-      hovered = static_cast<int>(i);
-      g.HoverShipRow = static_cast<Integer>(k);
-      if (g.DragRow == 0) {
-        g.DragLabel = look.Name;
-        g.DragIcon = static_cast<Integer>(look.Cell / kImageSize);
-      }
-    }
-    if (k == g.ShipRow) current = static_cast<int>(i);
-    ++k;
+  const std::vector<PlacedRow> placed = PlaceRowsInSight(g, rows, top);
+  const PlacedRow* current = nullptr;
+  for (const PlacedRow& row : placed) {
+    DrawRow(g, row.What, row.Look, row.Y, shown.Interactive && RowSelected(g, row.Number));
+    if (row.Number == g.ShipRow) current = &row;
   }
-  if (hovered < 0) g.HoverShipRow = 0;
-  const int described = hovered >= 0 ? hovered : current;
-  if (described >= 0) {
-    const Row& row = rows[static_cast<std::size_t>(described)];
-    if (hovered < 0 && row.Kind == RowKind::Ship) g.SelectedShip = static_cast<Integer>(row.Index);
-    DrawRightPanel(g, row, shown.Subject, shown.Interactive);
+  const PlacedRow* hovered = FindPointedRow(g, placed);
+  const PlacedRow* described = hovered != nullptr ? hovered : current;
+  if (described != nullptr) {
+    if (hovered == nullptr && described->What.Kind == RowKind::Ship)
+      g.SelectedShip = static_cast<Integer>(described->What.Index);
+    DrawRightPanel(g, described->What, shown.Subject, shown.Interactive);
   }
-  if (shown.Interactive) DrawArrows(g, y);
-  return y;
+  const int bottom = top + kRowPitch * static_cast<int>(rows.size());
+  if (shown.Interactive) DrawArrows(g, bottom);
+  return bottom;
 }
 
 int FleetMiddleListBottom(Game& g) {
   const Shown shown = WhatIsShown(g);
-  const int top = FirstRowTop(g, shown, false);
+  const int top = FirstRowTop(g, shown);
   return top + kRowPitch * static_cast<int>(ListRows(g, shown.Subject).size());
 }
 

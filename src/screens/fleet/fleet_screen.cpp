@@ -4,7 +4,6 @@
 #include "draw/background.hpp"
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
-#include "rules/colonise.hpp"
 #include "rules/fleet_orders.hpp"
 #include "screens/column_divider.hpp"
 #include "screens/fleet/fleet_drag_image.hpp"
@@ -13,17 +12,19 @@
 #include "screens/fleet/fleet_left_list.hpp"
 #include "screens/fleet/fleet_middle_list.hpp"
 #include "screens/fleet/fleet_subjects.hpp"
+#include "screens/fleet/ship_drag.hpp"
 #include "screens/fleet/ship_row_selection.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "state/race_index.hpp"
 #include "state/window_state.hpp"
+#include "windows/message_window.hpp"
+#include "windows/colonise_window.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
 namespace astrel {
 namespace {
-
-constexpr int kPlayer = 1;
 
 void EnterFleetScreen(Game& g) {
   const int leaving = g.CurrentScreen;
@@ -94,15 +95,15 @@ bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
     case kHotFleetNext: StepFleetScreenSubject(g, +1); return true;
     // The yard's panel belongs to the planet on show, whichever planet the
     // planet screen had.
-    case kHotNewFleet: NewFleet(g, kPlayer, PlanetShown(g)); return true;
-    case kHotNewDesignOrder: AddBuildOrder(g, PlanetShown(g), g.HotIndex); return true;
+    case kHotNewFleet: ShowOutcome(g, NewFleet(g, kPlayerRace, PlanetShown(g))); return true;
+    case kHotNewDesignOrder: AddBuildOrder(g, PlanetShown(g), g.ShipRow, g.HotIndex); return true;
     case kHotYardOrderUp: MoveYardOrder(g, g.HotIndex, -1); return true;
     case kHotYardOrderDown: MoveYardOrder(g, g.HotIndex, +1); return true;
     case kHotFleetRename: StartRename(g, kRenameFleet); return true;
     case kHotShipRename: StartRename(g, kRenameShip); return true;
     case kHotColonyButton:
       g.ColonyPlanet = 0;
-      ColonisePlanet(g, kPlayer);
+      ColoniseWithColonyShip(g);
       return true;
     case kHotShipRow:
       // Let go on the row the drag began on: that row becomes current.
@@ -114,8 +115,8 @@ bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
 
 void DropOnFleetScreen(Game& g, int releasedOn) {
   if (g.PressedArea != kHotShipRow) return;
-  if (releasedOn == kHotFleetListPlanet) MoveShipsToPlanet(g, g.LastMapPlanet);
-  if (releasedOn == kHotFleetListFleet) MoveShipsToFleet(g, g.LastMapFleet);
+  if (releasedOn == kHotFleetListPlanet) DropShipsOnPlanet(g, g.LastMapPlanet);
+  if (releasedOn == kHotFleetListFleet) DropShipsOnFleet(g, g.LastMapFleet);
 }
 
 }  // namespace

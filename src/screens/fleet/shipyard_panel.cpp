@@ -1,11 +1,13 @@
 #include "screens/fleet/shipyard_panel.hpp"
 
 #include <string>
+#include <vector>
 
 #include "basic/str.hpp"
 #include "data/loaders.hpp"
 #include "draw/blit.hpp"
 #include "draw/percent_bar.hpp"
+#include "draw/rect.hpp"
 #include "draw/text.hpp"
 #include "rules/fleet_access.hpp"
 #include "rules/fleet_orders.hpp"
@@ -18,20 +20,13 @@
 #include "screens/name_tables.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
 namespace {
 
 using namespace fleet_layout;
-
-constexpr int kPlayer = 1;
-
-struct Pass {
-  Game& g;
-  bool draw;
-  int id = kHotNone;
-};
 
 int DesignPictureCell(const Game& g, int race, int d) {
   if (!IsRace(race) || !IsDesignSlot(d)) return 0;
@@ -45,51 +40,42 @@ void PrintRightAligned(Game& g, const std::string& text, int right, int y) {
 }
 
 bool RowImageUnderPointer(const Game& g, int y) {
-  return kYardRowX.Holds(g.MouseX) && WithinRowImage(g.MouseY, y);
+  return YardRowArea(y).Contains(BufferX(g.MouseX), BufferY(g.MouseY));
 }
 
 // One order of the yard's queue, with the arrows that move it among the
 // yard's other orders.
-void QueueEntry(Pass& pass, int i, int y, bool first, bool last, int yardPlanet) {
-  Game& g = pass.g;
-  const ShipyardOrder& order = g.ShipyardQueue[static_cast<std::size_t>(i)];
-  if (!pass.draw) {
-    if (kQueueArrowHitX.Holds(g.MouseX)) {
-      const long at = g.MouseY - 18 - y;  // buffer rows from the entry's top
-      int id = kHotNone;
-      if (!first && at >= 0 && at < 16) id = kHotYardOrderUp;
-      if (!last && at >= 16 && at < kQueueEntryH) id = kHotYardOrderDown;
-      if (id != kHotNone) {
-        pass.id = id;
-        g.HotIndex = static_cast<Integer>(i);
-      }
-    }
-    return;
-  }
-  Surface& s = g.Screen;
-  if (!first) DrawListArrow(g, kQueueArrowX, y, kUpArrowCell, false);
-  if (!last) DrawListArrow(g, kQueueArrowX, y + 16, kDownArrowCell, false);
-  if (order.Kind == 1) {
-    DrawRowImage(g, kPanelImageX, y, DesignPictureCell(g, order.Owner, order.Design));
-    DrawMark16(g, kPanelImageX + kQueueMarkDx, y + kQueueMarkDy, kBuildMarkCell);
-    PrintRightAligned(g, DesignName(g, order.Owner, order.Design), kQueueNameRight, y);
-    const YardOrderEstimate estimate = YardOrderProgress(g, i);
-    if (estimate.TurnsLeft > 0)
-      DrawPercentBar(g, kQueueBarX, GetTextPos(s).Y, estimate.Percent, estimate.TurnsLeft);
-  } else if (order.Kind == 2) {
-    const int v = IsMapPlanet(g, yardPlanet) && g.Planets[yardPlanet].Owner[0] == kPlayer ? 0 : 1;
-    const int ship = IsMapPlanet(g, yardPlanet) ? -g.Planets[yardPlanet].YardTask[v] : 0;
-    DrawRowImage(g, kPanelImageX, y, IsShipSlot(ship) ? HullPictureCell(g, ship) : 0);
-    DrawMark16(g, kPanelImageX + kQueueMarkDx, y + kQueueMarkDy, kRepairMarkCell);
-    PrintRightAligned(g, IsShipSlot(ship) ? g.Ships[ship].Name.Trimmed() : "", kQueueNameRight, y);
-    DrawPercentBar(g, kQueueBarX, GetTextPos(s).Y, 10, 2);
-  }
-}
+struct QueuePlace {
+  int Order = 0;
+  int Y = 0;
+  bool First = false, Last = false;
+};
 
-// The yard's orders in queue order; returns the y below them and counts the
-// build orders.
-int Queue(Pass& pass, int p, int b, int y, int& builds) {
-  Game& g = pass.g;
+// A row of the lower part: a picture with its text, clicked on the picture.
+struct OrderRowPlace {
+  int Y = 0;
+  int Cell = 0;
+  std::string Text;
+  bool Prototype = false;
+  int Id = kHotNone;
+  int Index = 0;  // the design slot of a design row
+};
+
+// Where everything of the panel stands, for the drawing and the hit test
+// alike.
+struct YardPanelPlaces {
+  bool Shown = false;  // p and b name a yard's building slot
+  BuildingRecord Building;
+  int Top = 0;
+  bool Powered = true;
+  std::vector<QueuePlace> Queue;
+  std::vector<OrderRowPlace> Rows;
+  int End = 0;  // just below the last row
+};
+
+// The yard's orders in queue order, from y on; returns the y below them and
+// counts the build orders.
+int PlaceQueue(const Game& g, int b, int y, std::vector<QueuePlace>& places, int& builds) {
   const int count = ShipyardOrderCount(g);
   int firstOfYard = 0, lastOfYard = 0;
   for (int i = 1; i <= count; ++i) {
@@ -103,27 +89,72 @@ int Queue(Pass& pass, int p, int b, int y, int& builds) {
     const ShipyardOrder& order = g.ShipyardQueue[static_cast<std::size_t>(i)];
     if (!order.InUse || order.Shipyard != b) continue;
     if (order.Kind == 1) ++builds;
-    QueueEntry(pass, i, y, i == firstOfYard, i == lastOfYard, p);
+    places.push_back({i, y, i == firstOfYard, i == lastOfYard});
     y += kQueueEntryH;
   }
   return y;
 }
 
-// A row of the lower part: a picture with its text, clicked on the picture.
-void OrderRow(Pass& pass, int y, int cell, const std::string& text, bool prototype, int id, int index) {
-  Game& g = pass.g;
-  if (!pass.draw) {
-    if (RowImageUnderPointer(g, y)) {
-      pass.id = id;
-      if (id == kHotNewDesignOrder) g.HotIndex = static_cast<Integer>(index);
+YardPanelPlaces PlaceShipyardPanel(Game& g, int p, int b) {
+  YardPanelPlaces places;
+  if (!IsMapPlanet(g, p) || b < 1 || b > kMaxBuildingSlots) return places;
+  places.Shown = true;
+  const PlanetBuilding& yard = g.PlanetBuildings[b];
+  LoadBuilding(g, yard.BuildingId);
+  places.Building = g.BuildingRow;
+  places.Top = 10 - g.YardListScroll;
+  places.Powered = yard.Powered || IsRubble(yard);
+  if (!places.Powered) return places;
+
+  int builds = 0;
+  int y = PlaceQueue(g, b, places.Top + kYardQueueDy, places.Queue, builds);
+  y += 3 * TextHeight(g, g.Screen, "A");
+  if (g.Planets[p].Owner[0] == kPlayerRace) {
+    places.Rows.push_back({y, kFleetIconCell, "New Fleet", false, kHotNewFleet, 0});
+    y += kRowPitch;
+    if (builds < places.Building.MaxTasks) {
+      for (int d = 1; d <= kDesignSlots; ++d) {
+        const ShipDesign& design = g.ShipDesigns[kPlayerRace][d];
+        if (!design.Active || !design.Valid || design.Obsolete) continue;
+        places.Rows.push_back({y, DesignPictureCell(g, kPlayerRace, d), "New " + design.Name.Trimmed(),
+                               design.Prototype, kHotNewDesignOrder, d});
+        y += kRowPitch;
+      }
     }
-    return;
   }
+  places.End = y;
+  return places;
+}
+
+void DrawQueueEntry(Game& g, const QueuePlace& place, int yardPlanet) {
+  const ShipyardOrder& order = g.ShipyardQueue[static_cast<std::size_t>(place.Order)];
+  const int y = place.Y;
   Surface& s = g.Screen;
-  DrawRowImage(g, kPanelImageX, y, cell);
-  SetTextPos(s, kPanelNameX, y + kYardRowTextDy);
-  PrintText(g, s, text);
-  if (prototype) {
+  if (!place.First) DrawListArrow(g, kQueueArrowX, y, kUpArrowCell, false);
+  if (!place.Last) DrawListArrow(g, kQueueArrowX, y + 16, kDownArrowCell, false);
+  if (order.Kind == 1) {
+    DrawRowImage(g, kPanelImageX, y, DesignPictureCell(g, order.Owner, order.Design));
+    DrawMark16(g, kPanelImageX + kQueueMarkDx, y + kQueueMarkDy, kBuildMarkCell);
+    PrintRightAligned(g, DesignName(g, order.Owner, order.Design), kQueueNameRight, y);
+    const YardOrderEstimate estimate = YardOrderProgress(g, place.Order);
+    if (estimate.TurnsLeft > 0)
+      DrawPercentBar(g, kQueueBarX, GetTextPos(s).Y, estimate.Percent, estimate.TurnsLeft);
+  } else if (order.Kind == 2) {
+    const int v = IsMapPlanet(g, yardPlanet) && g.Planets[yardPlanet].Owner[0] == kPlayerRace ? 0 : 1;
+    const int ship = IsMapPlanet(g, yardPlanet) ? -g.Planets[yardPlanet].YardTask[v] : 0;
+    DrawRowImage(g, kPanelImageX, y, IsShipSlot(ship) ? HullPictureCell(g, ship) : 0);
+    DrawMark16(g, kPanelImageX + kQueueMarkDx, y + kQueueMarkDy, kRepairMarkCell);
+    PrintRightAligned(g, IsShipSlot(ship) ? g.Ships[ship].Name.Trimmed() : "", kQueueNameRight, y);
+    DrawPercentBar(g, kQueueBarX, GetTextPos(s).Y, 10, 2);
+  }
+}
+
+void DrawOrderRow(Game& g, const OrderRowPlace& row) {
+  Surface& s = g.Screen;
+  DrawRowImage(g, kPanelImageX, row.Y, row.Cell);
+  SetTextPos(s, kPanelNameX, row.Y + kYardRowTextDy);
+  PrintText(g, s, row.Text);
+  if (row.Prototype) {
     SetTextPos(s, kPrototypeX, GetTextPos(s).Y);
     PrintText(g, s, "Prototype");
   }
@@ -131,62 +162,56 @@ void OrderRow(Pass& pass, int y, int cell, const std::string& text, bool prototy
 
 }  // namespace
 
-int ShipyardPanel(Game& g, int p, int b, bool interactive, bool draw) {
-  if (!IsMapPlanet(g, p) || b < 1 || b > kMaxBuildingSlots) return kHotNone;
-  Pass pass{g, draw};
+void DrawShipyardPanel(Game& g, int p, int b, bool interactive) {
+  if (!IsMapPlanet(g, p) || b < 1 || b > kMaxBuildingSlots) return;
   Surface& s = g.Screen;
-  const PlanetBuilding& yard = g.PlanetBuildings[b];
-  LoadBuilding(g, yard.BuildingId);
-  const BuildingRecord building = g.BuildingRow;
-  const int y0 = 10 - g.YardListScroll;
-  if (draw) {
-    SetForeColor(s, 15);
-    SetBold(s, false);
-    DrawRowImage(g, kPanelImageX, y0, kImageSize * building.Graphic);
-    SetTextPos(s, kPanelNameX, y0 + 6);
-    PrintText(g, s, building.Name.Trimmed());
-    SetTextPos(s, kYardTextX, y0 + 40);
+  // The queue's end is measured in the panel's own font.
+  SetForeColor(s, 15);
+  SetBold(s, false);
+  const YardPanelPlaces places = PlaceShipyardPanel(g, p, b);
+  const int y0 = places.Top;
+  DrawRowImage(g, kPanelImageX, y0, kImageSize * places.Building.Graphic);
+  SetTextPos(s, kPanelNameX, y0 + 6);
+  PrintText(g, s, places.Building.Name.Trimmed());
+  SetTextPos(s, kYardTextX, y0 + 40);
+  if (!places.Powered) {
+    DrawMark16(g, kPanelImageX + kNoPowerMarkDx, y0 + kNoPowerMarkDy, kNoPowerCell);
+    PrintText(g, s, "Yard does not have Power");
+    return;
   }
-  if (!yard.Powered && !IsRubble(yard)) {
-    if (draw) {
-      DrawMark16(g, kPanelImageX + kNoPowerMarkDx, y0 + kNoPowerMarkDy, kNoPowerCell);
-      PrintText(g, s, "Yard does not have Power");
-    }
-    return kHotNone;
-  }
-  if (draw) {
-    PrintLabelLine(g, kYardTextX, kYardValueRight, "Max Ship Size:", HullClassName(building.ShipLimit));
-    PrintLabelLine(g, kYardTextX, kYardValueRight, "Max Tasks:", std::to_string(building.MaxTasks));
-    PrintLabelLine(g, kYardTextX, kYardValueRight, "Production:", LTrim(Str(building.Prod)));
-  }
+  PrintLabelLine(g, kYardTextX, kYardValueRight, "Max Ship Size:", HullClassName(places.Building.ShipLimit));
+  PrintLabelLine(g, kYardTextX, kYardValueRight, "Max Tasks:", std::to_string(places.Building.MaxTasks));
+  PrintLabelLine(g, kYardTextX, kYardValueRight, "Production:", LTrim(Str(places.Building.Prod)));
+  for (const QueuePlace& entry : places.Queue) DrawQueueEntry(g, entry, p);
+  for (const OrderRowPlace& row : places.Rows) DrawOrderRow(g, row);
+  if (!interactive) return;
+  if (g.YardListScroll > 0)
+    DrawListArrow(g, kYardUpArrowX, kYardUpArrowY, kUpArrowCell, g.PressedArea == kHotYardListUp);
+  if (places.End >= kRowsEndAt)
+    DrawListArrow(g, kYardDownArrowX, kYardDownArrowY, kDownArrowCell, g.PressedArea == kHotYardListDown);
+}
 
-  int builds = 0;
-  int y = Queue(pass, p, b, y0 + kYardQueueDy, builds);
-  y += 3 * TextHeight(g, s, "A");
-  if (g.Planets[p].Owner[0] == kPlayer) {
-    OrderRow(pass, y, kFleetIconCell, "New Fleet", false, kHotNewFleet, 0);
-    y += kRowPitch;
-    if (builds < building.MaxTasks) {
-      for (int d = 1; d <= kDesignSlots; ++d) {
-        const ShipDesign& design = g.ShipDesigns[kPlayer][d];
-        if (!design.Active || !design.Valid || design.Obsolete) continue;
-        OrderRow(pass, y, DesignPictureCell(g, kPlayer, d), "New " + design.Name.Trimmed(), design.Prototype,
-                 kHotNewDesignOrder, d);
-        y += kRowPitch;
-      }
+int HitTestShipyardPanel(Game& g, int p, int b) {
+  const YardPanelPlaces places = PlaceShipyardPanel(g, p, b);
+  if (!places.Shown || !places.Powered) return kHotNone;
+  int id = kHotNone;
+  const long x = BufferX(g.MouseX), y = BufferY(g.MouseY);
+  for (const QueuePlace& entry : places.Queue) {
+    int arrow = kHotNone;
+    if (!entry.First && QueueUpArea(entry.Y).Contains(x, y)) arrow = kHotYardOrderUp;
+    if (!entry.Last && QueueDownArea(entry.Y).Contains(x, y)) arrow = kHotYardOrderDown;
+    if (arrow != kHotNone) {
+      id = arrow;
+      g.HotIndex = static_cast<Integer>(entry.Order);
     }
   }
-  if (!interactive) return draw ? kHotNone : pass.id;
-  const bool downShown = y >= kRowsEndAt;
-  if (draw) {
-    if (g.YardListScroll > 0)
-      DrawListArrow(g, kYardUpArrowX, kYardUpArrowY, kUpArrowCell, g.PressedArea == kHotYardListUp);
-    if (downShown)
-      DrawListArrow(g, kYardDownArrowX, kYardDownArrowY, kDownArrowCell, g.PressedArea == kHotYardListDown);
-    return kHotNone;
+  for (const OrderRowPlace& row : places.Rows) {
+    if (!RowImageUnderPointer(g, row.Y)) continue;
+    id = row.Id;
+    if (row.Id == kHotNewDesignOrder) g.HotIndex = static_cast<Integer>(row.Index);
   }
-  if (downShown && kYardDown.Holds(g.MouseX, g.MouseY)) return kHotYardListDown;
-  return pass.id;
+  if (places.End >= kRowsEndAt && kYardDown.Contains(x, y)) return kHotYardListDown;
+  return id;
 }
 
 }  // namespace astrel

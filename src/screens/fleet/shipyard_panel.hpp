@@ -6,11 +6,12 @@ namespace astrel {
 
 struct Game;
 
-// Draws (draw) or hit-tests (not draw) the panel of the yard in building
-// slot b on planet p; the arrows take clicks only when `interactive`. The
-// hit test returns the hot area under the pointer (0, "New Fleet", a design
-// row with HotIndex = its design slot, the down arrow, or a queue arrow with
-// HotIndex = the order) and drawing returns 0.
-int ShipyardPanel(Game& g, int p, int b, bool interactive, bool draw);
+// Draws the panel of the yard in building slot b on planet p; its list
+// arrows show only when `interactive`.
+void DrawShipyardPanel(Game& g, int p, int b, bool interactive);
+// The hot area of the panel under the pointer: 0, "New Fleet", a design row
+// with HotIndex = its design slot, the down arrow, or a queue arrow with
+// HotIndex = the order. Drawing and hit test place the panel alike.
+int HitTestShipyardPanel(Game& g, int p, int b);
 
 }  // namespace astrel

@@ -32,7 +32,9 @@ void StatusLine(Game& g, int column, std::string_view words, std::string_view af
   }
 }
 
-bool PointerOnDetailPicture(const Game& g) { return kDetailPictureArea.Contains(g.MouseX, g.MouseY); }
+bool PointerOnDetailPicture(const Game& g) {
+  return kDetailPictureArea.Contains(BufferX(g.MouseX), BufferY(g.MouseY));
+}
 
 }  // namespace
 

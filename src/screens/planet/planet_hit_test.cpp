@@ -1,6 +1,6 @@
 #include "screens/planet/planet_hit_test.hpp"
 
-#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_choices.hpp"
 #include "screens/planet/planet_cells.hpp"
 #include "screens/planet/planet_layout.hpp"
 #include "screens/planet/planet_list_panel.hpp"
@@ -20,7 +20,7 @@ int Hit(Game& g, int id, int index) {
 }
 
 int OverviewHitTest(Game& g) {
-  const long x = g.MouseX, y = g.MouseY;
+  const long x = BufferX(g.MouseX), y = BufferY(g.MouseY);
   const bool own = IsOwnPlanet(g);
   if (own && kBuildButtonArea.Contains(x, y)) return Hit(g, kHotPlanetWork, 1);
   if (kSecondButtonArea.Contains(x, y)) {
@@ -41,6 +41,7 @@ int RowCanvasTop(const Game& g, int n) { return ListRowTop(n, g.ListScroll) + kB
 
 int ListHitTest(Game& g) {
   const long x = g.MouseX, y = g.MouseY;
+  const long bx = BufferX(x), by = BufferY(y);
   const int mode = g.ScreenMode;
   const int count = ChoiceRowCount(g);
   const bool queue = mode == kPlanetQueueList;
@@ -52,13 +53,15 @@ int ListHitTest(Game& g) {
       if (top < y && y < end) return Hit(g, kHotChoiceRow, n);
     }
   }
-  if (!queue && kPlaceOrderArea.Contains(x, y)) {
+  if (!queue && kPlaceOrderArea.Contains(bx, by)) {
     if (g.ListChoice >= 1) return kHotPlaceOrder;
     if (SelectedCellHoldsRubble(g)) return kHotClearRubble;
   }
-  const int cancelBottom =
-      queue ? ListEnd(count, g.ListScroll) + kQueueCancelBelowEnd : kCancelArea.Bottom;
-  if (kCancelArea.Left <= x && x <= kCancelArea.Right && kCancelArea.Top <= y && y <= cancelBottom) {
+  // In the queue the cancel area reaches down below the list's end.
+  const Rect cancel = queue ? Rect{kCancelArea.X, kCancelArea.Y, kCancelArea.W,
+                                   ListEnd(count, g.ListScroll) + kQueueCancelBelowEnd - kBufferY - kCancelArea.Y + 1}
+                            : kCancelArea;
+  if (cancel.Contains(bx, by)) {
     return kHotClearChoices;
   }
   if (queue && kQueueArrowLeft <= x && x <= kQueueArrowRight) {
@@ -70,20 +73,21 @@ int ListHitTest(Game& g) {
       if (n < count && top + 16 < y && y < top + 32) return Hit(g, kHotQueueDown, n);
     }
   }
-  if (ListEnd(count, g.ListScroll) >= kListMoreBelow && kScrollDownArea.Contains(x, y)) {
+  if (ListEnd(count, g.ListScroll) >= kListMoreBelow && kScrollDownArea.Contains(bx, by)) {
     return kHotChoiceScrollDown;
   }
-  if (g.ListScroll > 0 && kScrollUpArea.Contains(x, y)) return kHotChoiceScrollUp;
-  if (mode == kPlanetBuildList && kSubTypeBoxArea.Contains(x, y)) return kHotBuildingSubTypeButton;
+  if (g.ListScroll > 0 && kScrollUpArea.Contains(bx, by)) return kHotChoiceScrollUp;
+  if (mode == kPlanetBuildList && kSubTypeBoxArea.Contains(bx, by)) return kHotBuildingSubTypeButton;
   return 0;
 }
 
 }  // namespace
 
 int GridCellUnderPointer(const Game& g) {
-  if (!kGridArea.Contains(g.MouseX, g.MouseY)) return 0;
-  const int col = static_cast<int>((g.MouseX - kGridArea.Left) / kCell) + 1;
-  const int row = static_cast<int>((g.MouseY - kGridArea.Top) / kCell) + 1;
+  const long x = BufferX(g.MouseX), y = BufferY(g.MouseY);
+  if (!kGridArea.Contains(x, y)) return 0;
+  const int col = static_cast<int>((x - kGridArea.X) / kCell) + 1;
+  const int row = static_cast<int>((y - kGridArea.Y) / kCell) + 1;
   return col + kGridCells * row - kGridCells;
 }
 

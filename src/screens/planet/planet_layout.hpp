@@ -1,9 +1,11 @@
 #pragma once
 // Where everything of the planet screen stands: the drawing and the hit
-// test both read these, so what is seen is what is clicked. Drawing uses
-// back-buffer pixels; the hit areas (canvas pixels) are the same places
-// moved by the buffer's offset in the window.
+// test both read these, so what is seen is what is clicked. The rectangles
+// are in back-buffer pixels, as the drawing is; the hit test moves the
+// pointer into them with BufferX and BufferY. The single edges and bands
+// without a rectangle are canvas pixels, as the pointer arrives.
 #include "draw/rect.hpp"
+#include "windows/name_boxes.hpp"
 
 namespace astrel::planet_layout {
 
@@ -11,21 +13,14 @@ namespace astrel::planet_layout {
 inline constexpr int kBufferX = kViewX;
 inline constexpr int kBufferY = kViewY;
 
-struct Rect {
-  int Left, Top, Right, Bottom;  // both ends included
-  constexpr bool Contains(long x, long y) const {
-    return Left <= x && x <= Right && Top <= y && y <= Bottom;
-  }
-};
-
 // ---- Header (overview only) -------------------------------------------------
 inline constexpr int kHeaderY = 10;
-inline constexpr int kNameBoxX = 68, kNameBoxY = 10;
+inline constexpr int kNameBoxX = kPlanetNameBox.X, kNameBoxY = kPlanetNameBox.Y;
 inline constexpr int kPreviousX = 51, kNextX = 188, kStepArrowY = 9;
 inline constexpr int kPreviousCellX = 112, kNextCellX = 128;
-inline constexpr Rect kRenameArea{77, 29, 194, 39};
-inline constexpr Rect kPreviousArea{60, 28, 73, 41};
-inline constexpr Rect kNextArea{197, 28, 210, 41};
+inline constexpr Rect kRenameArea = kPlanetNameBox.Inset(1, 1, 1, 1);
+inline constexpr Rect kPreviousArea = Rect{kPreviousX, kStepArrowY, 16, 16}.Inset(1, 1, 1, 1);
+inline constexpr Rect kNextArea = Rect{kNextX, kStepArrowY, 16, 16}.Inset(1, 1, 1, 1);
 
 // ---- Overview panel ---------------------------------------------------------
 inline constexpr int kConstructionY = 160;
@@ -35,11 +30,12 @@ inline constexpr int kBuildCellX = 24, kBuildCellY = 81;
 inline constexpr int kClearCellX = 550, kClearCellY = 81;
 inline constexpr int kDemolishCellX = 24, kDemolishCellY = 99;
 inline constexpr int kColoniseCellX = 116, kColoniseCellY = 259;
-inline constexpr Rect kBuildButtonArea{13, 195, 76, 210};
-inline constexpr Rect kSecondButtonArea{79, 195, 142, 210};
+inline constexpr Rect kBuildButtonArea = Rect{kBuildButtonX, kOverviewButtonY, kButtonW, kButtonH}.Inset(1, 1, 1, 1);
+inline constexpr Rect kSecondButtonArea =
+    Rect{kSecondButtonX, kOverviewButtonY, kButtonW, kButtonH}.Inset(1, 1, 1, 1);
 inline constexpr int kDetailY = 200;
 inline constexpr int kDetailPictureX = 5, kDetailPictureY = 215;
-inline constexpr Rect kDetailPictureArea{19, 235, 48, 264};
+inline constexpr Rect kDetailPictureArea{11, 217, 30, 30};
 inline constexpr int kDetailTextX = 45;
 inline constexpr int kStatusIconX = 2;
 
@@ -77,13 +73,13 @@ inline constexpr int kRowPictureTop = 18, kRowPictureBottom = 50;  // from the r
 
 inline constexpr int kChoiceRowLeft = 19, kChoiceRowRight = 49;
 inline constexpr int kChoiceRowEndLowest = 229, kChoiceRowEndHighest = 399;
-inline constexpr Rect kPlaceOrderArea{59, 139, 123, 155};
-inline constexpr Rect kCancelArea{159, 139, 223, 155};
+inline constexpr Rect kPlaceOrderArea = Rect{kListButtonX, kListButtonY, kButtonW, kButtonH}.Inset(1, 1, 0, 0);
+inline constexpr Rect kCancelArea = Rect{kListCancelX, kListButtonY, kButtonW, kButtonH}.Inset(1, 1, 0, 0);
 inline constexpr int kQueueArrowLeft = 9, kQueueArrowRight = 23;
 inline constexpr int kScrollArrowLeft = 255, kScrollArrowRight = 269;
-inline constexpr Rect kScrollDownArea{255, 377, 269, 391};
-inline constexpr Rect kScrollUpArea{255, 193, 269, 207};
-inline constexpr Rect kSubTypeBoxArea{9, 159, 267, 191};
+inline constexpr Rect kScrollDownArea = Rect{kListScrollArrowX, kListDownArrowY, 16, 16}.Inset(1, 1, 0, 0);
+inline constexpr Rect kScrollUpArea = Rect{kListScrollArrowX, kListUpArrowY, 16, 16}.Inset(1, 1, 0, 0);
+inline constexpr Rect kSubTypeBoxArea{1, 141, 259, 33};
 
 // Top of list row n (1..) in buffer pixels.
 constexpr int ListRowTop(int n, int scroll) { return kListRowsTop - scroll + kListRowHeight * (n - 1); }
@@ -97,7 +93,8 @@ inline constexpr int kCell = 32;
 // Cell (col, row) has its top-left corner at (240 + 32 col, 32 row - 31).
 constexpr int CellX(int col) { return 240 + kCell * col; }
 constexpr int CellY(int row) { return kCell * row - 31; }
-inline constexpr Rect kGridArea{280, 19, 630, 369};
+// The cells hit, but for the last pixel column and row of the grid.
+inline constexpr Rect kGridArea{CellX(1), CellY(1), kGridCells * kCell - 1, kGridCells * kCell - 1};
 inline constexpr int kDividerX = 262;
 
 // ---- Defence markers --------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "draw/percent_bar.hpp"
 #include "draw/text.hpp"
 #include "rules/planet_access.hpp"
-#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_choices.hpp"
 #include "screens/planet/building_detail.hpp"
 #include "screens/planet/planet_cells.hpp"
 #include "screens/planet/planet_layout.hpp"

@@ -4,8 +4,7 @@
 #include "draw/background.hpp"
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
-#include "rules/colonise.hpp"
-#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_choices.hpp"
 #include "screens/column_divider.hpp"
 #include "screens/planet/orbit_units.hpp"
 #include "screens/planet/planet_background.hpp"
@@ -20,13 +19,12 @@
 #include "state/hot_areas.hpp"
 #include "state/planet_index.hpp"
 #include "state/window_state.hpp"
+#include "windows/colonise_window.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
 namespace astrel {
 namespace {
-
-constexpr int kPlayer = 1;
 
 void EnterPlanetScreen(Game& g) {
   EnterScreen(g, kPlanetScreen);
@@ -109,14 +107,14 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
     case kHotPlanetColonise:
       g.ColonyPlanet = g.CurrentPlanet;
       g.ColonyShip = 0;
-      ColonisePlanet(g, kPlayer);
+      ColoniseWithColonyShip(g);
       return true;
     case kHotPlanetRename: StartRename(g, kRenamePlanet); return true;
     case kHotPlanetPrevious: StepCurrentPlanet(g, -1); return true;
     case kHotPlanetNext: StepCurrentPlanet(g, +1); return true;
     case kHotChoiceRow: g.ListChoice = g.HotIndex; return true;
     case kHotPlaceOrder:
-      PlaceOrder(g);
+      PlaceChosenOrder(g);
       BackToOverview(g);
       return true;
     case kHotClearRubble:
@@ -128,11 +126,10 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
       ClearChoices(g);
       BackToOverview(g);
       return true;
-    case kHotQueueUp: MoveQueueTask(g, kQueueUp); return true;
-    case kHotQueueDown: MoveQueueTask(g, kQueueDown); return true;
+    case kHotQueueUp: MoveQueueRow(g, kQueueUp); return true;
+    case kHotQueueDown: MoveQueueRow(g, kQueueDown); return true;
     case kHotBuildingSubTypeButton:
-      g.OpenWindow = kWindowBuildingSubType;
-      g.WindowScroll = 0;
+      OpenWindow(g, kWindowBuildingSubType);
       return true;
     default: return false;
   }

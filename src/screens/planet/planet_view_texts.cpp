@@ -5,12 +5,13 @@
 #include "screens/planet/planet_text.hpp"
 #include "screens/name_tables.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "state/planet_index.hpp"
 
 namespace astrel {
 
 int ViewIndexOf(const Game& g, int p) {
-  return IsPlanet(g, p) && g.Planets[p].Owner[0] == 1 ? 0 : 1;
+  return IsPlanet(g, p) && g.Planets[p].Owner[0] == kPlayerRace ? 0 : 1;
 }
 
 PlanetViewTexts PrepareViewTexts(Game& g) {

@@ -5,23 +5,18 @@
 #include "screens/reports/report_pictures.hpp"
 #include "screens/reports/reports_layout.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
 using namespace reports;
-
-namespace {
-
-constexpr int kPlayer = 1;
-
-}  // namespace
 
 std::vector<ShownEvent> ShownEvents(const Game& g) {
   std::vector<ShownEvent> shown;
   int y = kListTop;
   for (int i = 0; i <= kMaxJournal; ++i) {
     const JournalEntry& entry = g.JournalEntries[i];
-    if (entry.Turn == 0 || entry.Race != kPlayer || y >= kListEnd) continue;
+    if (entry.Turn == 0 || entry.Race != kPlayerRace || y >= kListEnd) continue;
     shown.push_back({i, y});
     y += kRowHeight;
   }

@@ -16,6 +16,7 @@
 #include "screens/reports/reports_layout.hpp"
 #include "screens/name_tables.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "state/planet_index.hpp"
 
 namespace astrel {
@@ -125,7 +126,7 @@ PlanetReportRow LayOutPlanetReportRow(Game& g, int p, int textTop, int lineHeigh
   // The picture is always that of the player's own survey.
   row.PictureColumn = 4 * planet.Environment[1] + planet.Size[1] - 1;
 
-  const bool own = planet.Owner[0] == 1;
+  const bool own = planet.Owner[0] == kPlayerRace;
   const int v = own ? 0 : 1;
   const int owner = planet.Owner[v];
   RowWriter w(g, row, textTop, lineHeight);

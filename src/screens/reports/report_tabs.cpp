@@ -13,7 +13,7 @@ void DrawReportTabs(Game& g) {
   for (int k = 0; k < kTabCount; ++k) {
     const TabLook& tab = kTabs[static_cast<std::size_t>(k)];
     DrawSheetPiece(g, {tab.SourceX, tab.SourceY, kTabWidth, kTabHeight, tab.X, kTabY});
-    if (k == g.ReportTab)
+    if (k == g.ReportsScreen.ReportTab)
       DrawSheetPiece(g, {tab.SelectedSourceX, tab.SelectedSourceY, kTabWidth, kTabHeight, tab.X, kTabY});
   }
   for (const SheetPiece& piece : kTabBand) DrawSheetPiece(g, piece);

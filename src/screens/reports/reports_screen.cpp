@@ -29,18 +29,18 @@ void EnterReportsScreen(Game& g) {
   LoadBackground(g, g.Screen, "background full.bmp");
   EnterScreen(g, kReportsScreen);
   CloseWindow(g);
-  g.ReportTab = kFleetsTab;
+  g.ReportsScreen.ReportTab = kFleetsTab;
   // Room for the rows of either list tab.
-  g.ReportRows.assign(static_cast<std::size_t>(std::max<int>(g.PlanetCount, kMaxFleets)) + 1, 0);
+  g.ReportsScreen.ReportRows.assign(static_cast<std::size_t>(std::max<int>(g.PlanetCount, kMaxFleets)) + 1, 0);
 }
 
-void LeaveReportsScreen(Game& g) { g.ReportRows.clear(); }
+void LeaveReportsScreen(Game& g) { g.ReportsScreen.ReportRows.clear(); }
 
 // A tab click shows that tab; its rows are built when it is next drawn.
 bool ReleaseOnReportsScreen(Game& g, int id, int /*earlierHotIndex*/) {
   if (id != kHotReportTab) return false;
-  if (g.ReportTab != g.HotIndex) ForgetReportRows(g);
-  g.ReportTab = g.HotIndex;
+  if (g.ReportsScreen.ReportTab != g.HotIndex) ForgetReportRows(g);
+  g.ReportsScreen.ReportTab = g.HotIndex;
   return true;
 }
 
@@ -49,7 +49,7 @@ bool ReleaseOnReportsScreen(Game& g, int id, int /*earlierHotIndex*/) {
 void DrawReportsScreen(Game& g) {
   SetBold(g.Screen, false);
   if (ReportRowsWanted(g)) BuildReportRows(g);
-  switch (g.ReportTab) {
+  switch (g.ReportsScreen.ReportTab) {
     case kEventsTab: DrawEventsReport(g); break;
     case kPlanetsTab:
     case kFleetsTab: DrawReportRows(g); break;
@@ -62,10 +62,10 @@ void DrawReportRows(Game& g) {
   int y = kListTop;
   const int count = ReportRowCount(g);
   for (int i = 1; i <= count; ++i) {
-    const int row = g.ReportRows[static_cast<std::size_t>(i)];
+    const int row = g.ReportsScreen.ReportRows[static_cast<std::size_t>(i)];
     if (row <= 0) continue;
-    if (g.ReportTab == kPlanetsTab) DrawPlanetReportRow(g, row, y);
-    else if (g.ReportTab == kFleetsTab) DrawFleetReportRow(g, row, y);
+    if (g.ReportsScreen.ReportTab == kPlanetsTab) DrawPlanetReportRow(g, row, y);
+    else if (g.ReportsScreen.ReportTab == kFleetsTab) DrawFleetReportRow(g, row, y);
   }
   DrawReportScrollBar(g);
   if (y < kClosingLineEnd) DrawReportSeparator(g, y);

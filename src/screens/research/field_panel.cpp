@@ -10,6 +10,7 @@
 #include "screens/research/research_tube.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "state/race_index.hpp"
 #include "windows/pointer_on.hpp"
 
 namespace astrel {
@@ -43,25 +44,34 @@ void DrawLockBox(Game& g, int k, const FieldPanel& panel, bool locked) {
   DrawIcon16(g, box.X, box.Y, shownLocked ? kLockedColumn : kUnlockedColumn);
 }
 
+// Whether field k's handle is being dragged along its rows.
+bool HandleDragged(const Game& g, int k, const FieldPanel& panel, bool locked) {
+  return !locked && g.PressedArea == kHotResearchSlider && g.HotIndex == k &&
+         PointerOn(g, kDraggedHandleRows.Moved(panel.X, panel.Y));
+}
+
 void DrawHandle(Game& g, int k, const FieldPanel& panel, bool locked) {
-  Race& player = g.Races[1];
-  const long pointerX = BufferX(g.MouseX), pointerY = BufferY(g.MouseY);
-  const bool dragged = !locked && g.PressedArea == kHotResearchSlider && g.HotIndex == k &&
-                       kDraggedHandleRows.Moved(panel.X, panel.Y).Contains(pointerX, pointerY);
-  const Rect rest = HandlePicture(player.ResearchAllocation[k]).Moved(panel.X, panel.Y);
-  if (dragged) {
-    const long handleX = std::max(pointerX - kDraggedHandleLeft, static_cast<long>(panel.X + kBarX));
+  const Rect rest = HandlePicture(g.Races[kPlayerRace].ResearchAllocation[k]).Moved(panel.X, panel.Y);
+  if (HandleDragged(g, k, panel, locked)) {
+    const long handleX = std::max(BufferX(g.MouseX) - kDraggedHandleLeft, static_cast<long>(panel.X + kBarX));
     DrawIcon16(g, static_cast<int>(handleX), rest.Y, kUnlockedHandleColumn);
-    SetResearchAllocation(player, k, static_cast<int>(pointerX - panel.X - kDrawnDragOffset));
   } else {
     DrawIcon16(g, rest.X, rest.Y, locked ? kLockedHandleColumn : kUnlockedHandleColumn);
   }
 }
 
+// Once a dragged handle is drawn, the field's share follows it: the fields
+// drawn after it show the shares as they now stand.
+void FollowDraggedHandle(Game& g, int k, const FieldPanel& panel, bool locked) {
+  if (!HandleDragged(g, k, panel, locked)) return;
+  const long value = BufferX(g.MouseX) - panel.X - kDrawnDragOffset;
+  SetResearchAllocation(g.Races[kPlayerRace], k, static_cast<int>(value));
+}
+
 void NoteHover(Game& g, int k, const FieldPanel& panel) {
-  if (PointerOn(g, kLockBoxHit.Moved(panel.X, panel.Y))) g.ResearchHover = research_hover::LockBox(k);
-  if (PointerOn(g, HandleHover(g.Races[1].ResearchAllocation[k]).Moved(panel.X, panel.Y))) {
-    g.ResearchHover = research_hover::Handle(k);
+  if (PointerOn(g, kLockBoxHit.Moved(panel.X, panel.Y))) g.ResearchScreen.ResearchHover = research_hover::LockBox(k);
+  if (PointerOn(g, HandleHover(g.Races[kPlayerRace].ResearchAllocation[k]).Moved(panel.X, panel.Y))) {
+    g.ResearchScreen.ResearchHover = research_hover::Handle(k);
   }
 }
 
@@ -69,18 +79,19 @@ void NoteHover(Game& g, int k, const FieldPanel& panel) {
 
 void DrawFieldPanel(Game& g, int k) {
   const FieldPanel& panel = kPanels[k];
-  const Race& player = g.Races[1];
+  const Race& player = g.Races[kPlayerRace];
   const bool locked = player.ResearchLocked[k];
   DrawFrame(g, k, panel);
   Blit(g.Screen, panel.X + kBarX, panel.Y + kBarY, player.ResearchAllocation[k], kBarHeight, g.MainBut, kBarSheetX,
        kBarSheetY, BlitMode::Copy);
   DrawLockBox(g, k, panel, locked);
   DrawHandle(g, k, panel, locked);
+  FollowDraggedHandle(g, k, panel, locked);
   NoteHover(g, k, panel);
 
   const int percent = ResearchProgressPercent(player, k);
   DrawResearchTube(g, k, percent);
-  if (PointerOn(g, TubeHover(k).Moved(panel.X, panel.Y))) g.ResearchHover = research_hover::Tube(k);
+  if (PointerOn(g, TubeHover(k).Moved(panel.X, panel.Y))) g.ResearchScreen.ResearchHover = research_hover::Tube(k);
 }
 
 }  // namespace astrel

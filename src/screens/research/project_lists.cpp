@@ -23,7 +23,7 @@ void DrawProjectLists(Game& g) {
       SetTextPos(s, panel.ListX, rowY);
       PrintText(g, s, RTrim(g.ResearchListName[k][row]));
       if (ListRowHover(panel.ListX, rowY, rowHeight).Contains(x, y)) {
-        g.ResearchHover = g.ResearchListProject[k][row];
+        g.ResearchScreen.ResearchHover = g.ResearchListProject[k][row];
       }
     }
   }

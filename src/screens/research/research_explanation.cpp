@@ -10,6 +10,7 @@
 #include "screens/research/research_layout.hpp"
 #include "screens/research/research_texts.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -53,7 +54,7 @@ void ExplainProject(Game& g, int p) {
 }
 
 void ExplainTube(Game& g, int k) {
-  const Race& player = g.Races[1];
+  const Race& player = g.Races[kPlayerRace];
   SetTextPos(g.Screen, kExplainX, kTubeTitleY);
   PrintText(g, g.Screen, TubeTitle(k));
   PrintCentred(g, g.Screen, TubeFigures(player, k), kTubeFiguresCentre, GetTextPos(g.Screen).Y);
@@ -62,13 +63,13 @@ void ExplainTube(Game& g, int k) {
 
 void ExplainLockBox(Game& g, int k) {
   SetTextPos(g.Screen, kExplainX, kExplainLineY);
-  PrintText(g, g.Screen, LockBoxText(g.Races[1], k));
+  PrintText(g, g.Screen, LockBoxText(g.Races[kPlayerRace], k));
 }
 
 void ExplainHandle(Game& g, int k) {
   SetTextPos(g.Screen, kExplainX, kExplainLineY);
-  PrintLine(g, HandleText(g.Races[1], k));
-  PrintLine(g, AllocatedPointsText(g.Races[1], k));
+  PrintLine(g, HandleText(g.Races[kPlayerRace], k));
+  PrintLine(g, AllocatedPointsText(g.Races[kPlayerRace], k));
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ void ExplainHandle(Game& g, int k) {
 void DrawResearchExplanation(Game& g) {
   SetForeColor(g.Screen, 15);
   SetBold(g.Screen, false);
-  const research_hover::Target target = research_hover::Decode(g.ResearchHover);
+  const research_hover::Target target = research_hover::Decode(g.ResearchScreen.ResearchHover);
   switch (target.What) {
     case research_hover::Kind::Project: ExplainProject(g, target.Index); break;
     case research_hover::Kind::Tube: ExplainTube(g, target.Index); break;

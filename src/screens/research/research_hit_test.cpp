@@ -3,6 +3,7 @@
 #include "screens/research/research_layout.hpp"
 #include "screens/research/research_slider.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "state/hot_areas.hpp"
 
 namespace astrel {
@@ -13,7 +14,7 @@ using namespace research_layout;
 
 int FieldHit(const Game& g, int k, long x, long y) {
   const FieldPanel& panel = kPanels[k];
-  const Race& player = g.Races[1];
+  const Race& player = g.Races[kPlayerRace];
   if (kLockBoxHit.Moved(panel.X, panel.Y).Contains(x, y)) return kHotResearchLock;
   if (player.ResearchLocked[k]) return kHotNone;
   const int a = player.ResearchAllocation[k];

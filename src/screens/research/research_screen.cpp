@@ -10,33 +10,32 @@
 #include "screens/research/research_layout.hpp"
 #include "screens/research/research_slider.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 
 namespace astrel {
 namespace {
 
-constexpr int kPlayer = 1;
-
 void EnterResearchScreen(Game& g) {
   LoadBackground(g, g.Screen, "TestTube.bmp");
   EnterScreen(g, kResearchScreen);
   CloseWindow(g);
-  g.Bubbles.assign(kBubbleSlots + 1, std::array<Integer, 5>{});
-  g.SavedAllocation.assign(kResearchFields + 1, 0);
-  g.SavedAllocation[0] = BoolToInteger(true);  // no slider handle is held
+  g.ResearchScreen.Bubbles.assign(kBubbleSlots + 1, std::array<Integer, 5>{});
+  g.ResearchScreen.SavedAllocation.assign(kResearchFields + 1, 0);
+  g.ResearchScreen.SavedAllocation[0] = BoolToInteger(true);  // no slider handle is held
 }
 
 void LeaveResearchScreen(Game& g) {
-  g.Bubbles.clear();
-  g.SavedAllocation.clear();
+  g.ResearchScreen.Bubbles.clear();
+  g.ResearchScreen.SavedAllocation.clear();
 }
 
 void DrawResearchScreen(Game& g) {
   DrawProjectLists(g);
   for (int k = 1; k <= kResearchFields; ++k) DrawFieldPanel(g, k);
   DrawResearchExplanation(g);
-  g.ResearchHover = 0;
+  g.ResearchScreen.ResearchHover = 0;
 }
 
 void PressOnResearchScreen(Game& g, int id) {
@@ -52,7 +51,7 @@ void HeldOnResearchScreen(Game& g, int /*id*/) {
 void StepAllocation(Game& g, int step) {
   const int field = g.HotIndex;
   if (field < 1 || field > kResearchFields) return;
-  Race& player = g.Races[kPlayer];
+  Race& player = g.Races[kPlayerRace];
   SetResearchAllocation(player, field, player.ResearchAllocation[field] + step);
 }
 
@@ -60,7 +59,7 @@ bool ReleaseOnResearchScreen(Game& g, int id, int /*earlierHotIndex*/) {
   // Letting go of the button ends any hold, whatever it is let go over.
   ReleaseSlider(g);
   switch (id) {
-    case kHotResearchLock: ToggleResearchLock(g.Races[kPlayer], g.HotIndex); return true;
+    case kHotResearchLock: ToggleResearchLock(g.Races[kPlayerRace], g.HotIndex); return true;
     case kHotResearchSlider: return true;
     case kHotResearchLess: StepAllocation(g, -research_layout::kSliderStep); return true;
     case kHotResearchMore: StepAllocation(g, research_layout::kSliderStep); return true;

@@ -5,6 +5,7 @@
 #include "draw/number_sprites.hpp"
 #include "screens/research/research_layout.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -33,10 +34,10 @@ void DrawLiquid(Game& g, int bx, int by, int height) {
 // every so many ticks and bursts at the surface; a free slot fills at once
 // with a new bubble near the foot.
 void DrawBubbles(Game& g, int k, int bx, int by, int percent) {
-  if (g.Bubbles.size() <= static_cast<std::size_t>(kBubbleSlots)) return;
+  if (g.ResearchScreen.Bubbles.size() <= static_cast<std::size_t>(kBubbleSlots)) return;
   const double surface = by - kLiquidPerPercent * percent;
   for (int i = 1; i <= kBubbleSlots; ++i) {
-    std::array<Integer, 5>& slot = g.Bubbles[static_cast<std::size_t>(i)];
+    std::array<Integer, 5>& slot = g.ResearchScreen.Bubbles[static_cast<std::size_t>(i)];
     if (slot[kBubbleField] == k) {
       BlitMasked(g.Screen, slot[kBubbleX], slot[kBubbleY], kBubbleSize, kBubbleSize, g.Icon16, kBubbleColumn,
                  kBubbleMaskRow, kBubbleColumn, 0);
@@ -71,7 +72,7 @@ void DrawResearchTube(Game& g, int k, int percent) {
                kSurfaceSheetX, kSurfaceSheetY);
     DrawBubbles(g, k, bx, by, percent);
   }
-  DrawNumber(g, g.Races[1].TechLevel[k], bx + kLevelNumberX, by, kAlignCentre);
+  DrawNumber(g, g.Races[kPlayerRace].TechLevel[k], bx + kLevelNumberX, by, kAlignCentre);
 }
 
 }  // namespace astrel

@@ -2,6 +2,8 @@
 // Where the upper right panels of the fleet and design screens put things:
 // the ship figures panel, and the value column it shares with the design
 // screen's component panel. The panel top y0 moves with the scroll.
+#include "windows/name_boxes.hpp"
+
 namespace astrel::ship_figures_layout {
 
 // Every value of the upper right panels ends here.
@@ -20,5 +22,8 @@ inline constexpr int kListStopsAt = 200;
 
 // The panel top: at rest while another design is shown, else scrolled.
 inline constexpr int kRestTop = 10, kScrolledTop = 11;
+
+// The text entry types over the box where the scrolled panel has it.
+static_assert(FiguresNameBox(0).X == kNameBoxX && FiguresNameBox(0).Y == kScrolledTop + kNameDy);
 
 }  // namespace astrel::ship_figures_layout

@@ -1,6 +1,7 @@
 #include "screens/ship_figures/ship_figures_panel.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "basic/numbers.hpp"
@@ -33,7 +34,7 @@ const ShipDesign* DesignOf(const Game& g, const Ship& ship) {
 
 // The build cost and, after it, what the ship costs to keep each turn.
 std::string CostText(const Game& g, const Ship& ship) {
-  const double divisor = static_cast<double>(g.Races[1].ShipUpkeepRate) * 10;
+  const double divisor = static_cast<double>(g.Races[kPlayerRace].ShipUpkeepRate) * 10;
   // A rate of 0 keeps ships for nothing.
   const long long upkeep = divisor != 0 ? static_cast<long long>(Int(ship.Cost / divisor)) : 0;
   return Str(ship.Cost) + " / " + Str(upkeep);
@@ -60,6 +61,12 @@ std::vector<LabelLine> FigureLines(const Game& g, int s) {
   return lines;
 }
 
+int BuildShownDesignSummary(Game& g) {
+  const int slot = g.HotDesign > 0 ? g.HotDesign : std::abs(static_cast<int>(g.SelectedDesign));
+  const int race = g.HotDesignRace > 0 ? g.HotDesignRace : g.DesignRace;
+  return BuildDesignSummary(g, race, slot);
+}
+
 int DrawShipFiguresPanel(Game& g, int s) {
   if (s < 0 || s > kMaxShips) return 0;
   Surface& screen = g.Screen;
@@ -70,7 +77,7 @@ int DrawShipFiguresPanel(Game& g, int s) {
 
   const ShipSize& size = SizeOf(g, ship.Size);
   Blit(screen, kIconX, y0, kIconSize, kIconSize, g.Icon32, size.Graphic * kIconSize, 0, BlitMode::Copy);
-  if (ship.Owner == 1) DrawNameBox(g, kNameBoxX, y0 + kNameDy);
+  if (ship.Owner == kPlayerRace) DrawNameBox(g, kNameBoxX, y0 + kNameDy);
   SetTextPos(screen, kNameX, y0 + kNameDy);
   PrintText(g, screen, ship.Name.Trimmed());
 
@@ -98,7 +105,7 @@ int DrawShipFiguresPanel(Game& g, int s) {
   }
 
   if (s == 0) {
-    BuildComponentSummary(g, g.DesignRace, -1);
+    BuildShownDesignSummary(g);
   } else {
     BuildComponentSummary(g, ship.Owner, s);
   }

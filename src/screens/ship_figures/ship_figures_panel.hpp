@@ -19,4 +19,9 @@ std::vector<LabelLine> FigureLines(const Game& g, int ship);
 // Draws the figures of ship `ship`; returns the y below its last line.
 int DrawShipFiguresPanel(Game& g, int ship);
 
+// The component list of the design on show: the one pointed at in a list of
+// the design screen, else the selected design of the race on show.
+// Returns the race whose design was listed.
+int BuildShownDesignSummary(Game& g);
+
 }  // namespace astrel

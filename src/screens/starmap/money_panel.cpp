@@ -6,13 +6,14 @@
 #include "draw/line.hpp"
 #include "screens/label_lines.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
 void DrawMoneyPanel(Game& g) {
   constexpr int kLeft = 495;
   constexpr int kRight = 618;
-  const Race& race = g.Races[1];
+  const Race& race = g.Races[kPlayerRace];
 
   PrintEmptyLine(g);
   PrintLabelLine(g, kLeft, kRight, "Current Money", kWhite, Str(race.Treasury), kYellow);

@@ -2,6 +2,7 @@
 
 #include "rules/fleet_access.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -15,7 +16,7 @@ LabelStyle PlanetLabelStyle(const Game& g, int p) {
   if (owner < 1) return kUnowned;
   // An owner beyond the races has no colour of its own.
   if (!IsRace(owner)) return kUnowned;
-  return {g.Races[owner].Colour, owner == 1};
+  return {g.Races[owner].Colour, owner == kPlayerRace};
 }
 
 }  // namespace astrel

@@ -14,6 +14,7 @@
 #include "screens/name_tables.hpp"
 #include "rules/economy.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -58,7 +59,7 @@ void DrawPlanetPanel(Game& g, int p) {
   if (!IsMapPlanet(g, p)) return;
   const Planet& planet = g.Planets[p];
   Surface& s = g.Screen;
-  const bool own = planet.Owner[0] == 1;
+  const bool own = planet.Owner[0] == kPlayerRace;
   const int v = own ? 0 : 1;
 
   SetBold(s, true);

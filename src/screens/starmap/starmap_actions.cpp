@@ -19,7 +19,7 @@ void ClearMapSelection(Game& g) {
 
 void OrderSelectedFleet(Game& g) {
   if (!IsFleetSlot(g.MapFleet)) return;
-  SendFleetOrder(g, g.MapFleet, g.LastMapPlanet);
+  SendFleetOrder(g, g.MapFleet, g.LastMapPlanet, g.OpenWindow < 1);
 }
 
 void ReleaseOnMapObject(Game& g, int id, int earlierHotIndex) {
@@ -47,7 +47,7 @@ void ReleaseOnMapObject(Game& g, int id, int earlierHotIndex) {
       } else {
         g.MapFleet = g.HotIndex;
         g.MapPlanet = 0;
-        g.OpenWindow = kWindowPick;
+        OpenWindow(g, kWindowPick);
       }
       break;
     default:

@@ -4,6 +4,7 @@
 #include "rules/fleet_access.hpp"
 #include "screens/starmap/starmap_layout.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -16,7 +17,7 @@ int ColumnButtonHit(Game& g, long x, long y) {
   }
   if (IsMapPlanet(g, g.MapPlanet)) {
     const Planet& planet = g.Planets[g.MapPlanet];
-    if (planet.Owner[0] == 1 && planet.Construction[1] >= 1 && kMapConstructionLine.Contains(x, y)) {
+    if (planet.Owner[0] == kPlayerRace && planet.Construction[1] >= 1 && kMapConstructionLine.Contains(x, y)) {
       return kHotMapConstruction;
     }
   }

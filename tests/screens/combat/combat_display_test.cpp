@@ -27,71 +27,71 @@ std::unique_ptr<Game> CombatGame() {
 
 // Every life and record of the living particles, and the end mark, hold.
 void ExpectSoundList(const Game& g) {
-  ASSERT_GE(g.ParticleCount, 0);
-  ASSERT_LE(g.ParticleCount, kParticles);
-  if (g.ParticleCount == 0) return;
-  EXPECT_EQ(g.ParticleLife[static_cast<std::size_t>(g.ParticleCount)], 0);
-  for (int i = 1; i < g.ParticleCount; ++i) {
-    EXPECT_GE(g.ParticleLife[static_cast<std::size_t>(i)], 1) << i;
-    EXPECT_LE(g.ParticleLife[static_cast<std::size_t>(i)], 10) << i;
+  ASSERT_GE(g.CombatScreen.ParticleCount, 0);
+  ASSERT_LE(g.CombatScreen.ParticleCount, kParticles);
+  if (g.CombatScreen.ParticleCount == 0) return;
+  EXPECT_EQ(g.CombatScreen.ParticleLife[static_cast<std::size_t>(g.CombatScreen.ParticleCount)], 0);
+  for (int i = 1; i < g.CombatScreen.ParticleCount; ++i) {
+    EXPECT_GE(g.CombatScreen.ParticleLife[static_cast<std::size_t>(i)], 1) << i;
+    EXPECT_LE(g.CombatScreen.ParticleLife[static_cast<std::size_t>(i)], 10) << i;
   }
 }
 
 TEST(CombatDisplay, EnteringMakesAnEmptyListAndLeavingShrinksIt) {
   auto g = CombatGame();
-  EXPECT_EQ(g->ParticleLife.size(), 101u);
-  EXPECT_EQ(g->Particles.size(), 101u);
-  EXPECT_EQ(g->ParticleCount, 0);
+  EXPECT_EQ(g->CombatScreen.ParticleLife.size(), 101u);
+  EXPECT_EQ(g->CombatScreen.Particles.size(), 101u);
+  EXPECT_EQ(g->CombatScreen.ParticleCount, 0);
   EXPECT_EQ(HitTestScreenArea(*g), kHotNone);
   DrawCombatScreen(*g);
   ShowStarMap(*g);
-  EXPECT_EQ(g->ParticleLife.size(), 1u);
-  EXPECT_EQ(g->Particles.size(), 1u);
-  EXPECT_EQ(g->ParticleCount, 0);
+  EXPECT_EQ(g->CombatScreen.ParticleLife.size(), 1u);
+  EXPECT_EQ(g->CombatScreen.Particles.size(), 1u);
+  EXPECT_EQ(g->CombatScreen.ParticleCount, 0);
   AddParticle(*g, 5, 5);  // no room while the screen is not shown
   AgeParticles(*g);
   DrawParticles(*g);
-  EXPECT_EQ(g->ParticleCount, 0);
+  EXPECT_EQ(g->CombatScreen.ParticleCount, 0);
 }
 
 TEST(CombatDisplay, TheFirstParticleTakesSlotOneAndMakesTheCountTwo) {
   auto g = CombatGame();
   AddParticle(*g, 30, 40);
-  EXPECT_EQ(g->ParticleCount, 2);
-  EXPECT_EQ(g->ParticleLife[1], 10);
-  EXPECT_EQ(g->Particles[1].X, 30);
-  EXPECT_EQ(g->Particles[1].Y, 40);
-  EXPECT_EQ(g->Particles[1].Kind, 1);
-  EXPECT_EQ(g->ParticleLife[2], 0);
+  EXPECT_EQ(g->CombatScreen.ParticleCount, 2);
+  EXPECT_EQ(g->CombatScreen.ParticleLife[1], 10);
+  EXPECT_EQ(g->CombatScreen.Particles[1].X, 30);
+  EXPECT_EQ(g->CombatScreen.Particles[1].Y, 40);
+  EXPECT_EQ(g->CombatScreen.Particles[1].Kind, 1);
+  EXPECT_EQ(g->CombatScreen.ParticleLife[2], 0);
 }
 
 TEST(CombatDisplay, AgeingDropsTheDeadAndClosesUpKeepingTheOrder) {
   auto g = CombatGame();
   const int lives[] = {3, 1, 5, 1, 1, 2, 4};
   for (int i = 0; i < 7; ++i) AddParticle(*g, 100 + i, 50);
-  for (int i = 0; i < 7; ++i) g->ParticleLife[static_cast<std::size_t>(i + 1)] = static_cast<Integer>(lives[i]);
+  for (int i = 0; i < 7; ++i) g->CombatScreen.ParticleLife[static_cast<std::size_t>(i + 1)] = static_cast<Integer>(lives[i]);
   AgeParticles(*g);
   // Survivors: 3 -> 2, 5 -> 4, 2 -> 1, 4 -> 3, in their order.
-  ASSERT_EQ(g->ParticleCount, 5);
+  ASSERT_EQ(g->CombatScreen.ParticleCount, 5);
   const int expectedLife[] = {2, 4, 1, 3};
   const int expectedX[] = {100, 102, 105, 106};
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(g->ParticleLife[static_cast<std::size_t>(k + 1)], expectedLife[k]) << k;
-    EXPECT_EQ(g->Particles[static_cast<std::size_t>(k + 1)].X, expectedX[k]) << k;
+    EXPECT_EQ(g->CombatScreen.ParticleLife[static_cast<std::size_t>(k + 1)], expectedLife[k]) << k;
+    EXPECT_EQ(g->CombatScreen.Particles[static_cast<std::size_t>(k + 1)].X, expectedX[k]) << k;
   }
-  EXPECT_EQ(g->ParticleLife[5], 0);
+  EXPECT_EQ(g->CombatScreen.ParticleLife[5], 0);
   // Nothing dies: the list stays as it is, one frame older.
   AgeParticles(*g);
-  EXPECT_EQ(g->ParticleCount, 4);
+  EXPECT_EQ(g->CombatScreen.ParticleCount, 4);
   // A particle lives ten frames.
   auto h = CombatGame();
   AddParticle(*h, 10, 10);
   for (int frame = 1; frame <= 9; ++frame) AgeParticles(*h);
-  EXPECT_EQ(h->ParticleCount, 2);
+  EXPECT_EQ(h->CombatScreen.ParticleCount, 2);
   AgeParticles(*h);
-  EXPECT_EQ(h->ParticleCount, 1) << "the gap at slot 1 is the new end";
+  EXPECT_EQ(h->CombatScreen.ParticleCount, 1) << "the gap at slot 1 is the new end";
   AddParticle(*h, 10, 10);
-  EXPECT_EQ(h->ParticleCount, 2);
+  EXPECT_EQ(h->CombatScreen.ParticleCount, 2);
 }
 
 TEST(CombatDisplay, AParticleOutsideTheDrawnRangeAgesButIsNeverDrawn) {
@@ -103,7 +103,7 @@ TEST(CombatDisplay, AParticleOutsideTheDrawnRangeAgesButIsNeverDrawn) {
     DrawParticles(*g);
     EXPECT_EQ(g->Screen.Pixels, before) << x << "," << y;
     AgeParticles(*g);
-    EXPECT_EQ(g->ParticleLife[1], 9) << x << "," << y;
+    EXPECT_EQ(g->CombatScreen.ParticleLife[1], 9) << x << "," << y;
   }
   auto g = CombatGame();
   AddParticle(*g, 1, 1);
@@ -115,29 +115,29 @@ TEST(CombatDisplay, AParticleOutsideTheDrawnRangeAgesButIsNeverDrawn) {
 
 TEST(CombatDisplay, OnTheFirstVisitThePointStartsTopLeftHeadingRightAndCurvesTowardTheMiddle) {
   auto g = CombatGame();
-  EXPECT_EQ(g->MoverX, 0);
-  EXPECT_EQ(g->MoverY, 0);
-  EXPECT_EQ(g->MoverAngle, 0);
+  EXPECT_EQ(g->CombatScreen.MoverX, 0);
+  EXPECT_EQ(g->CombatScreen.MoverY, 0);
+  EXPECT_EQ(g->CombatScreen.MoverAngle, 0);
   UpdateCombatDisplay(*g);
-  const Particle& trail = g->Particles[static_cast<std::size_t>(g->ParticleCount - 1)];
+  const Particle& trail = g->CombatScreen.Particles[static_cast<std::size_t>(g->CombatScreen.ParticleCount - 1)];
   EXPECT_EQ(trail.X, 0);
   EXPECT_EQ(trail.Y, 0);
-  EXPECT_DOUBLE_EQ(g->MoverX, 0.5);
-  EXPECT_DOUBLE_EQ(g->MoverY, 0);
-  EXPECT_DOUBLE_EQ(g->MoverAngle, 0.002) << "turning down toward (280, 280)";
-  EXPECT_DOUBLE_EQ(g->MoverSpeed, 0.5);
-  EXPECT_DOUBLE_EQ(g->TurnRate, 0.002);
+  EXPECT_DOUBLE_EQ(g->CombatScreen.MoverX, 0.5);
+  EXPECT_DOUBLE_EQ(g->CombatScreen.MoverY, 0);
+  EXPECT_DOUBLE_EQ(g->CombatScreen.MoverAngle, 0.002) << "turning down toward (280, 280)";
+  EXPECT_DOUBLE_EQ(g->CombatScreen.MoverSpeed, 0.5);
+  EXPECT_DOUBLE_EQ(g->CombatScreen.TurnRate, 0.002);
 
   // The point keeps its place between visits.
   for (int frame = 0; frame < 99; ++frame) UpdateCombatDisplay(*g);
-  const double x = g->MoverX, y = g->MoverY;
+  const double x = g->CombatScreen.MoverX, y = g->CombatScreen.MoverY;
   EXPECT_GT(x, 45);
   EXPECT_GT(y, 2);
   ShowStarMap(*g);
   ShowCombatScreen(*g);
-  EXPECT_EQ(g->MoverX, x);
-  EXPECT_EQ(g->MoverY, y);
-  EXPECT_EQ(g->ParticleCount, 0);
+  EXPECT_EQ(g->CombatScreen.MoverX, x);
+  EXPECT_EQ(g->CombatScreen.MoverY, y);
+  EXPECT_EQ(g->CombatScreen.ParticleCount, 0);
 }
 
 TEST(CombatDisplay, ThePointCirclesNearTheMiddleAndItsAngleStaysInOneTurn) {
@@ -145,11 +145,11 @@ TEST(CombatDisplay, ThePointCirclesNearTheMiddleAndItsAngleStaysInOneTurn) {
   double nearest = 1e9, farthest = 0;
   for (int frame = 0; frame < 20000; ++frame) {
     UpdateCombatDisplay(*g);
-    const double d = std::hypot(g->MoverX - 280, g->MoverY - 280);
+    const double d = std::hypot(g->CombatScreen.MoverX - 280, g->CombatScreen.MoverY - 280);
     nearest = std::min(nearest, d);
     farthest = std::max(farthest, d);
-    ASSERT_GE(g->MoverAngle, 0);
-    ASSERT_LE(g->MoverAngle, 6.28318);
+    ASSERT_GE(g->CombatScreen.MoverAngle, 0);
+    ASSERT_LE(g->CombatScreen.MoverAngle, 6.28318);
   }
   EXPECT_LT(nearest, 5) << "it passes over the point it steers to";
   EXPECT_LT(farthest, 510) << "a turning circle of 250 pixels";
@@ -168,11 +168,11 @@ TEST(CombatDisplay, TheListNeverPassesItsHundredSlots) {
   for (std::uint32_t state = 0; state < (1u << 24); state += 65521) {
     ShowCombatScreen(*h);
     for (int i = 0; i < 93; ++i) AddParticle(*h, 5, 5);
-    ASSERT_EQ(h->ParticleCount, 94);
+    ASSERT_EQ(h->CombatScreen.ParticleCount, 94);
     h->Random.State = state;
     UpdateCombatDisplay(*h);
     ASSERT_NO_FATAL_FAILURE(ExpectSoundList(*h)) << state;
-    fullest = std::max<int>(fullest, h->ParticleCount);
+    fullest = std::max<int>(fullest, h->CombatScreen.ParticleCount);
   }
   EXPECT_EQ(fullest, 100);
 }
@@ -181,8 +181,7 @@ TEST(CombatDisplay, FramesOfTheDisplayReadAndChangeNoGameRecord) {
   auto g = CombatGame();
   const auto withoutDisplay = [](const Game& game) {
     nlohmann::json dump = DumpGame(game);
-    for (const char* key : {"ParticleCount", "ParticleLife", "Particles", "MoverX", "MoverY", "MoverAngle",
-                            "MoverSpeed", "TurnRate", "MoverDX", "MoverDY", "Random"})
+    for (const char* key : {"CombatScreen", "Random"})
       dump.erase(key);
     return dump;
   };

@@ -8,6 +8,7 @@
 #include "shell/keyboard.hpp"
 #include "state/game.hpp"
 #include "support/d_shipped_game.hpp"
+#include "support/pointer.hpp"
 
 namespace astrel::fleet_fixture {
 
@@ -22,10 +23,7 @@ inline constexpr int kMiddleX = 244;
 // Canvas y inside the image of row n (from 0) of the left list.
 inline int LeftRowY(int n) { return 30 + 40 * n + 34; }
 
-inline void PointAt(Game& g, int x, int y) {
-  OnMouseMove(g, x, y);
-  OnTick(g);
-}
+inline void PointAt(Game& g, int x, int y) { testing::PlayMove(g, x, y); }
 
 inline void Click(Game& g, int x, int y, int button = 1) { testing::PlayClick(g, x, y, button); }
 

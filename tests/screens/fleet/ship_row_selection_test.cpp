@@ -92,15 +92,15 @@ TEST(ShipRowSelection, ThePressStartsTheDragFromTheRowUnlessOneIsUnderWay) {
 TEST(ResearchSlider, ThePressKeepsTheAllocationOnlyWhenNoHandleIsHeld) {
   Game g;
   g.CurrentScreen = kResearchScreen;
-  g.SavedAllocation.assign(6, 0);
-  g.SavedAllocation[0] = -1;
+  g.ResearchScreen.SavedAllocation.assign(6, 0);
+  g.ResearchScreen.SavedAllocation[0] = -1;
   for (int f = 1; f <= 5; ++f) g.Races[1].ResearchAllocation[f] = static_cast<Integer>(10 * f);
   StartPressAction(g, 67);
-  EXPECT_EQ(g.SavedAllocation[0], 0);
-  EXPECT_EQ(g.SavedAllocation[3], 30);
+  EXPECT_EQ(g.ResearchScreen.SavedAllocation[0], 0);
+  EXPECT_EQ(g.ResearchScreen.SavedAllocation[3], 30);
   g.Races[1].ResearchAllocation[3] = 99;
   StartPressAction(g, 67);
-  EXPECT_EQ(g.SavedAllocation[3], 30) << "a handle is already held";
+  EXPECT_EQ(g.ResearchScreen.SavedAllocation[3], 30) << "a handle is already held";
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "draw/background.hpp"
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
-#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_choices.hpp"
 #include "screens/planet/building_detail.hpp"
 #include "screens/planet/planet_fixture.hpp"
 #include "screens/planet/planet_grid.hpp"

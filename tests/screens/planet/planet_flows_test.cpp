@@ -2,7 +2,7 @@
 // name box, the colonise button and the sub-type window.
 #include <gtest/gtest.h>
 
-#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_choices.hpp"
 #include "screens/planet/planet_fixture.hpp"
 #include "state/window_state.hpp"
 #include "windows/text_entry_window.hpp"

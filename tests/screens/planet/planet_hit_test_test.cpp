@@ -2,7 +2,7 @@
 // means, and that the list's rows and arrows are hit only where they show.
 #include <gtest/gtest.h>
 
-#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_choices.hpp"
 #include "screens/planet/planet_hit_test.hpp"
 #include "screens/planet/planet_fixture.hpp"
 #include "state/hot_areas.hpp"

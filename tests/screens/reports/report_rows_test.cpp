@@ -15,7 +15,7 @@ using namespace testing_reports;
 
 std::vector<int> Rows(const Game& g) {
   std::vector<int> rows;
-  for (int i = 1; i <= ReportRowCount(g); ++i) rows.push_back(g.ReportRows[static_cast<std::size_t>(i)]);
+  for (int i = 1; i <= ReportRowCount(g); ++i) rows.push_back(g.ReportsScreen.ReportRows[static_cast<std::size_t>(i)]);
   return rows;
 }
 
@@ -28,12 +28,12 @@ TEST(ReportRows, EnteringShowsThePlayersFleetsAndTheForeignOnesSeenInIndexOrder)
   PutFleet(*g, 7, 1, 1);
   g->Fleets[7].InUse = false;  // deleted: not listed, whatever it still holds
   PutFleet(*g, 400, 3, 1);   // the last slot
-  EXPECT_EQ(g->ReportTab, 2);
-  EXPECT_EQ(g->ReportRows.size(), 401u);  // room for every fleet slot
-  EXPECT_EQ(g->ReportRows[0], 0) << "built on the first repaint";
+  EXPECT_EQ(g->ReportsScreen.ReportTab, 2);
+  EXPECT_EQ(g->ReportsScreen.ReportRows.size(), 401u);  // room for every fleet slot
+  EXPECT_EQ(g->ReportsScreen.ReportRows[0], 0) << "built on the first repaint";
   Draw(*g);
   EXPECT_EQ(Rows(*g), (std::vector<int>{2, 6, 9, 400}));
-  EXPECT_EQ(g->ReportRows[0], 5);
+  EXPECT_EQ(g->ReportsScreen.ReportRows[0], 5);
 }
 
 TEST(ReportRows, ThePlanetTabListsOwnedAndSurveyedPlanetsAndSwitchingBackListsFleets) {
@@ -48,7 +48,7 @@ TEST(ReportRows, ThePlanetTabListsOwnedAndSurveyedPlanetsAndSwitchingBackListsFl
   EXPECT_EQ(Rows(*g), (std::vector<int>{8}));
 
   ClickTab(*g, 1);
-  EXPECT_EQ(g->ReportTab, 1);
+  EXPECT_EQ(g->ReportsScreen.ReportTab, 1);
   Draw(*g);
   EXPECT_EQ(Rows(*g), (std::vector<int>{3, 5, g->PlanetCount}));
 
@@ -76,8 +76,8 @@ TEST(ReportRows, AnEndOfTurnBringsTheScreenBackOnTheFleetTabWithTheRowsBuiltAfre
   ASSERT_GT(ReportRowCount(*g), 0);
   EndOfTurn(*g);
   EXPECT_EQ(g->CurrentScreen, kReportsScreen);
-  EXPECT_EQ(g->ReportTab, 2);
-  EXPECT_EQ(g->ReportRows[0], 0);
+  EXPECT_EQ(g->ReportsScreen.ReportTab, 2);
+  EXPECT_EQ(g->ReportsScreen.ReportRows[0], 0);
   Draw(*g);
   EXPECT_EQ(Rows(*g), (std::vector<int>{1})) << "the scout's fleet";
 }
@@ -88,16 +88,16 @@ TEST(ReportRows, TheEventsAndTheEmptyTabBuildNothing) {
     PutFleet(*g, 1, 1, 0);
     ClickTab(*g, tab);
     Draw(*g);
-    EXPECT_EQ(g->ReportRows[0], 0) << tab;
+    EXPECT_EQ(g->ReportsScreen.ReportRows[0], 0) << tab;
   }
 }
 
 TEST(ReportRows, LeavingTheScreenReleasesTheListAndABareListIsMadeRoomFor) {
   auto g = ReportsGame();
   ShowStarMap(*g);
-  EXPECT_TRUE(g->ReportRows.empty());
+  EXPECT_TRUE(g->ReportsScreen.ReportRows.empty());
   // Drawn without having been entered: the list makes its own room.
-  g->ReportTab = 2;
+  g->ReportsScreen.ReportTab = 2;
   PutFleet(*g, kMaxFleets, 1, 0);
   BuildReportRows(*g);
   EXPECT_EQ(Rows(*g), (std::vector<int>{kMaxFleets}));

@@ -35,11 +35,11 @@ TEST(ReportTabs, AClickShowsTheTabUnderThePointer) {
   auto g = ReportsGame();
   for (int tab : {0, 3, 1, 2}) {
     ClickTab(*g, tab);
-    EXPECT_EQ(g->ReportTab, tab);
+    EXPECT_EQ(g->ReportsScreen.ReportTab, tab);
     EXPECT_EQ(g->PressedArea, 0);
   }
   Click(*g, 282, 37);  // just right of the tabs: nothing changes
-  EXPECT_EQ(g->ReportTab, 2);
+  EXPECT_EQ(g->ReportsScreen.ReportTab, 2);
 }
 
 TEST(ReportTabs, TheShownTabIsLitAndTheFourthTabShowsOnlyTheTabsAndTheBand) {
@@ -60,7 +60,7 @@ TEST(ReportTabs, AnUnknownTabDrawsOnlyTheTabs) {
   auto g = ReportsGame();
   PutFleet(*g, 1, 1, 0);
   for (int tab : {-1, 4, 300}) {
-    g->ReportTab = static_cast<Integer>(tab);
+    g->ReportsScreen.ReportTab = static_cast<Integer>(tab);
     Draw(*g);
     EXPECT_TRUE(OnlyBackgroundFrom(*g, 101)) << tab;
   }

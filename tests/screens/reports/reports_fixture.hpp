@@ -9,6 +9,7 @@
 #include "screens/reports/reports_screen.hpp"
 #include "state/game.hpp"
 #include "support/d_shipped_game.hpp"
+#include "support/pointer.hpp"
 
 namespace astrel::testing_reports {
 
@@ -42,14 +43,7 @@ inline void PutFleet(Game& g, int f, int owner, int seen) {
   fleet.Name = "Fleet " + std::to_string(f);
 }
 
-inline void Click(Game& g, int windowX, int windowY) {
-  g.MouseX = windowX;
-  g.MouseY = windowY;
-  g.MouseButton = 1;
-  HandleMouseDown(g);
-  g.MouseButton = 0;
-  HandleMouseUp(g);
-}
+using testing::Click;
 
 // The middle of tab k in window pixels.
 inline void ClickTab(Game& g, int k) { Click(g, 50 + 66 * k, 37); }

@@ -8,6 +8,7 @@
 #include "basic/numbers.hpp"
 #include "screens/research/research_layout.hpp"
 #include "state/game.hpp"
+#include "support/pointer.hpp"
 
 namespace astrel::testing_research {
 
@@ -19,9 +20,9 @@ inline int OriginY(int k) { return research_layout::kPanels[k].Y; }
 // bubbles; every field at level 1 with 20 % and no stock.
 inline void OpenResearchScreen(Game& g) {
   g.CurrentScreen = kResearchScreen;
-  g.Bubbles.assign(kBubbleSlots + 1, std::array<Integer, 5>{});
-  g.SavedAllocation.assign(kResearchFields + 1, 0);
-  g.SavedAllocation[0] = BoolToInteger(true);
+  g.ResearchScreen.Bubbles.assign(kBubbleSlots + 1, std::array<Integer, 5>{});
+  g.ResearchScreen.SavedAllocation.assign(kResearchFields + 1, 0);
+  g.ResearchScreen.SavedAllocation[0] = BoolToInteger(true);
   for (int k = 1; k <= kResearchFields; ++k) {
     g.Races[1].TechLevel[k] = 1;
     g.Races[1].ResearchAllocation[k] = 20;
@@ -38,35 +39,15 @@ inline std::array<int, 5> Allocations(const Game& g) {
   return five;
 }
 
-// The pointer at canvas point (x, y).
-inline void PointAt(Game& g, long x, long y) {
-  g.MouseOldX = g.MouseX;
-  g.MouseOldY = g.MouseY;
-  g.MouseX = x;
-  g.MouseY = y;
-}
-
-inline void Press(Game& g, long x, long y) {
-  PointAt(g, x, y);
-  g.MouseButton = 1;
-  HandleMouseDown(g);
-}
+using testing::Click;
+using testing::PointAt;
+using testing::Press;
+using testing::Release;
 
 // One tick of the held button with the pointer at (x, y).
 inline void HoldAt(Game& g, long x, long y) {
   PointAt(g, x, y);
   HandleHeldButton(g);
-}
-
-inline void Release(Game& g, long x, long y) {
-  PointAt(g, x, y);
-  g.MouseButton = 0;
-  HandleMouseUp(g);
-}
-
-inline void Click(Game& g, long x, long y) {
-  Press(g, x, y);
-  Release(g, x, y);
 }
 
 // The middle of field k's handle and of its lock box, on the canvas.

@@ -15,10 +15,10 @@ using namespace testing_research;
 
 int HoverAt(Game& g, long x, long y) {
   PointAt(g, x, y);
-  g.ResearchHover = 0;
+  g.ResearchScreen.ResearchHover = 0;
   DrawProjectLists(g);
   for (int k = 1; k <= kResearchFields; ++k) DrawFieldPanel(g, k);
-  return g.ResearchHover;
+  return g.ResearchScreen.ResearchHover;
 }
 
 struct BoundCase {

@@ -36,7 +36,7 @@ TEST_F(ResearchSliderPlay, DraggingAHandleSharesTheRestAmongTheOthers) {
   ASSERT_EQ(Allocations(g), (Five{20, 20, 20, 20, 20}));
   Press(g, HandleX(g, 1), SliderY(1));
   EXPECT_TRUE(SliderHeld(g));
-  EXPECT_EQ(g.SavedAllocation, (std::vector<Integer>{0, 20, 20, 20, 20, 20}));
+  EXPECT_EQ(g.ResearchScreen.SavedAllocation, (std::vector<Integer>{0, 20, 20, 20, 20, 20}));
   // The frame puts the handle under the pointer: 100 - 10 - 24 = 66 %.
   TickAt(100, SliderY(1));
   EXPECT_EQ(Allocations(g), (Five{66, 9, 9, 8, 8}));
@@ -44,7 +44,7 @@ TEST_F(ResearchSliderPlay, DraggingAHandleSharesTheRestAmongTheOthers) {
   EXPECT_EQ(Allocations(g), (Five{66, 9, 9, 8, 8})) << "a still pointer keeps the allocation";
   Release(g, 100, SliderY(1));
   EXPECT_FALSE(SliderHeld(g));
-  EXPECT_EQ(g.SavedAllocation[0], -1);
+  EXPECT_EQ(g.ResearchScreen.SavedAllocation[0], -1);
   OnTick(g);
   EXPECT_EQ(Allocations(g), (Five{66, 9, 9, 8, 8}));
 }
@@ -93,7 +93,7 @@ TEST_F(ResearchSliderPlay, ALaterPressKeepsItsOwnAllocationsEvenAfterLettingGoEl
   const Five afterFirst = Allocations(g);
   ASSERT_NE(afterFirst, (Five{20, 20, 20, 20, 20}));
   Press(g, HandleX(g, 4), SliderY(4));
-  EXPECT_EQ(g.SavedAllocation[4], afterFirst[3]);
+  EXPECT_EQ(g.ResearchScreen.SavedAllocation[4], afterFirst[3]);
   TickAt(OriginX(4) + 100, OriginY(4) + 100);  // out of the zone
   EXPECT_EQ(Allocations(g), afterFirst);
   Release(g, OriginX(4) + 100, OriginY(4) + 100);

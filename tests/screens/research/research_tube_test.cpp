@@ -15,7 +15,7 @@ constexpr std::size_t kX = 1, kY = 2, kField = 3, kRise = 4;
 
 int BubblesOf(const Game& g, int k) {
   int n = 0;
-  for (int i = 1; i <= kBubbleSlots; ++i) n += g.Bubbles[static_cast<std::size_t>(i)][kField] == k;
+  for (int i = 1; i <= kBubbleSlots; ++i) n += g.ResearchScreen.Bubbles[static_cast<std::size_t>(i)][kField] == k;
   return n;
 }
 
@@ -47,7 +47,7 @@ TEST(ResearchTube, AFieldHasABubbleInEachOfItsSlotsBelowItsPercentage) {
     for (int k = 1; k <= kResearchFields; ++k) EXPECT_EQ(BubblesOf(g, k), c.bubbles[k]) << c.percent << "% " << k;
     // Each slot belongs to one field.
     for (int i = 1; i <= kBubbleSlots; ++i) {
-      const Integer owner = g.Bubbles[static_cast<std::size_t>(i)][kField];
+      const Integer owner = g.ResearchScreen.Bubbles[static_cast<std::size_t>(i)][kField];
       if (owner != 0) {
         EXPECT_EQ(owner, i % 5 + 1) << i;
       }
@@ -59,10 +59,10 @@ TEST(ResearchTube, NewBubblesStartNearTheFootInsideTheGlass) {
   Game g;
   OpenResearchScreen(g);
   for (int frame = 0; frame < 20; ++frame) {
-    g.Bubbles.assign(kBubbleSlots + 1, std::array<Integer, 5>{});
+    g.ResearchScreen.Bubbles.assign(kBubbleSlots + 1, std::array<Integer, 5>{});
     DrawResearchTube(g, 4, 100);
     for (int i = 1; i <= kBubbleSlots; ++i) {
-      const auto& slot = g.Bubbles[static_cast<std::size_t>(i)];
+      const auto& slot = g.ResearchScreen.Bubbles[static_cast<std::size_t>(i)];
       if (slot[kField] != 4) continue;
       EXPECT_GE(slot[kX], TubeBaseX(4) + 1);
       EXPECT_LE(slot[kX], TubeBaseX(4) + 12);
@@ -78,7 +78,7 @@ TEST(ResearchTube, BubblesRiseEveryFewTicksAndBurstAtTheSurface) {
   Game g;
   OpenResearchScreen(g);
   // Slot 6 is Chemistry's; at 5 % it is no longer one the field refills.
-  auto& slot = g.Bubbles[6];
+  auto& slot = g.ResearchScreen.Bubbles[6];
   const int by = TubeBaseY(2);
   slot = {0, static_cast<Integer>(TubeBaseX(2) + 3), static_cast<Integer>(by - 3), 2, 3};
   const struct {
@@ -105,21 +105,21 @@ TEST(ResearchTube, BubblesRiseEveryFewTicksAndBurstAtTheSurface) {
 TEST(ResearchTube, AnEmptyTubeShowsNoBubbles) {
   Game g;
   OpenResearchScreen(g);
-  g.Bubbles[6] = {0, 200, 300, 2, 1};  // left from a fuller tube
+  g.ResearchScreen.Bubbles[6] = {0, 200, 300, 2, 1};  // left from a fuller tube
   for (int tick = 1; tick <= 10; ++tick) {
     g.TickCount = tick;
     DrawResearchTube(g, 2, 0);
   }
-  EXPECT_EQ(g.Bubbles[6][kY], 300) << "not even moved";
+  EXPECT_EQ(g.ResearchScreen.Bubbles[6][kY], 300) << "not even moved";
   EXPECT_EQ(BubblesOf(g, 2), 1);
 }
 
 TEST(ResearchTube, NoBubbleTableNoBubbles) {
   Game g;
   OpenResearchScreen(g);
-  g.Bubbles.clear();
+  g.ResearchScreen.Bubbles.clear();
   DrawResearchTube(g, 1, 100);
-  EXPECT_TRUE(g.Bubbles.empty());
+  EXPECT_TRUE(g.ResearchScreen.Bubbles.empty());
 }
 
 }  // namespace

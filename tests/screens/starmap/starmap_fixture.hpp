@@ -6,6 +6,7 @@
 #include "screens/screen.hpp"
 #include "input/mouse_dispatch.hpp"
 #include "state/game.hpp"
+#include "support/pointer.hpp"
 
 namespace astrel::testing_map {
 
@@ -37,13 +38,12 @@ inline void OrbitFleet(Game& g, int f, int p, int maxDist = 10) {
   fleet.Name = "Fleet " + std::to_string(f);
 }
 
+// The map's points are back-buffer pixels; the pointer arrives on the canvas.
+inline long CanvasX(int mapX) { return mapX + 8; }
+inline long CanvasY(int mapY) { return mapY + 18; }
+
 // The pointer at map point (x, y).
-inline void PointAt(Game& g, int x, int y) {
-  g.MouseOldX = g.MouseX;
-  g.MouseOldY = g.MouseY;
-  g.MouseX = x + 8;
-  g.MouseY = y + 18;
-}
+inline void PointAt(Game& g, int x, int y) { testing::PointAt(g, CanvasX(x), CanvasY(y)); }
 
 // Centre of planet p and of the orbit spot beside it, in map pixels.
 inline int PlanetX(const Game& g, int p) { return g.Planets[p].PosX + 6; }
@@ -51,21 +51,8 @@ inline int PlanetY(const Game& g, int p) { return g.Planets[p].PosY + 6; }
 inline int OrbitX(const Game& g, int p) { return g.Planets[p].PosX + 19; }
 inline int OrbitY(const Game& g, int p) { return g.Planets[p].PosY - 3; }
 
-inline void Press(Game& g, int x, int y) {
-  PointAt(g, x, y);
-  g.MouseButton = 1;
-  HandleMouseDown(g);
-}
-
-inline void Release(Game& g, int x, int y) {
-  PointAt(g, x, y);
-  g.MouseButton = 0;
-  HandleMouseUp(g);
-}
-
-inline void Click(Game& g, int x, int y) {
-  Press(g, x, y);
-  Release(g, x, y);
-}
+inline void Press(Game& g, int x, int y) { testing::Press(g, CanvasX(x), CanvasY(y)); }
+inline void Release(Game& g, int x, int y) { testing::Release(g, CanvasX(x), CanvasY(y)); }
+inline void Click(Game& g, int x, int y) { testing::Click(g, CanvasX(x), CanvasY(y)); }
 
 }  // namespace astrel::testing_map

@@ -1,4 +1,4 @@
-#include "rules/planet_orders.hpp"
+#include "screens/planet/planet_choices.hpp"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +119,7 @@ TEST(PlanetOrders, PlacingANewBuildingQueuesItLastAndWarnsOfPower) {
   g->SelectedCell = Cell(4, 7);
   g->ChoiceList = {2, kHut, kTower};  // the tower needs 6 power
   g->ListChoice = 2;
-  PlaceOrder(*g);
+  PlaceChosenOrder(*g);
   const int b = g->Planets[1].BuildingGrid[4][7];
   ASSERT_EQ(b, 2) << "the first free slot";
   const PlanetBuilding& tower = g->PlanetBuildings[b];
@@ -147,7 +147,7 @@ TEST(PlanetOrders, UpgradeHalvesTheWorkHeldAndCountsOnlyTheExtraPower) {
   g->SelectedCell = Cell(2, 3);
   g->ChoiceList = {1, kInstitute};  // uses 5: 3 - 3 + 5 = 5 fits into 6
   g->ListChoice = 1;
-  PlaceOrder(*g);
+  PlaceChosenOrder(*g);
   EXPECT_EQ(lab.BuildingId, kResearchLab);
   EXPECT_EQ(lab.UpgradeTo, kInstitute);
   EXPECT_TRUE(lab.NeedsWork);
@@ -165,7 +165,7 @@ TEST(PlanetOrders, WithNoCellSelectedTheBuildingTakesTheFirstFreeSiteInOrder) {
   g->SelectedCell = 0;
   g->ChoiceList = {1, kHut};
   g->ListChoice = 1;
-  PlaceOrder(*g);
+  PlaceChosenOrder(*g);
   EXPECT_EQ(g->Planets[1].BuildingGrid[x2][y2], 2);
   EXPECT_EQ(g->PlanetBuildings[2].GridX, x2);
   EXPECT_EQ(g->PlanetBuildings[2].GridY, y2);
@@ -197,7 +197,7 @@ TEST(PlanetOrders, RefusedWhenNoSlotOrNoSiteIsFree) {
     g->SelectedCell = static_cast<Integer>(c.selectedCell);
     g->ChoiceList = {1, kHut};
     g->ListChoice = 1;
-    PlaceOrder(*g);
+    PlaceChosenOrder(*g);
     EXPECT_EQ(g->OpenWindow, 6) << c.what;
     EXPECT_FALSE(g->MessageLine1.empty()) << c.what;
     EXPECT_FALSE(g->MessageLine2.empty()) << c.what;
@@ -217,17 +217,17 @@ TEST(PlanetOrders, MovingTasksSwapsPlacesAndTheHeadFollows) {
   for (int b = 1; b <= 3; ++b) PutBuilding(*g, b, 1, kHut, b, 1).Building = true;
   RenumberQueue(*g, 1);  // slots 1, 2, 3 in places 1, 2, 3
   g->HotIndex = 2;
-  MoveQueueTask(*g, kQueueUp);
+  MoveQueueRow(*g, kQueueUp);
   EXPECT_EQ(g->PlanetBuildings[2].QueuePos, 1);
   EXPECT_EQ(g->PlanetBuildings[1].QueuePos, 2);
   EXPECT_EQ(g->Planets[1].Construction[0], 2);
   g->HotIndex = 1;
-  MoveQueueTask(*g, kQueueDown);
+  MoveQueueRow(*g, kQueueDown);
   EXPECT_EQ(g->Planets[1].Construction[0], 1);
   EXPECT_EQ(Choices(*g), (std::vector<int>{kHut, kHut, kHut}));
 
   g->HotIndex = 3;
-  MoveQueueTask(*g, kQueueDown);  // nothing below the last: the head stays
+  MoveQueueRow(*g, kQueueDown);  // nothing below the last: the head stays
   EXPECT_EQ(g->PlanetBuildings[3].QueuePos, 3);
   EXPECT_EQ(g->Planets[1].Construction[0], 1);
 }
