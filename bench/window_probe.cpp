@@ -2,9 +2,11 @@
 // feels of its window: how soon the splash and the main window show their
 // first picture, the memory and threads it holds, the processor time it
 // takes on a still star map and on the planet screen, and the ticks per
-// second it keeps. bench/window_bench.sh runs it under a private Xvfb.
+// second it keeps, and how long the frames of an end of turn stay up, the
+// autosave after it included. bench/window_bench.sh runs it under a private
+// Xvfb.
 //
-//   astrel_window_probe ASTREL [SECONDS_PER_SCREEN]
+//   astrel_window_probe ASTREL [SECONDS_PER_SCREEN [SAVE_FILE]]
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
@@ -21,6 +23,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -154,6 +157,57 @@ void PrintPhase(const char* what, const Phase& p, bool haveStats) {
   std::printf("\n");
 }
 
+// One row of the window's picture, to tell when it changes.
+std::vector<unsigned long> WindowRow(Display* x, Window w, int y) {
+  XWindowAttributes a{};
+  std::vector<unsigned long> pixels;
+  if (!XGetWindowAttributes(x, w, &a) || y < 0 || y >= a.height) return pixels;
+  XImage* row = XGetImage(x, w, 0, y, static_cast<unsigned>(a.width), 1, AllPlanes, ZPixmap);
+  if (!row) return pixels;
+  pixels.reserve(static_cast<std::size_t>(a.width));
+  for (int px = 0; px < a.width; ++px) pixels.push_back(XGetPixel(row, px, 0) & 0xFFFFFF);
+  XDestroyImage(row);
+  return pixels;
+}
+
+// The frames of one end of turn as a player sees them: from a click on
+// "END OF TURN" the row through the progress window's percentage is watched
+// until it has stood still for a second; each change starts a frame. The
+// last frame of the turn is the one the autosave would hold up.
+struct TurnFrames {
+  int frames = 0;
+  double untilStillMs = 0;  // from the click to the last change
+  double longestMs = 0;     // the longest frame
+  double lastMs = 0;        // the last frame: up to the picture after the turn
+};
+
+void Click(Window w, int x, int y);
+
+TurnFrames WatchEndOfTurn(Display* x, Window w, int scale) {
+  TurnFrames turn;
+  const int y = 158 * scale + scale / 2;
+  std::vector<unsigned long> shown = WindowRow(x, w, y);
+  Click(w, 607 * scale + scale / 2, 9 * scale + scale / 2);
+  const auto click = Clock::now();
+  std::vector<double> changes;
+  auto lastChange = Clock::now();
+  while (MsSince(lastChange) < 1000 && MsSince(click) < 20000) {
+    std::vector<unsigned long> now = WindowRow(x, w, y);
+    if (now != shown) {
+      changes.push_back(MsSince(click));
+      lastChange = Clock::now();
+      shown = std::move(now);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  turn.frames = static_cast<int>(changes.size());
+  if (changes.empty()) return turn;
+  turn.untilStillMs = changes.back();
+  for (std::size_t i = 1; i < changes.size(); ++i) turn.longestMs = std::max(turn.longestMs, changes[i] - changes[i - 1]);
+  if (changes.size() >= 2) turn.lastMs = changes.back() - changes[changes.size() - 2];
+  return turn;
+}
+
 void Click(Window w, int x, int y) {
   const std::string command = "xdotool mousemove --window " + std::to_string(w) + " " + std::to_string(x) + " " +
                               std::to_string(y) + " click 1 >/dev/null 2>&1";
@@ -164,10 +218,11 @@ void Click(Window w, int x, int y) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: %s ASTREL [SECONDS_PER_SCREEN]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s ASTREL [SECONDS_PER_SCREEN [SAVE_FILE]]\n", argv[0]);
     return 2;
   }
   const double seconds = argc > 2 ? std::atof(argv[2]) : 10;
+  const char* save = argc > 3 ? argv[3] : nullptr;
   Display* x = XOpenDisplay(nullptr);
   if (!x) {
     std::fprintf(stderr, "no X display\n");
@@ -186,7 +241,8 @@ int main(int argc, char** argv) {
     dup2(pipeFds[1], 2);
     close(pipeFds[0]);
     close(pipeFds[1]);
-    execl(argv[1], argv[1], "--tick-stats", static_cast<char*>(nullptr));
+    if (save) execl(argv[1], argv[1], "--tick-stats", "--load", save, static_cast<char*>(nullptr));
+    else execl(argv[1], argv[1], "--tick-stats", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(pipeFds[1]);
@@ -194,12 +250,16 @@ int main(int argc, char** argv) {
 
   // The windows as they map: the splash has no title, the main window has.
   Window splash = 0, main = 0;
-  double splashMapped = -1, splashPicture = -1, mainMapped = -1, mainPicture = -1;
+  double splashMapped = -1, splashPicture = -1, splashGone = -1, mainMapped = -1, mainPicture = -1;
   long startThreads = 0;
-  while (mainPicture < 0 && MsSince(start) < 20000) {
+  // Until the main window shows and the splash it replaces is gone.
+  while ((mainPicture < 0 || (splash && splashGone < 0)) && MsSince(start) < 20000) {
     while (XPending(x)) {
       XEvent e;
       XNextEvent(x, &e);
+      if ((e.type == UnmapNotify || e.type == DestroyNotify) && splash && splashGone < 0 &&
+          (e.type == UnmapNotify ? e.xunmap.window : e.xdestroywindow.window) == splash)
+        splashGone = MsSince(start);
       if (e.type != MapNotify || e.xmap.event != root) continue;
       // A window that SDL recreates (for an OpenGL context) maps anew, and
       // the picture shows in the newest one.
@@ -234,6 +294,10 @@ int main(int argc, char** argv) {
   Click(main, 99 * scale + scale / 2, 8 * scale + scale / 2);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const Phase planet = Measure(pid, stats, seconds);
+  const long peakBeforeTurnsKb = StatusValue(pid, "VmHWM");
+  // Three ends of turn from the planet screen, each with its autosave.
+  TurnFrames turns[3];
+  for (TurnFrames& turn : turns) turn = WatchEndOfTurn(x, main, scale);
 
   const long peakKb = StatusValue(pid, "VmHWM");
   kill(pid, SIGTERM);
@@ -242,12 +306,17 @@ int main(int argc, char** argv) {
   stats.Drain(nullptr);
 
   std::printf("window scale %d (%d x %d)\n", scale, a.width, a.height);
-  std::printf("splash mapped          %6.1f ms after start, first picture %6.1f ms\n", splashMapped, splashPicture);
+  std::printf("splash mapped          %6.1f ms after start, first picture %6.1f ms, gone %6.1f ms\n", splashMapped,
+              splashPicture, splashGone);
   std::printf("main window mapped     %6.1f ms after start, first picture %6.1f ms\n", mainMapped, mainPicture);
-  std::printf("peak resident memory   %6.1f MiB\n", static_cast<double>(peakKb) / 1024);
+  std::printf("peak resident memory   %6.1f MiB before the ends of turn, %6.1f MiB after them\n",
+              static_cast<double>(peakBeforeTurnsKb) / 1024, static_cast<double>(peakKb) / 1024);
   std::printf("threads at start-up    %ld at most\n", startThreads);
   PrintPhase("still star map", starMap, stats.SawStats());
   PrintPhase("planet screen", planet, stats.SawStats());
+  for (const TurnFrames& turn : turns)
+    std::printf("end of turn            %d frames over %6.1f ms, longest %6.1f ms, last (with the autosave) %6.1f ms\n",
+                turn.frames, turn.untilStillMs, turn.longestMs, turn.lastMs);
   if (!stats.SawStats()) std::printf("(this build writes no tick statistics)\n");
   std::printf("exit status            %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   XCloseDisplay(x);
