@@ -5,9 +5,13 @@
 # each how soon the splash and the main window show, the memory and threads
 # the game holds, its processor time on a still star map, on the planet
 # screen and on the moving combat display, and the ticks per second it
-# keeps; then what one present of a changed frame costs, in canvas copies.
+# keeps, and how long the frames of three ends of turn stay up, the last one
+# with its autosave; then what one present of a changed frame costs, in
+# canvas copies. SAVE in the environment names a save file to start from, or
+# "stress" for the crowded galaxy of the benchmarks; the autosaves go to a
+# folder of the run's own.
 #
-#   bench/window_bench.sh [BUILD_DIR] [STAR_MAP_SECONDS] [MODE...]
+#   [SAVE=stress|FILE] bench/window_bench.sh [BUILD_DIR] [STAR_MAP_SECONDS] [MODE...]
 #   MODE: 1, 2, 3, sharp or fullscreen (default: all of them)
 set -euo pipefail
 build=${1:-build}
@@ -30,6 +34,12 @@ cleanup() {
 }
 trap 'cleanup; rm -rf "$dir"' EXIT
 
+save=${SAVE:-}
+if [ "$save" = stress ]; then
+  "$build/astrel_stress_save" "$dir/stress.json"
+  save="$dir/stress.json"
+fi
+
 # One mode: a screen of the given size, the game started with the given
 # arguments; the whole screen needs a window manager that does it.
 run_mode() {
@@ -50,9 +60,11 @@ run_mode() {
     sleep 0.5
   fi
   echo "== $what"
-  # The game's window settings stay in the bench's own folder.
-  rm -rf "$dir/config"
-  DISPLAY=":$number" XDG_CONFIG_HOME="$dir/config" "$probe" "$game" "$seconds" "$@"
+  # The game's window settings and its autosaves stay in the bench's own folder.
+  rm -rf "$dir/config" "$dir/data"
+  mkdir -p "$dir/data"
+  DISPLAY=":$number" XDG_CONFIG_HOME="$dir/config" XDG_DATA_HOME="$dir/data" "$probe" "$game" "$seconds" "$@" \
+    ${save:+--load "$save"}
   cleanup
 }
 

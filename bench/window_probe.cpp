@@ -2,8 +2,10 @@
 // feels of its window: how soon the splash and the main window show their
 // first picture, the memory and threads it holds, the processor time it
 // takes on a still star map, on the planet screen and on the moving combat
-// display, and the ticks per second it keeps. bench/window_bench.sh runs it
-// under a private Xvfb, once for each way the window can show the canvas.
+// display, the ticks per second it keeps, and how long the frames of an end
+// of turn stay up, the autosave after it included. bench/window_bench.sh
+// runs it under a private Xvfb, once for each way the window can show the
+// canvas. A game argument "--load FILE" starts it from a save.
 //
 //   astrel_window_probe ASTREL [STAR_MAP_SECONDS [GAME_ARGUMENT...]]
 #include <X11/Xlib.h>
@@ -181,6 +183,55 @@ void Click(Window w, const astrel::Placement& p, int cx, int cy) {
   if (std::system(command.c_str()) != 0) std::fprintf(stderr, "xdotool failed\n");
 }
 
+// One row of the window's picture, to tell when it changes.
+std::vector<unsigned long> WindowRow(Display* x, Window w, int y) {
+  XWindowAttributes a{};
+  std::vector<unsigned long> pixels;
+  if (!XGetWindowAttributes(x, w, &a) || y < 0 || y >= a.height) return pixels;
+  XImage* row = XGetImage(x, w, 0, y, static_cast<unsigned>(a.width), 1, AllPlanes, ZPixmap);
+  if (!row) return pixels;
+  pixels.reserve(static_cast<std::size_t>(a.width));
+  for (int px = 0; px < a.width; ++px) pixels.push_back(XGetPixel(row, px, 0) & 0xFFFFFF);
+  XDestroyImage(row);
+  return pixels;
+}
+
+// The frames of one end of turn as a player sees them: from a click on
+// "END OF TURN" the row through the progress window's percentage is watched
+// until it has stood still for a second; each change starts a frame. The
+// last frame of the turn is the one the autosave would hold up.
+struct TurnFrames {
+  int frames = 0;
+  double untilStillMs = 0;  // from the click to the last change
+  double longestMs = 0;     // the longest frame
+  double lastMs = 0;        // the last frame: up to the picture after the turn
+};
+
+TurnFrames WatchEndOfTurn(Display* x, Window w, const astrel::Placement& p) {
+  TurnFrames turn;
+  const int y = p.Y + (2 * 158 + 1) * p.Height / 800;
+  std::vector<unsigned long> shown = WindowRow(x, w, y);
+  Click(w, p, 607, 9);
+  const auto click = Clock::now();
+  std::vector<double> changes;
+  auto lastChange = Clock::now();
+  while (MsSince(lastChange) < 1000 && MsSince(click) < 20000) {
+    std::vector<unsigned long> now = WindowRow(x, w, y);
+    if (now != shown) {
+      changes.push_back(MsSince(click));
+      lastChange = Clock::now();
+      shown = std::move(now);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+  turn.frames = static_cast<int>(changes.size());
+  if (changes.empty()) return turn;
+  turn.untilStillMs = changes.back();
+  for (std::size_t i = 1; i < changes.size(); ++i) turn.longestMs = std::max(turn.longestMs, changes[i] - changes[i - 1]);
+  if (changes.size() >= 2) turn.lastMs = changes.back() - changes[changes.size() - 2];
+  return turn;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -225,12 +276,16 @@ int main(int argc, char** argv) {
 
   // The windows as they map: the splash has no title, the main window has.
   Window splash = 0, main = 0;
-  double splashMapped = -1, splashPicture = -1, mainMapped = -1, mainPicture = -1;
+  double splashMapped = -1, splashPicture = -1, splashGone = -1, mainMapped = -1, mainPicture = -1;
   long startThreads = 0;
-  while (mainPicture < 0 && MsSince(start) < 20000) {
+  // Until the main window shows and the splash it replaces is gone.
+  while ((mainPicture < 0 || (splash && splashGone < 0)) && MsSince(start) < 20000) {
     while (XPending(x)) {
       XEvent e;
       XNextEvent(x, &e);
+      if ((e.type == UnmapNotify || e.type == DestroyNotify) && splash && splashGone < 0 &&
+          (e.type == UnmapNotify ? e.xunmap.window : e.xdestroywindow.window) == splash)
+        splashGone = MsSince(start);
       if (e.type != MapNotify || e.xmap.event != root) continue;
       // A window that SDL recreates (for an OpenGL context) maps anew, and
       // the picture shows in the newest one.
@@ -273,6 +328,10 @@ int main(int argc, char** argv) {
   Click(main, place, 99, 8);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const Phase planet = Measure(pid, stats, movingSeconds);
+  const long peakBeforeTurnsKb = StatusValue(pid, "VmHWM");
+  // Three ends of turn from the planet screen, each with its autosave.
+  TurnFrames turns[3];
+  for (TurnFrames& turn : turns) turn = WatchEndOfTurn(x, main, place);
   Click(main, place, 430, 8);
   std::this_thread::sleep_for(std::chrono::seconds(1));
   const Phase combat = Measure(pid, stats, movingSeconds);
@@ -287,13 +346,18 @@ int main(int argc, char** argv) {
     std::printf("window %d x %d, canvas at the whole factor %d\n", a.width, a.height, place.Whole);
   else
     std::printf("window %d x %d, canvas sharp at %d x %d\n", a.width, a.height, place.Width, place.Height);
-  std::printf("splash mapped          %6.1f ms after start, first picture %6.1f ms\n", splashMapped, splashPicture);
+  std::printf("splash mapped          %6.1f ms after start, first picture %6.1f ms, gone %6.1f ms\n", splashMapped,
+              splashPicture, splashGone);
   std::printf("main window mapped     %6.1f ms after start, first picture %6.1f ms\n", mainMapped, mainPicture);
-  std::printf("peak resident memory   %6.1f MiB\n", static_cast<double>(peakKb) / 1024);
+  std::printf("peak resident memory   %6.1f MiB before the ends of turn, %6.1f MiB after them\n",
+              static_cast<double>(peakBeforeTurnsKb) / 1024, static_cast<double>(peakKb) / 1024);
   std::printf("threads at start-up    %ld at most\n", startThreads);
   PrintPhase("still star map", starMap, stats.SawStats());
   PrintPhase("planet screen", planet, stats.SawStats());
   PrintPhase("combat display", combat, stats.SawStats());
+  for (const TurnFrames& turn : turns)
+    std::printf("end of turn            %d frames over %6.1f ms, longest %6.1f ms, last (with the autosave) %6.1f ms\n",
+                turn.frames, turn.untilStillMs, turn.longestMs, turn.lastMs);
   if (!stats.SawStats()) std::printf("(this build writes no tick statistics)\n");
   std::printf("exit status            %d\n", WIFEXITED(status) ? WEXITSTATUS(status) : -1);
   XCloseDisplay(x);

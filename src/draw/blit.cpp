@@ -139,4 +139,27 @@ void BlitMasked(Surface& dst, int x, int y, int w, int h, const Surface& src, in
   Blit(dst, x, y, w, h, src, spriteX, spriteY, BlitMode::Or);
 }
 
+Rect MaskedInk(const Surface& src, int w, int h, int maskX, int maskY, int spriteX, int spriteY) {
+  constexpr std::uint32_t kWhite = 0x00FFFFFF;
+  auto at = [&](long long x, long long y, std::uint32_t offSheet) {
+    return x >= 0 && y >= 0 && x < src.Width && y < src.Height && src.HasPixels()
+               ? src.Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(src.Width) +
+                            static_cast<std::size_t>(x)]
+               : offSheet;
+  };
+  int left = w, right = -1, top = h, bottom = -1;
+  for (int oy = 0; oy < h; ++oy)
+    for (int ox = 0; ox < w; ++ox) {
+      const std::uint32_t mask = at(static_cast<long long>(maskX) + ox, static_cast<long long>(maskY) + oy, kWhite);
+      const std::uint32_t sprite = at(static_cast<long long>(spriteX) + ox, static_cast<long long>(spriteY) + oy, 0);
+      if ((mask & kWhite) == kWhite && sprite == 0) continue;
+      left = std::min(left, ox);
+      right = std::max(right, ox);
+      top = std::min(top, oy);
+      bottom = std::max(bottom, oy);
+    }
+  if (right < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace astrel

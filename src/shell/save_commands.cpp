@@ -11,6 +11,7 @@
 #include "save/save_folder.hpp"
 #include "save/save_game.hpp"
 #include "save/state_dump.hpp"
+#include "shell/freed_memory.hpp"
 #include "shell/save_writer.hpp"
 #include "screens/screen.hpp"
 #include "state/game.hpp"
@@ -107,6 +108,7 @@ void LoadAndTell(Game& g, const std::string& path) {
   } catch (const SaveError& e) {
     Tell(g, "Game not loaded", e.what(), path);
   }
+  ReturnFreedMemory();
 }
 
 void SaveAndTell(Game& g, const std::string& path) {

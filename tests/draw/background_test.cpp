@@ -93,6 +93,12 @@ TEST(SpriteSheetsTest, LoadsTheEightPicturesAndStopsAtTheFirstMissingOne) {
   const Surface* sheets[] = {&g.Screen, &g.MainBut, &g.Icon16, &g.Icon32,
                              &g.Icon64, &g.Weapon,  &g.Ship1,  &g.Components};
   for (int i = 0; i < 8; ++i) EXPECT_EQ(sheets[i]->Width, i + 1) << files[i];
+  // The sheets hold their picture once: no background, no decoded copy.
+  for (int i = 1; i < 8; ++i) {
+    EXPECT_EQ(sheets[i]->Pixels, PatternSurface(i + 1, 2, 0).Pixels) << files[i];
+    EXPECT_TRUE(sheets[i]->Background.empty()) << files[i];
+  }
+  EXPECT_EQ(g.Backgrounds.ByPath.size(), 1u);
 
   std::filesystem::remove(folder.File("Icon32.bmp"));
   Game h;

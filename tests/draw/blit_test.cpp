@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
+#include <utility>
+#include <vector>
 
 #include "draw/draw_fixtures.hpp"
 
@@ -145,6 +148,60 @@ TEST(BlitTest, MaskedSpriteEqualsItsMaskAndThenItsSpritePixelByPixel) {
           ASSERT_EQ(dst.Pixels, ExpectedMasked(before, x, y, w, 4, sheet, at.mx, at.my, at.sx, at.sy).Pixels)
               << "w " << w << " at " << x << "," << y << " mask " << at.mx << "," << at.my << " sprite " << at.sx << ","
               << at.sy;
+        }
+}
+
+// A sheet of one masked sprite of 8 by 6 whose ink is the cells given, its
+// mask in the row below; the rest white over black.
+Surface OneSpriteSheet(const std::vector<std::pair<int, int>>& inked) {
+  Surface sheet = FilledSurface(8, 12, 0);
+  for (int y = 6; y < 12; ++y)
+    for (int x = 0; x < 8; ++x) sheet.Set(x, y, 0xFFFFFF);
+  for (auto [x, y] : inked) {
+    sheet.Set(x, y, static_cast<std::uint32_t>(0x102030 + 0x10101 * (x + 8 * y)));
+    sheet.Set(x, y + 6, static_cast<std::uint32_t>(0x0F0F00 >> (x % 3)));
+  }
+  return sheet;
+}
+
+TEST(BlitTest, MaskedInkIsTheSmallestRectangleHoldingTheSpritesInk) {
+  EXPECT_EQ(MaskedInk(OneSpriteSheet({}), 8, 6, 0, 6, 0, 0).W, 0);
+  const Rect one = MaskedInk(OneSpriteSheet({{3, 2}}), 8, 6, 0, 6, 0, 0);
+  EXPECT_EQ(one.X, 3);
+  EXPECT_EQ(one.Y, 2);
+  EXPECT_EQ(one.W, 1);
+  EXPECT_EQ(one.H, 1);
+  const Rect spread = MaskedInk(OneSpriteSheet({{1, 4}, {6, 1}}), 8, 6, 0, 6, 0, 0);
+  EXPECT_EQ(spread.X, 1);
+  EXPECT_EQ(spread.Y, 1);
+  EXPECT_EQ(spread.W, 6);
+  EXPECT_EQ(spread.H, 4);
+  // A black mask pixel over a black sprite pixel still blacks out.
+  Surface holed = OneSpriteSheet({});
+  holed.Set(5, 9, 0);
+  const Rect hole = MaskedInk(holed, 8, 6, 0, 6, 0, 0);
+  EXPECT_EQ(hole.X, 5);
+  EXPECT_EQ(hole.Y, 3);
+  // Off its sheet a mask keeps and a sprite adds nothing.
+  EXPECT_EQ(MaskedInk(OneSpriteSheet({{0, 0}}), 8, 6, -20, 6, 0, -20).W, 0);
+}
+
+// Drawing only the ink gives the picture of the whole sprite, wherever it
+// lands and whichever part of it runs off the sheet or the destination.
+TEST(BlitTest, MaskedSpriteDrawnByItsInkEqualsTheWholeSpritePixelByPixel) {
+  const Surface before = PatternSurface(15, 9, 0x81);
+  for (const auto& inked : std::vector<std::vector<std::pair<int, int>>>{
+           {{0, 0}}, {{7, 5}}, {{2, 1}, {3, 1}, {2, 2}, {5, 4}}, {{0, 3}, {7, 3}}})
+    for (auto [mx, my, sx, sy] : std::vector<std::array<int, 4>>{{0, 6, 0, 0}, {-3, 7, -3, 1}, {2, 6, 2, 0}})
+      for (int x : {-5, 0, 4, 10})
+        for (int y : {-3, 0, 5}) {
+          const Surface sheet = OneSpriteSheet(inked);
+          Surface whole = before;
+          BlitMasked(whole, x, y, 8, 6, sheet, mx, my, sx, sy);
+          const Rect ink = MaskedInk(sheet, 8, 6, mx, my, sx, sy);
+          Surface part = before;
+          BlitMasked(part, x + ink.X, y + ink.Y, ink.W, ink.H, sheet, mx + ink.X, my + ink.Y, sx + ink.X, sy + ink.Y);
+          ASSERT_EQ(part.Pixels, whole.Pixels) << "at " << x << "," << y << " mask " << mx << "," << my;
         }
 }
 

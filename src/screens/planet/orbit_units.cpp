@@ -75,10 +75,19 @@ void DrawOrbitUnits(Game& g) {
   const int v = g.ViewIndex == 0 ? 0 : 1;
   g.OrbitTimer = WrapInteger(g.OrbitTimer + 1);
   if (planet.DefenceStock[v][kInfantryDefence] > 0) {
+    // The markers share a sprite that fills a corner of its square: only
+    // that corner is drawn.
+    int inkSprite = -1;
+    astrel::Rect ink;
     for (const OrbitUnit& unit : g.OrbitUnits) {
       if (!unit.InUse || unit.SubType != kInfantryDefence) continue;
       const int column = 16 * unit.Sprite;
-      BlitMasked(g.Screen, unit.X, unit.Y, 16, 16, g.Icon16, column, 16, column, 0);
+      if (unit.Sprite != inkSprite) {
+        inkSprite = unit.Sprite;
+        ink = MaskedInk(g.Icon16, 16, 16, column, 16, column, 0);
+      }
+      BlitMasked(g.Screen, unit.X + ink.X, unit.Y + ink.Y, ink.W, ink.H, g.Icon16, column + ink.X, 16 + ink.Y,
+                 column + ink.X, ink.Y);
     }
   }
   if (g.OrbitTimer >= kOrbitTopUpTicks) {

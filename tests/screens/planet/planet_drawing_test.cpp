@@ -115,6 +115,43 @@ TEST(PlanetGrid, AnUnpoweredBuildingSiteShowsBothMarkersTenPixelsApart) {
   EXPECT_TRUE(SameRect(g->Screen, x, y, expected, x, y, 32, 15));
 }
 
+// The markers are drawn by the corner of their square that shows; the
+// picture is that of every marker drawn whole, whichever sprite of the
+// sheet they show and wherever they run off the buffer.
+TEST(PlanetOrbit, MarkersShowAsIfDrawnWholeSquareBySquare) {
+  for (int sprite : {16, 0, 5, 35, 37}) {
+    auto g = OnNewTerra();
+    Point(*g, 10, 390);
+    g->Planets[1].DefenceStock[0][1] = 40;
+    for (std::size_t i = 1; i < g->OrbitUnits.size(); ++i) {
+      OrbitUnit& unit = g->OrbitUnits[i];
+      unit = OrbitUnit{};
+      unit.InUse = i <= 40;
+      unit.SubType = 1;
+      unit.Sprite = static_cast<Integer>(i % 3 == 0 ? 16 : sprite);
+      unit.X = static_cast<Integer>(-8 + static_cast<int>(i * 37 % 640));
+      unit.Y = static_cast<Integer>(-8 + static_cast<int>(i * 23 % 380));
+      unit.Direction = 1;
+    }
+    const std::vector<OrbitUnit> markers = g->OrbitUnits;
+    g->OrbitTimer = 0;  // no top-up in this frame
+    DrawPlanet(*g);
+    const Surface shown = g->Screen;
+    // The same frame with no marker flying, then each drawn whole by hand.
+    for (OrbitUnit& unit : g->OrbitUnits) unit.InUse = false;
+    g->OrbitTimer = 0;
+    DrawPlanet(*g);
+    Surface expected = g->Screen;
+    ASSERT_NE(shown.Pixels, expected.Pixels) << "the markers show";
+    for (const OrbitUnit& unit : markers) {
+      if (!unit.InUse) continue;
+      const int column = 16 * unit.Sprite;
+      BlitMasked(expected, unit.X, unit.Y, 16, 16, g->Icon16, column, 16, column, 0);
+    }
+    EXPECT_EQ(shown.Pixels, expected.Pixels) << "sprite " << sprite;
+  }
+}
+
 TEST(PlanetGrid, ProgressBarsNeverDivideByNothingNorLeaveTheirCell) {
   auto g = OnNewTerra();
   const int b = g->Planets[1].BuildingGrid[7][7];
