@@ -14,6 +14,7 @@
 #include "platform/scaled_window.hpp"
 #include "platform/sdl_error.hpp"
 #include "platform/tick_stats.hpp"
+#include "platform/wheel_notches.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/save_commands.hpp"
@@ -107,6 +108,9 @@ bool HandleEvent(Game& g, ScaledWindow& window, const SDL_Event& e) {
       break;
     case SDL_MOUSEMOTION:
       OnMouseMove(g, window.ToCanvas(e.motion.x), window.ToCanvas(e.motion.y));
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID) OnMouseWheel(g, WheelNotches(e.wheel));
       break;
     case SDL_KEYDOWN: {
       const int code = PcKeyCode(e.key.keysym.sym);

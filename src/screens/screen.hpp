@@ -30,6 +30,8 @@ struct ScreenTable {
   void (*Drop)(Game& g, int releasedOn) = nullptr;
   // What is being dragged, drawn on the window at the pointer.
   void (*DrawDragImage)(Game& g) = nullptr;
+  // The mouse wheel turned by `notches` (positive up) with no button held.
+  void (*Wheel)(Game& g, int notches) = nullptr;
 };
 
 // The table of screen `screen`, or nullptr for a value that is no screen.

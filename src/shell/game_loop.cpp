@@ -115,6 +115,8 @@ void OnMouseDown(Game& g, int button, double x, double y) {
 
 void OnMouseMove(Game& g, double x, double y) { StorePointer(g, x, y); }
 
+void OnMouseWheel(Game& g, int notches) { HandleWheel(g, notches); }
+
 void OnMouseUp(Game& g, int /*button*/, double x, double y) {
   StorePointer(g, x, y);
   g.MouseButton = 0;

@@ -38,4 +38,9 @@ int WindowHitTest(Game& g) {
   return open != nullptr && open->HitTest != nullptr ? open->HitTest(g) : kHotNone;
 }
 
+void WindowWheel(Game& g, int notches) {
+  const WindowTable* open = FindWindow(g.OpenWindow);
+  if (open != nullptr && open->Wheel != nullptr) open->Wheel(g, notches);
+}
+
 }  // namespace astrel

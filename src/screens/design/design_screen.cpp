@@ -17,6 +17,7 @@
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "windows/design_orders.hpp"
+#include "windows/list_wheel.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
@@ -110,6 +111,23 @@ constexpr ScrollArrow kDesignArrows[] = {
 
 void HeldOnDesignScreen(Game& g, int id) { HoldScrollArrow(g, kDesignArrows, id); }
 
+// On the canvas: a list's panel and the middle of each of its arrows' faces.
+constexpr WheelList WheelOver(const Rect& panel, int upId, const Rect& upFace, int downId, const Rect& downFace) {
+  const Rect up = upFace.OnCanvas(), down = downFace.OnCanvas();
+  return {panel.OnCanvas(), upId, up.X + up.W / 2, up.Y + up.H / 2, downId, down.X + down.W / 2, down.Y + down.H / 2};
+}
+
+// The figures panel, the design list or palette below it, and the messages.
+constexpr WheelList kDesignWheel[] = {
+    WheelOver({425, 0, 200, kPanelFoldY}, kHotSummaryUp, kSummaryUpFace, kHotSummaryDown, kSummaryDownFace),
+    WheelOver({425, 227, 200, 148}, kHotDesignListUp, kListUpFace, kHotDesignListDown, kListDownFace),
+    WheelOver({0, 339, 417, 36}, kHotMessageUp, kMessageUpFace, kHotMessageDown, kMessageDownFace),
+};
+
+void WheelOnDesignScreen(Game& g, int notches) {
+  WheelScrollList(g, kDesignWheel, kDesignArrows, HitTestDesignScreen, notches);
+}
+
 bool ReleaseOnDesignRow(Game& g) {
   if (g.ScreenMode != kDesignsTab) return true;
   if (g.HotDesign < 0) {
@@ -179,6 +197,7 @@ const ScreenTable kDesignScreenTable = {
     .Release = ReleaseOnDesignScreen,
     .Drop = DropOnDesignScreen,
     .DrawDragImage = DrawDesignDragImage,
+    .Wheel = WheelOnDesignScreen,
 };
 
 }  // namespace astrel

@@ -20,6 +20,7 @@
 #include "state/planet_index.hpp"
 #include "state/window_state.hpp"
 #include "windows/colonise_window.hpp"
+#include "windows/list_wheel.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
@@ -137,6 +138,15 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
 
 void HeldOnPlanetScreen(Game& g, int id) { HoldScrollArrow(g, kChoiceArrows, id); }
 
+// The list panel, in canvas pixels, with a point on each of its arrows.
+constexpr WheelList kChoiceWheel[] = {
+    {{planet_layout::kBufferX, 159, 264, 233}, kHotChoiceScrollUp, 262, 200, kHotChoiceScrollDown, 262, 384},
+};
+
+void WheelOnPlanetScreen(Game& g, int notches) {
+  WheelScrollList(g, kChoiceWheel, kChoiceArrows, PlanetHitTest, notches);
+}
+
 }  // namespace
 
 const ScreenTable kPlanetScreenTable = {
@@ -146,6 +156,7 @@ const ScreenTable kPlanetScreenTable = {
     .HitTest = PlanetHitTest,
     .Held = HeldOnPlanetScreen,
     .Release = ReleaseOnPlanetScreen,
+    .Wheel = WheelOnPlanetScreen,
 };
 
 }  // namespace astrel
