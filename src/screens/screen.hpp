@@ -8,6 +8,13 @@ namespace astrel {
 
 struct Game;
 
+// The previous and next arrows of a screen that steps through planets or
+// fleets: their hot areas and a point on each, in canvas pixels.
+struct StepArrows {
+  int PreviousId, PreviousX, PreviousY;
+  int NextId, NextX, NextY;
+};
+
 struct ScreenTable {
   // Entering runs after the screen left has been left, with CurrentScreen
   // still naming it: loads the background, sets CurrentScreen and prepares
@@ -32,6 +39,8 @@ struct ScreenTable {
   void (*DrawDragImage)(Game& g) = nullptr;
   // The mouse wheel turned by `notches` (positive up) with no button held.
   void (*Wheel)(Game& g, int notches) = nullptr;
+  // The arrows that Page Up and Page Down press, where the screen has them.
+  const StepArrows* Steps = nullptr;
 };
 
 // The table of screen `screen`, or nullptr for a value that is no screen.

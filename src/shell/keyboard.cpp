@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/save_commands.hpp"
+#include "shell/shortcut_keys.hpp"
 #include "state/game.hpp"
 #include "windows/text_entry_window.hpp"
 
@@ -34,7 +35,12 @@ void OnKeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
     }
     return;
   }
-  if (g.OpenWindow == kWindowTextEntry && TextEntryKey(g, keyCode, shift, ctrl, alt)) return;
+  if (g.OpenWindow == kWindowTextEntry) {
+    if (TextEntryKey(g, keyCode, shift, ctrl, alt)) return;
+  } else if (HandleShortcutKey(g, keyCode, shift, ctrl, alt)) {
+    g.LastKey = static_cast<Integer>(keyCode);
+    return;
+  }
   CollectDebugLetter(g, keyCode);
   g.LastKey = static_cast<Integer>(keyCode);
 }

@@ -19,8 +19,8 @@ const ScrollArrow* FindArrow(std::span<const ScrollArrow> arrows, int id) {
   return nullptr;
 }
 
-// Whether the arrow `id` at (x, y) is there to be pressed, asked of the hit
-// test as a press would; the pointer and what it is over stay as they were.
+}  // namespace
+
 bool ArrowPressable(Game& g, int (*hitTest)(Game&), int id, int x, int y) {
   const Long mouseX = g.MouseX, mouseY = g.MouseY;
   const Integer hotIndex = g.HotIndex;
@@ -32,6 +32,8 @@ bool ArrowPressable(Game& g, int (*hitTest)(Game&), int id, int x, int y) {
   g.HotIndex = hotIndex;
   return hit == id;
 }
+
+namespace {
 
 // One step of an arrow: what a click on it moves, at least one row.
 int OneStep(const ScrollArrow& arrow) { return arrow.ReleaseStep > 0 ? arrow.ReleaseStep : 1; }

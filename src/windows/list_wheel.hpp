@@ -25,6 +25,10 @@ struct WheelList {
 // list) through the arrows of `arrows`; `hitTest` is the hit test that says
 // whether an arrow is there to be pressed. False when no list is under the
 // pointer.
+// Whether the hit test `hitTest` finds the arrow `id` at canvas point (x, y)
+// as a press there would; the pointer and what it is over stay as they were.
+bool ArrowPressable(Game& g, int (*hitTest)(Game&), int id, int x, int y);
+
 bool WheelScrollList(Game& g, std::span<const WheelList> lists, std::span<const ScrollArrow> arrows,
                      int (*hitTest)(Game&), int notches);
 

@@ -88,6 +88,8 @@ constexpr WheelList kFleetWheel[] = {
     {{420, 18, 212, 374}, kHotYardListUp, 624, 27, kHotYardListDown, 624, 384},
 };
 
+constexpr StepArrows kFleetSteps = {kHotFleetPrevious, 16, 27, kHotFleetNext, 200, 27};
+
 void WheelOnFleetScreen(Game& g, int notches) {
   WheelScrollList(g, kFleetWheel, kFleetArrows, FleetScreenHitTest, notches);
 }
@@ -144,6 +146,7 @@ const ScreenTable kFleetScreenTable = {
     .Drop = DropOnFleetScreen,
     .DrawDragImage = DrawFleetDragImage,
     .Wheel = WheelOnFleetScreen,
+    .Steps = &kFleetSteps,
 };
 
 }  // namespace astrel

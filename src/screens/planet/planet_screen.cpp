@@ -143,6 +143,8 @@ constexpr WheelList kChoiceWheel[] = {
     {{planet_layout::kBufferX, 159, 264, 233}, kHotChoiceScrollUp, 262, 200, kHotChoiceScrollDown, 262, 384},
 };
 
+constexpr StepArrows kPlanetSteps = {kHotPlanetPrevious, 66, 34, kHotPlanetNext, 203, 34};
+
 void WheelOnPlanetScreen(Game& g, int notches) {
   WheelScrollList(g, kChoiceWheel, kChoiceArrows, PlanetHitTest, notches);
 }
@@ -157,6 +159,7 @@ const ScreenTable kPlanetScreenTable = {
     .Held = HeldOnPlanetScreen,
     .Release = ReleaseOnPlanetScreen,
     .Wheel = WheelOnPlanetScreen,
+    .Steps = &kPlanetSteps,
 };
 
 }  // namespace astrel
