@@ -118,6 +118,9 @@ struct Game {
   Integer ListChoice = 0, ListScroll = 0, SubTypeFilter = 0;
   Integer HotDesign = 0, DraggedComponent = 0, ComponentFilter = 0;
   Integer SummaryScroll = 0;
+  // The events tab's entries above its first row; not saved, as the tab
+  // starts at the newest whenever the screen is entered.
+  Integer EventScroll = 0;
 
   // ---- Planet screen ------------------------------------------------------
   Integer ViewIndex = 0;

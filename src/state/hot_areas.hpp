@@ -88,6 +88,8 @@ enum HotArea : int {
 
   // Reports screen.
   kHotReportTab = 75,           // HotIndex = tab 0..3
+  kHotEventsDown = 89,          // the events tab's arrows
+  kHotEventsUp = 90,
 
   // Pop-up windows.
   kHotPickRow = 22,             // pick window: a row, or outside the rows
