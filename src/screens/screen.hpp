@@ -3,6 +3,7 @@
 // (its *_screen.cpp) and the lookup below finds it by CurrentScreen. Any
 // entry may be empty; the dispatch then does nothing for it.
 #include "state/screen_ids.hpp"
+#include "windows/hover_box.hpp"
 
 namespace astrel {
 
@@ -41,6 +42,9 @@ struct ScreenTable {
   void (*Wheel)(Game& g, int notches) = nullptr;
   // The arrows that Page Up and Page Down press, where the screen has them.
   const StepArrows* Steps = nullptr;
+  // What the hover box tells of the thing under the pointer; none for
+  // nothing. It reads the game and changes nothing.
+  HoverLines (*HoverText)(Game& g) = nullptr;
 };
 
 // The table of screen `screen`, or nullptr for a value that is no screen.

@@ -26,6 +26,7 @@ void CollectDebugLetter(Game& g, int keyCode) {
 }  // namespace
 
 void OnKeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
+  g.Hover.Armed = false;
   if (keyCode == kKeyF5 || keyCode == kKeyF9) {
     // Not while a name is being typed, which the message would throw away;
     // and never typed as the letters their codes share.

@@ -17,6 +17,7 @@
 #include "state/screen_hooks.hpp"
 #include "state/screen_ids.hpp"
 #include "state/host.hpp"
+#include "state/hover_state.hpp"
 #include "state/records.hpp"
 
 namespace astrel {
@@ -149,6 +150,9 @@ struct Game {
 
   // ---- Reports screen -----------------------------------------------------
   ReportsScreenState ReportsScreen;
+
+  // ---- Hover details (never saved) ----------------------------------------
+  HoverState Hover;
 
   // ---- Combat screen ------------------------------------------------------
   CombatScreenState CombatScreen;
