@@ -4,6 +4,7 @@
 #include "draw/background.hpp"
 #include "screens/starmap/starmap_actions.hpp"
 #include "screens/starmap/starmap_hit_test.hpp"
+#include "screens/starmap/starmap_hover.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
@@ -51,6 +52,7 @@ const ScreenTable kStarMapScreenTable = {
     .Draw = DrawStarMap,
     .HitTest = HitTestStarMap,
     .Release = ReleaseOnStarMap,
+    .HoverText = StarMapHoverText,
 };
 
 }  // namespace astrel
