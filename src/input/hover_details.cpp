@@ -42,10 +42,25 @@ HoverLines HoverDetailsUnderPointer(Game& g) {
   const ScreenTable* shown = FindScreen(g.CurrentScreen);
   if (shown == nullptr || shown->HoverText == nullptr) return {};
   // A screen may find its object with its own hit test, which notes it in
-  // HotIndex; the box leaves that as the clicks left it.
+  // HotIndex, and read the data set into the current rows; the box leaves
+  // both as the game left them.
   const Integer hotIndex = g.HotIndex;
+  const RaceRecord race = g.RaceRow;
+  const Planet planet = g.PlanetRow;
+  const PlanetBuilding planCon = g.PlanConRow;
+  const EnvironmentRecord environment = g.EnvironmentRow;
+  const BuildingRecord building = g.BuildingRow;
+  const ComponentRecord component = g.ComponentRow;
+  const Offset offset = g.OffsetRow;
   HoverLines lines = shown->HoverText(g);
   g.HotIndex = hotIndex;
+  g.RaceRow = race;
+  g.PlanetRow = planet;
+  g.PlanConRow = planCon;
+  g.EnvironmentRow = environment;
+  g.BuildingRow = building;
+  g.ComponentRow = component;
+  g.OffsetRow = offset;
   return lines;
 }
 

@@ -11,6 +11,7 @@
 #include "screens/planet/planet_cells.hpp"
 #include "screens/planet/planet_grid.hpp"
 #include "screens/planet/planet_hit_test.hpp"
+#include "screens/planet/planet_hover.hpp"
 #include "screens/planet/planet_layout.hpp"
 #include "screens/planet/planet_list_panel.hpp"
 #include "screens/planet/planet_overview.hpp"
@@ -160,6 +161,7 @@ const ScreenTable kPlanetScreenTable = {
     .Release = ReleaseOnPlanetScreen,
     .Wheel = WheelOnPlanetScreen,
     .Steps = &kPlanetSteps,
+    .HoverText = PlanetHoverText,
 };
 
 }  // namespace astrel
