@@ -12,6 +12,9 @@ struct HoverState {
   Long StillSince = 0;      // TickCount when the pointer last moved
   bool Armed = false;       // moved since the last press, key or wheel
   bool DetailsOff = false;  // the player's setting
+  // What a screen's drawing found under the pointer in this frame, where
+  // the screen forgets it at once (the research screen's hover code).
+  int Target = 0;
 };
 
 }  // namespace astrel
