@@ -5,6 +5,7 @@
 #include "screens/design/component_art.hpp"
 #include "screens/design/component_palette.hpp"
 #include "screens/design/design_frame.hpp"
+#include "screens/design/design_hover.hpp"
 #include "screens/design/design_hit_test.hpp"
 #include "screens/design/design_layout.hpp"
 #include "screens/design/design_lists.hpp"
@@ -198,6 +199,7 @@ const ScreenTable kDesignScreenTable = {
     .Drop = DropOnDesignScreen,
     .DrawDragImage = DrawDesignDragImage,
     .Wheel = WheelOnDesignScreen,
+    .HoverText = DesignHoverText,
 };
 
 }  // namespace astrel
