@@ -10,6 +10,7 @@
 #include "screens/design/hull_view.hpp"
 #include "screens/design/shown_design.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 #include "windows/pointer_on.hpp"
 
 namespace astrel {
@@ -48,11 +49,11 @@ HoverLines DesignRowHover(const Game& g, int slot) {
             {"A new prototype with the hull of the selected design and no components."}};
   }
   if (slot > kDesignSlots) return {};
-  const ShipDesign& d = g.ShipDesigns[1][slot];
+  const ShipDesign& d = g.ShipDesigns[kPlayerRace][slot];
   HoverLines lines{{d.Name.Trimmed(), kWhite, true}};
   if (d.Prototype) {
     lines.push_back({"Prototype: it may still be changed. Its first ship costs" +
-                     Str(g.Races[1].PrototypeCostFactor) +
+                     Str(g.Races[kPlayerRace].PrototypeCostFactor) +
                      " times the normal price; once that ship is launched the design is in production."});
   } else {
     lines.push_back({std::string(d.Obsolete ? "Obsolete" : "In production") + ", with" + Str(d.InService) +

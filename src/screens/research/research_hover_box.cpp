@@ -7,6 +7,7 @@
 #include "screens/research/research_hover.hpp"
 #include "screens/research/research_texts.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -28,7 +29,7 @@ int ListColour(int ahead) {
 HoverLines ProjectHover(const Game& g, int p) {
   if (p < 1 || p > kProjectCount) return {};
   const ResearchProject& project = g.ResearchProjects[p];
-  const Race& player = g.Races[1];
+  const Race& player = g.Races[kPlayerRace];
   HoverLines lines{{project.Name.Trimmed(), kWhite, true}};
   for (const std::string& line : ProjectDescription(project)) lines.push_back({line});
   for (int k = 1; k <= kResearchFields; ++k) {
@@ -46,19 +47,19 @@ HoverLines ProjectHover(const Game& g, int p) {
 }
 
 HoverLines TubeHover(const Game& g, int k) {
-  const Race& player = g.Races[1];
+  const Race& player = g.Races[kPlayerRace];
   return {{ResearchFieldName(k), kWhite, true},
           {TubeTitle(k) + TubeFigures(player, k)},
           {"The tube fills with the points given to the field; full, the field gains a level.", kGrey}};
 }
 
 HoverLines LockHover(const Game& g, int k) {
-  return {{LockBoxText(g.Races[1], k), kWhite, true},
+  return {{LockBoxText(g.Races[kPlayerRace], k), kWhite, true},
           {"A locked field keeps its share while the other sliders move.", kGrey}};
 }
 
 HoverLines HandleHover(const Game& g, int k) {
-  const Race& player = g.Races[1];
+  const Race& player = g.Races[kPlayerRace];
   return {{HandleText(player, k), kWhite, true},
           {AllocatedPointsText(player, k)},
           {"Drag the handle, or click beside it, to share the points out.", kGrey}};

@@ -8,6 +8,7 @@
 #include "screens/name_tables.hpp"
 #include "screens/starmap/flight_estimate.hpp"
 #include "state/game.hpp"
+#include "state/race_index.hpp"
 
 namespace astrel {
 
@@ -53,7 +54,7 @@ HoverLines MoneyHover(Game& g) {
 
 void AddFlight(const Game& g, int p, HoverLines& lines) {
   const Fleet* fleet = FleetInUse(g, g.MapFleet);
-  if (fleet == nullptr || fleet->Owner != 1 || fleet->NumShips == 0 || p == fleet->Position) return;
+  if (fleet == nullptr || fleet->Owner != kPlayerRace || fleet->NumShips == 0 || p == fleet->Position) return;
   const double d = FlightDistance(g, *fleet, p);
   const double shown = std::nearbyint(d * 100) / 100.0;
   const std::string from = fleet->Name.Trimmed();
@@ -76,10 +77,10 @@ void AddFlight(const Game& g, int p, HoverLines& lines) {
 HoverLines PlanetHover(Game& g, int p) {
   const Planet& planet = g.Planets[p];
   HoverLines lines{{planet.Name.Trimmed(), 15, true}};
-  if (planet.Owner[0] != 1 && planet.LastSurvey[1] == 0) {
+  if (planet.Owner[0] != kPlayerRace && planet.LastSurvey[kPlayerRace] == 0) {
     lines.push_back({"Not surveyed yet: send a fleet there."});
   } else {
-    const int owner = planet.Owner[planet.Owner[0] == 1 ? 0 : 1];
+    const int owner = planet.Owner[planet.Owner[0] == kPlayerRace ? 0 : kPlayerRace];
     lines.push_back({"Owner: " + RaceName(g, owner)});
   }
   AddFlight(g, p, lines);
@@ -90,7 +91,7 @@ HoverLines FleetHover(Game& g, int f) {
   const Fleet& fleet = g.Fleets[f];
   HoverLines lines{{fleet.Name.Trimmed(), 15, true}, {"Owner: " + RaceName(g, fleet.Owner)},
                    {"Ships:" + Str(fleet.NumShips)}};
-  if (fleet.Owner == 1) {
+  if (fleet.Owner == kPlayerRace) {
     if (fleet.Status > 0 && IsMapPlanet(g, fleet.Destination))
       lines.push_back({"Flying to " + g.Planets[fleet.Destination].Name.Trimmed() + ", arriving in " +
                        ArrivalYearText(g, fleet) + "."});
