@@ -1,5 +1,6 @@
 #include "windows/list_wheel.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "basic/scroll_step.hpp"
@@ -10,7 +11,7 @@ namespace astrel {
 namespace {
 
 // A fast spin of the wheel can report many notches at once; no list is
-// longer than this many steps.
+// longer than this many rows.
 constexpr int kMostNotches = 200;
 
 const ScrollArrow* FindArrow(std::span<const ScrollArrow> arrows, int id) {
@@ -41,7 +42,7 @@ int OneStep(const ScrollArrow& arrow) { return arrow.ReleaseStep > 0 ? arrow.Rel
 }  // namespace
 
 bool WheelScrollList(Game& g, std::span<const WheelList> lists, std::span<const ScrollArrow> arrows,
-                     int (*hitTest)(Game&), int notches) {
+                     int (*hitTest)(Game&), int notches, void (*redraw)(Game&)) {
   if (hitTest == nullptr) return false;
   for (const WheelList& list : lists) {
     if (!list.Area.Contains(g.MouseX, g.MouseY)) continue;
@@ -51,9 +52,11 @@ bool WheelScrollList(Game& g, std::span<const WheelList> lists, std::span<const 
     const int y = up ? list.UpY : list.DownY;
     const ScrollArrow* arrow = FindArrow(arrows, id);
     if (arrow == nullptr) return true;
-    const int count = std::min(std::abs(notches), kMostNotches);
-    for (int i = 0; i < count && ArrowPressable(g, hitTest, id, x, y); ++i)
+    const int count = std::min(std::abs(notches), kMostNotches) * std::max(list.StepsPerNotch, 1);
+    for (int i = 0; i < count && ArrowPressable(g, hitTest, id, x, y); ++i) {
       StepScroll(g.*arrow->Scroll, arrow->Direction * OneStep(*arrow));
+      if (redraw != nullptr) redraw(g);
+    }
     return true;
   }
   return false;

@@ -1,5 +1,6 @@
 // The mouse wheel on every list with arrows: a notch does what one step of
-// the list's arrow does, and nothing where the arrow could not be pressed.
+// the list's arrow does (a row's height of steps where the arrows move a
+// pixel at a time), and nothing where the arrow could not be pressed.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -54,12 +55,15 @@ std::string Point(const char* verb, int x, int y) {
 
 TEST(Wheel, ANotchIsOneStepOfTheListsArrow) {
   const WheelCase cases[] = {
-      {"build list down", kPlanetBuildList, 263, 384, 0, 120, 300, -1, "ListScroll"},
-      {"build list up", kPlanetBuildList + "move 263 384\ndown 263 384\ntick 10\nup 263 384\ntick\n", 263, 200, 0,
-       120, 300, +1, "ListScroll"},
-      {"figures panel down", kScoutOnShow, 623, 209, 0, 520, 100, -1, "SummaryScroll"},
-      {"design list down", kDesignScreen, 623, 384, 1, 500, 320, -1, "DesignListScroll"},
-      {"design list up", kDesignScreen + "move 623 384\ndown 623 384\ntick 4\nup 623 384\ntick\n", 623, 254, 1,
+      // A pixel a tick held and one more let go: a 32-pixel row.
+      {"build list down", kPlanetBuildList, 263, 384, 31, 120, 300, -1, "ListScroll"},
+      {"build list up", kPlanetBuildList + "move 263 384\ndown 263 384\ntick 60\nup 263 384\ntick\n", 263, 200,
+       31, 120, 300, +1, "ListScroll"},
+      // A pixel a tick held and one let go: a 13-pixel line.
+      {"figures panel down", kScoutOnShow, 623, 209, 12, 520, 100, -1, "SummaryScroll"},
+      // A pixel a tick held only: a 40-pixel row.
+      {"design list down", kDesignScreen, 623, 384, 40, 500, 320, -1, "DesignListScroll"},
+      {"design list up", kDesignScreen + "move 623 384\ndown 623 384\ntick 60\nup 623 384\ntick\n", 623, 254, 40,
        500, 320, +1, "DesignListScroll"},
       {"messages down", kThreeMessages, 415, 385, 0, 200, 370, -1, "MessageScroll"},
       {"sub-type window down", kComponentSubTypes, 362, 285, 0, 200, 200, -1, "WindowScroll"},

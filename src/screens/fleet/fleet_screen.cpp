@@ -83,9 +83,9 @@ void HeldOnFleetScreen(Game& g, int id) { HoldScrollArrow(g, kFleetArrows, id); 
 
 // The three columns, in canvas pixels, with a point on each of their arrows.
 constexpr WheelList kFleetWheel[] = {
-    {{8, 18, 200, 374}, kHotFleetListUp, 200, 43, kHotFleetListDown, 200, 384},
-    {{210, 18, 208, 374}, kHotShipListUp, 410, 27, kHotShipListDown, 410, 384},
-    {{420, 18, 212, 374}, kHotYardListUp, 624, 27, kHotYardListDown, 624, 384},
+    {{8, 18, 200, 374}, kHotFleetListUp, 200, 43, kHotFleetListDown, 200, 384, fleet_layout::kRowPitch},
+    {{210, 18, 208, 374}, kHotShipListUp, 410, 27, kHotShipListDown, 410, 384, fleet_layout::kRowPitch},
+    {{420, 18, 212, 374}, kHotYardListUp, 624, 27, kHotYardListDown, 624, 384, fleet_layout::kRowPitch},
 };
 
 constexpr StepArrows kFleetSteps = {kHotFleetPrevious, 16, 27, kHotFleetNext, 200, 27};

@@ -141,7 +141,8 @@ void HeldOnPlanetScreen(Game& g, int id) { HoldScrollArrow(g, kChoiceArrows, id)
 
 // The list panel, in canvas pixels, with a point on each of its arrows.
 constexpr WheelList kChoiceWheel[] = {
-    {{planet_layout::kBufferX, 159, 264, 233}, kHotChoiceScrollUp, 262, 200, kHotChoiceScrollDown, 262, 384},
+    {{planet_layout::kBufferX, 159, 264, 233}, kHotChoiceScrollUp, 262, 200, kHotChoiceScrollDown, 262, 384,
+     planet_layout::kListRowHeight},
 };
 
 constexpr StepArrows kPlanetSteps = {kHotPlanetPrevious, 66, 34, kHotPlanetNext, 203, 34};

@@ -60,7 +60,7 @@ constexpr ScrollArrow kEventArrows[] = {
 constexpr WheelList WheelOverEvents() {
   const Rect up = ArrowFace(kEventsUpArrow), down = ArrowFace(kEventsDownArrow);
   return {Rect{0, kListTop, 640, 374 - kListTop}.OnCanvas(), kHotEventsUp, up.X + up.W / 2, up.Y + up.H / 2,
-          kHotEventsDown, down.X + down.W / 2, down.Y + down.H / 2};
+          kHotEventsDown, down.X + down.W / 2, down.Y + down.H / 2, 1};
 }
 constexpr WheelList kEventsWheel[] = {WheelOverEvents()};
 
