@@ -83,7 +83,8 @@ HoverLines QueueRowHover(Game& g, int n) {
   HoverLines lines{{g.BuildingRow.Name.Trimmed(), 15, true}};
   lines.push_back({"Place" + Str(n) + " in the queue: " + Progress(QueueInfoAt(g, 1, n), QueueInfoAt(g, 2, n))});
   const Planet& planet = g.Planets[g.CurrentPlanet];
-  lines.push_back({"The first" + Str(planet.MaxTasks) + " tasks share the production.", kGrey});
+  if (planet.MaxTasks == 1) lines.push_back({"Only the first task is worked on at a time.", kGrey});
+  else lines.push_back({"The first" + Str(planet.MaxTasks) + " tasks share the production.", kGrey});
   lines.push_back({"The arrows move a task up or down the queue.", kGrey});
   return lines;
 }
