@@ -25,6 +25,7 @@ constexpr ButtonText kButtonTexts[] = {
     {kHotReportsButton, "Reports", "Your planets, the fleets in sight and the latest events.", "Key: 6"},
     {kHotCombatButton, "Combat", "The combat view.", "Key: 7"},
     {kHotEndOfTurn, "END OF TURN", "Ends the year: production, research and flights.", "Key: Enter"},
+    {kHotHelpButton, "Help", "The controls of every screen, the colours and saving.", "Key: F1"},
 };
 
 HoverLines MenuBarHover(int id) {

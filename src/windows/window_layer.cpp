@@ -7,6 +7,7 @@
 #include "windows/colonise_window.hpp"
 #include "windows/component_subtype_window.hpp"
 #include "windows/design_options_window.hpp"
+#include "windows/help_page.hpp"
 #include "windows/message_window.hpp"
 #include "windows/pick_window.hpp"
 #include "windows/ship_size_window.hpp"
@@ -24,6 +25,7 @@ const WindowTable* FindWindow(int kind) {
     case kWindowShipSize: return &kShipSizeWindowTable;
     case kWindowColonise: return &kColoniseWindowTable;
     case kWindowBuildingSubType: return &kBuildingSubTypeWindowTable;
+    case kWindowHelp: return &kHelpPageTable;
     default: return nullptr;
   }
 }

@@ -43,6 +43,7 @@ struct HoverCase {
 const HoverCase kCases[] = {
     {"menu button", kStart, 99, 8, {"Planets", "Key: 2"}},
     {"END OF TURN", kStart, 600, 8, {"END OF TURN", "Key: Enter"}},
+    {"help mark", kStart, 551, 8, {"Help", "Key: F1"}},
     {"money figure", kStart, 560, 112, {"Predicted", "yellow while the income covers"}},
     {"research figure", kStart, 560, 138, {"Research", "research points your planets make"}},
     {"planet with a fleet selected", kScoutSelected, 166, 346, {"Aldara", "From Fleet 1: 9.49 LYs", "Flight: 5 years"}},

@@ -82,5 +82,24 @@ TEST(ShortcutKeys, KeepTheirMeaningInTheTextEntryAndWithCtrlOrAlt) {
   EXPECT_EQ(modified["CurrentScreen"], 1);
 }
 
+TEST(HelpPage, OpensByF1OrTheMarkAndAnyClickOrKeyClosesItDoingNothingElse) {
+  const nlohmann::json byKey = Play(kStart + "key 112\ntick\n");
+  EXPECT_EQ(byKey["OpenWindow"], kWindowHelp);
+  EXPECT_EQ(Play(kStart + Click(551, 8) + "\ntick\n")["OpenWindow"], kWindowHelp);
+  // A key closes it and is not taken as its own meaning: 2 shows no planet.
+  const nlohmann::json keyed = Play(kStart + "key 112\ntick\nkey 50\ntick\n");
+  EXPECT_EQ(keyed["OpenWindow"], 0);
+  EXPECT_EQ(keyed["CurrentScreen"], 1);
+  // A click closes it, the menu bar's too, and is not taken as the button's.
+  const nlohmann::json clicked = Play(kStart + "key 112\ntick\n" + Click(600, 8) + "\ntick\n");
+  EXPECT_EQ(clicked["OpenWindow"], 0);
+  EXPECT_EQ(clicked["Turn"], 1);
+  // While a name is typed F1 types nothing and opens nothing.
+  const std::string renaming = kPlanetScreen + Click(130, 34) + "tick\n";
+  const nlohmann::json typing = Play(renaming + "key 112\ntick\n");
+  EXPECT_EQ(typing["OpenWindow"], kWindowTextEntry);
+  EXPECT_EQ(typing["InputText"], Play(renaming + "tick\n")["InputText"]);
+}
+
 }  // namespace
 }  // namespace astrel
