@@ -16,6 +16,7 @@
 #include "platform/tick_stats.hpp"
 #include "platform/wheel_notches.hpp"
 #include "shell/game_loop.hpp"
+#include "shell/hover_setting.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/save_commands.hpp"
 #include "shell/splash.hpp"
@@ -172,6 +173,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
       std::make_unique<ScaledWindow>("", splashPicture.Width, splashPicture.Height, scale, SDL_WINDOW_BORDERLESS);
   splash->Present(splashPicture);
   InitialiseGame(g);
+  ReadHoverSetting(g);
   g.Hooks.TurnEnded = Autosave;
   if (options.ContinueNewest) ContinueNewestAutosave(g);
   else if (!options.LoadPath.empty()) LoadAndTell(g, options.LoadPath);

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -55,6 +56,14 @@ int Spawn(const std::vector<std::string>& argv, const std::string& display, cons
   freopen("/dev/null", "w", stdout);
   execvp(args[0], args.data());
   _exit(127);
+}
+
+std::string SettingsHome(HoverBoxes hover) {
+  const bool on = hover == HoverBoxes::On;
+  const std::string home = std::string(ASTREL_BINARY_DIR) + (on ? "/test-config-hover" : "/test-config");
+  std::filesystem::create_directories(home + "/astrel");
+  std::ofstream(home + "/astrel/settings.ini") << "HoverDetails=" << (on ? "on" : "off") << "\n";
+  return home;
 }
 
 void Stop(int pid) {
@@ -108,11 +117,11 @@ int StopAndWait(int pid) {
 
 }  // namespace
 
-RealWindow::RealWindow(int screenWidth, int screenHeight, GameClock clock)
-    : RealWindow(screenWidth, screenHeight, ASTREL_BINARY_DIR "/astrel", "Astrel v2.0", {}, clock) {}
+RealWindow::RealWindow(int screenWidth, int screenHeight, GameClock clock, HoverBoxes hover)
+    : RealWindow(screenWidth, screenHeight, ASTREL_BINARY_DIR "/astrel", "Astrel v2.0", {}, clock, hover) {}
 
 RealWindow::RealWindow(int screenWidth, int screenHeight, const std::string& program, const std::string& title,
-                       const std::vector<std::string>& serverOptions, GameClock clock) {
+                       const std::vector<std::string>& serverOptions, GameClock clock, HoverBoxes hover) {
   Environment environment;
   if (clock == GameClock::StoppedAtMidnight) {
     const std::string library = FaketimeLibrary();
@@ -122,6 +131,7 @@ RealWindow::RealWindow(int screenWidth, int screenHeight, const std::string& pro
     }
     environment = StoppedClock(library);
   }
+  environment.emplace_back("XDG_CONFIG_HOME", SettingsHome(hover));
   // Xvfb picks a free display number itself and tells it through a pipe, so
   // parallel test runs never meet, nor meet a display that is already there.
   int pipeFds[2];
@@ -245,6 +255,13 @@ void RealWindow::Release(int canvasX, int canvasY, int button) {
 }
 
 void RealWindow::Keys(const std::string& keys) { Xdotool("key --delay 30 " + keys); }
+
+// X numbers the wheel's notches as clicks of buttons 4 (up) and 5 (down).
+void RealWindow::Wheel(int notches) {
+  if (notches == 0) return;
+  Xdotool("click --repeat " + std::to_string(notches > 0 ? notches : -notches) + " --delay 30 " +
+          (notches > 0 ? "4" : "5"));
+}
 
 void RealWindow::Settle(int milliseconds) { Sleep(milliseconds); }
 

@@ -14,15 +14,22 @@ namespace astrel::testing {
 // clock seeds come out the same as in the replay. The timer keeps running.
 enum class GameClock { Real, StoppedAtMidnight };
 
+// The game's settings come from the build folder, never the player's. The
+// hover boxes are off unless a test asks for them: a box that comes up after
+// half a second of rest would make the pictures hang on the machine's speed.
+enum class HoverBoxes { Off, On };
+
 class RealWindow {
  public:
   // Starts Xvfb with a screen of the given size and the game on it; waits
   // until the window titled "Astrel v2.0" is mapped. Check Ready().
-  RealWindow(int screenWidth, int screenHeight, GameClock clock = GameClock::Real);
+  RealWindow(int screenWidth, int screenHeight, GameClock clock = GameClock::Real,
+             HoverBoxes hover = HoverBoxes::Off);
   // The same for another program, waiting for a window of another title;
   // serverOptions go to Xvfb.
   RealWindow(int screenWidth, int screenHeight, const std::string& program, const std::string& title,
-             const std::vector<std::string>& serverOptions = {}, GameClock clock = GameClock::Real);
+             const std::vector<std::string>& serverOptions = {}, GameClock clock = GameClock::Real,
+             HoverBoxes hover = HoverBoxes::Off);
   ~RealWindow();
   RealWindow(const RealWindow&) = delete;
   RealWindow& operator=(const RealWindow&) = delete;
@@ -49,6 +56,9 @@ class RealWindow {
   void Press(int canvasX, int canvasY, int button = 1);
   void Release(int canvasX, int canvasY, int button = 1);
   void Keys(const std::string& xdotoolKeys);  // e.g. "q u i r k"
+  // The mouse wheel turned where the pointer is, positive away from the
+  // player.
+  void Wheel(int notches);
   // Waits until the window has drawn a few more frames.
   void Settle(int milliseconds = 300);
 
