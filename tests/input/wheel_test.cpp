@@ -36,8 +36,19 @@ struct WheelCase {
   const char* scroll;  // the dump's field the arrow moves
 };
 
-nlohmann::json Play(const std::string& script) {
+// Ten empty fleets beside the scout, so that the fleet screen's left column
+// runs past its end.
+void TenMoreFleets(Game& g) {
+  for (int f = 2; f <= 11; ++f) {
+    g.Fleets[f] = g.Fleets[1];
+    g.Fleets[f].NumShips = 0;
+    g.Fleets[f].Name = "Fleet " + std::to_string(f);
+  }
+}
+
+nlohmann::json Play(const std::string& script, void (*prepare)(Game&) = nullptr) {
   Replay replay(ASTREL_BINARY_DIR "/Data");
+  if (prepare != nullptr) prepare(replay.GameState());
   std::istringstream in(script);
   replay.Run(in);
   nlohmann::json dump = DumpGame(replay.GameState());
@@ -81,6 +92,19 @@ TEST(Wheel, ANotchIsOneStepOfTheListsArrow) {
     EXPECT_EQ(byArrow[c.scroll], byWheel[c.scroll]);
     EXPECT_EQ(nlohmann::json::diff(byArrow, byWheel), nlohmann::json::array());
   }
+}
+
+TEST(Wheel, ANotchIsARowOfTheFleetColumn) {
+  const std::string fleets = "clock 36000\nmove 160 8\ndown 160 8\nup 160 8\ntick 2\n";
+  const nlohmann::json before = Play(fleets + "tick 40\n", TenMoreFleets);
+  // Held by the left button a pixel a tick, and one more let go.
+  const nlohmann::json byArrow =
+      Play(fleets + "move 200 384\ndown 200 384\ntick 39\nup 200 384\ntick\n", TenMoreFleets);
+  const nlohmann::json byWheel = Play(fleets + "move 100 200\nwheel -1\ntick 40\n", TenMoreFleets);
+  ASSERT_EQ(byArrow["FleetListScroll"], before["FleetListScroll"].get<int>() + 40);
+  EXPECT_EQ(byWheel["FleetListScroll"], byArrow["FleetListScroll"]);
+  const nlohmann::json back = Play(fleets + "move 100 200\nwheel -1\ntick\nwheel 3\ntick\n", TenMoreFleets);
+  EXPECT_EQ(back["FleetListScroll"], before["FleetListScroll"]);
 }
 
 TEST(Wheel, GoesNoFurtherThanTheArrows) {
