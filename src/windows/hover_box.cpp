@@ -114,8 +114,10 @@ void DrawHoverBox(Game& g, const HoverLines& given) {
 
 bool HoverBoxDue(const Game& g) {
   const HoverState& h = g.Hover;
+  // The tick count wraps after years of play; a rest across it counts as long.
+  const long long rested = static_cast<long long>(g.TickCount) - h.StillSince;
   return h.Armed && !h.DetailsOff && g.MouseButton == 0 && g.OpenWindow == 0 &&
-         g.TickCount - h.StillSince >= kHoverDelayTicks;
+         (rested >= kHoverDelayTicks || rested < 0);
 }
 
 }  // namespace astrel
