@@ -4,6 +4,7 @@
 #include "screens/screen.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "windows/hover_box.hpp"
 
 namespace astrel {
 
@@ -63,6 +64,23 @@ HoverLines HoverDetailsUnderPointer(Game& g) {
   g.ComponentRow = component;
   g.OffsetRow = offset;
   return lines;
+}
+
+void DrawHoverDetails(Game& g) {
+  HoverState& h = g.Hover;
+  if (!HoverBoxWanted(g)) {
+    h.Shown.clear();
+    return;
+  }
+  const HoverLines lines = HoverDetailsUnderPointer(g);
+  std::string text = HoverText(lines);
+  const bool sameThing = !h.Shown.empty() && text == h.Shown;
+  if (lines.empty() || !(sameThing || HoverRestedLongEnough(g))) {
+    h.Shown.clear();
+    return;
+  }
+  DrawHoverBox(g, lines);
+  h.Shown = std::move(text);
 }
 
 }  // namespace astrel

@@ -11,4 +11,9 @@ struct Game;
 // It reads the game and changes nothing.
 HoverLines HoverDetailsUnderPointer(Game& g);
 
+// Draws the box into the back buffer when the pointer has rested on
+// something long enough, or has moved on the thing whose box is on show;
+// notes in g.Hover.Shown what it shows.
+void DrawHoverDetails(Game& g);
+
 }  // namespace astrel

@@ -18,7 +18,6 @@
 #include "screens/design/shown_design.hpp"
 #include "state/game.hpp"
 #include "state/race_index.hpp"
-#include "windows/hover_box.hpp"
 #include "windows/window_table.hpp"
 
 namespace astrel {
@@ -89,7 +88,7 @@ void DrawScreen(Game& g) {
   const ScreenTable* shown = FindScreen(g.CurrentScreen);
   if (shown != nullptr && shown->Draw != nullptr) shown->Draw(g);
   if (g.OpenWindow > 0) DrawWindowLayer(g);
-  if (HoverBoxDue(g)) DrawHoverBox(g, HoverDetailsUnderPointer(g));
+  DrawHoverDetails(g);
   Blit(g.Window, kViewX, kViewY, kViewWidth, kViewHeight, g.Screen, 0, 0, BlitMode::Copy);
 }
 

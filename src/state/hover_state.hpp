@@ -1,6 +1,8 @@
 #pragma once
 // The hover details: a box about what the pointer rests on. It is the
 // screens' own state, never saved and never read by the rules.
+#include <string>
+
 #include "basic/types.hpp"
 
 namespace astrel {
@@ -15,6 +17,9 @@ struct HoverState {
   // What a screen's drawing found under the pointer in this frame, where
   // the screen forgets it at once (the research screen's hover code).
   int Target = 0;
+  // The lines of the box on show in the last frame, "" for none: a pointer
+  // that moves on the same thing keeps its box.
+  std::string Shown;
 };
 
 }  // namespace astrel

@@ -112,12 +112,21 @@ void DrawHoverBox(Game& g, const HoverLines& given) {
   SetBold(s, false);
 }
 
-bool HoverBoxDue(const Game& g) {
+bool HoverBoxWanted(const Game& g) {
   const HoverState& h = g.Hover;
+  return h.Armed && !h.DetailsOff && g.MouseButton == 0 && g.OpenWindow == 0;
+}
+
+bool HoverRestedLongEnough(const Game& g) {
   // The tick count wraps after years of play; a rest across it counts as long.
-  const long long rested = static_cast<long long>(g.TickCount) - h.StillSince;
-  return h.Armed && !h.DetailsOff && g.MouseButton == 0 && g.OpenWindow == 0 &&
-         (rested >= kHoverDelayTicks || rested < 0);
+  const long long rested = static_cast<long long>(g.TickCount) - g.Hover.StillSince;
+  return rested >= kHoverDelayTicks || rested < 0;
+}
+
+std::string HoverText(const HoverLines& lines) {
+  std::string text;
+  for (const HoverLine& line : lines) text += line.Text + '\n';
+  return text;
 }
 
 }  // namespace astrel

@@ -32,7 +32,14 @@ Rect HoverBoxSize(Game& g, const HoverLines& lines);
 // Draws the box for `lines` into the back buffer at the pointer.
 void DrawHoverBox(Game& g, const HoverLines& lines);
 
-// Whether the pointer has rested long enough, untouched, for a box.
-bool HoverBoxDue(const Game& g);
+// Whether a box may show at all: the pointer has moved since the last
+// press, key or wheel, no button is held, no window is open, and the
+// player has not turned the boxes off.
+bool HoverBoxWanted(const Game& g);
+// Whether the pointer has rested long enough for a new box.
+bool HoverRestedLongEnough(const Game& g);
+
+// The lines' text as one, which tells one box from another.
+std::string HoverText(const HoverLines& lines);
 
 }  // namespace astrel

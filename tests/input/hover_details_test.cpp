@@ -84,7 +84,7 @@ Played Play(const std::string& script, bool detailsOff) {
   std::istringstream in(script);
   replay.Run(in);
   Played played;
-  played.Due = HoverBoxDue(g);
+  played.Due = !g.Hover.Shown.empty();
   played.Lines = HoverDetailsUnderPointer(g);
   played.Dump = DumpGame(g);
   played.Canvas = g.Window.Pixels;
@@ -109,10 +109,13 @@ TEST(HoverDetails, WaitsHalfASecondAndGoesOnAMoveAPressAKeyOrAWindow) {
   const std::string onFleet = kStart + "move 89 303\n";
   EXPECT_FALSE(Play(onFleet + "tick 24\n", false).Due);
   EXPECT_TRUE(Play(onFleet + "tick 25\n", false).Due);
-  const std::vector<std::uint32_t> still = Play(onFleet + "tick 30\nmove 90 303\ntick\n", true).Canvas;
-  const Played moved = Play(onFleet + "tick 30\nmove 90 303\ntick\n", false);
+  const std::vector<std::uint32_t> still = Play(onFleet + "tick 30\nmove 350 280\ntick\n", true).Canvas;
+  const Played moved = Play(onFleet + "tick 30\nmove 350 280\ntick\n", false);
   EXPECT_FALSE(moved.Due);
-  EXPECT_EQ(moved.Canvas, still) << "gone at once when the pointer moves";
+  EXPECT_EQ(moved.Canvas, still) << "gone at once when the pointer moves away";
+  EXPECT_TRUE(Play(onFleet + "tick 30\nmove 90 303\ntick\n", false).Due) << "kept while it moves on the fleet";
+  EXPECT_FALSE(Play(onFleet + "tick 30\nmove 350 280\ntick\nmove 89 303\ntick\n", false).Due)
+      << "back on the fleet, it waits again";
   EXPECT_FALSE(Play(onFleet + "tick 30\ndown 89 303\ntick\n", false).Due);
   EXPECT_FALSE(Play(onFleet + "tick 30\ndown 89 303\nup 89 303\ntick 30\n", false).Due) << "not again until a move";
   EXPECT_FALSE(Play(onFleet + "tick 30\nkey 65\ntick\n", false).Due);
