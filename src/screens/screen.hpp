@@ -9,8 +9,8 @@ namespace astrel {
 
 struct Game;
 
-// The previous and next arrows of a screen that steps through planets or
-// fleets: their hot areas and a point on each, in canvas pixels.
+// The previous and next arrows (or buttons) of a screen that steps through
+// planets or fleets: their hot areas and a point on each, in canvas pixels.
 struct StepArrows {
   int PreviousId, PreviousX, PreviousY;
   int NextId, NextX, NextY;

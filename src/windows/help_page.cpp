@@ -38,12 +38,12 @@ constexpr HelpLine kLeftColumn[] = {
     {"1 to 7: the screens, in the menu's order. F1: this page."},
     {"Enter: END OF TURN. Escape: closes a pop-up window."},
     {"The wheel scrolls any list that has arrows."},
-    {"Rest the pointer on something to read about it."},
     {""},
     H("Star map"),
-    {"Click a planet or a fleet to select it."},
-    {"With a fleet selected, click a planet to send it there;"},
-    {"click the planet it is leaving to stay."},
+    {"Click a planet or a fleet to select it; Page Up and"},
+    {"Page Down step to the previous or next one."},
+    {"With a fleet selected, click a planet to send it there,"},
+    {"or the planet it is leaving to stay."},
     {"The route is green in range,", kGreen},
     {"red out of range.", kRed},
     {""},
@@ -118,7 +118,8 @@ void DrawHelpPage(Game& g) {
   PrintColumn(g, kRightColumn, kColumnX[1]);
   Blit(s, kRuleX, kFooterY - 4, kRuleWidth, 1, g.MainBut, kRuleSourceX, kRuleSourceY, BlitMode::Copy);
   SetForeColor(s, kGrey);
-  PrintCentred(g, s, "A click or any key goes back to the game.", kPageWidth / 2, kFooterY);
+  PrintCentred(g, s, "Rest the pointer on something to read about it. A click or any key goes back to the game.",
+               kPageWidth / 2, kFooterY);
 }
 
 int HitTestHelpPage(Game&) { return kHotHelpPage; }

@@ -32,6 +32,7 @@ std::string Click(int x, int y) {
 const std::string kStart = "clock 36000\nmove 300 200\ntick\n";
 const std::string kPlanetScreen = kStart + Click(90, 8) + "tick\nmove 300 200\n";
 const std::string kFleetScreen = kStart + Click(160, 8) + "tick\nmove 300 200\n";
+const std::string kBellisSelected = kStart + Click(54, 214) + "tick\nmove 300 200\n";
 
 TEST(ShortcutKeys, EachKeyDoesWhatItsClickDoes) {
   const struct {
@@ -51,6 +52,8 @@ TEST(ShortcutKeys, EachKeyDoesWhatItsClickDoes) {
       {"Page Up, previous planet", kPlanetScreen, "key 33", Click(66, 34)},
       {"Page Down, next fleet", kFleetScreen, "key 34", Click(200, 27)},
       {"Page Up, previous fleet", kFleetScreen, "key 33", Click(16, 27)},
+      {"Page Down, the star map's next", kBellisSelected, "key 34", Click(623, 81)},
+      {"Page Up, the star map's previous", kBellisSelected, "key 33", Click(505, 81)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
