@@ -107,6 +107,17 @@ TEST(Wheel, ANotchIsARowOfTheFleetColumn) {
   EXPECT_EQ(back["FleetListScroll"], before["FleetListScroll"]);
 }
 
+TEST(Wheel, ANotchIsARowOfThePickWindow) {
+  // Eleven fleets on the scout's spot: a click there asks which one.
+  const std::string pick = "clock 36000\nmove 89 303\ndown 89 303\nup 89 303\ntick 2\n";
+  const nlohmann::json before = Play(pick + "tick\n", TenMoreFleets);
+  ASSERT_EQ(before["OpenWindow"], 1);
+  const nlohmann::json byArrow = Play(pick + "move 362 285\ndown 362 285\nup 362 285\ntick\n", TenMoreFleets);
+  const nlohmann::json byWheel = Play(pick + "move 200 200\nwheel -1\ntick\n", TenMoreFleets);
+  ASSERT_EQ(byArrow["WindowScroll"], before["WindowScroll"].get<int>() + 1);
+  EXPECT_EQ(byWheel["WindowScroll"], byArrow["WindowScroll"]);
+}
+
 TEST(Wheel, GoesNoFurtherThanTheArrows) {
   // At the top of the build list there is no up arrow; far down, the down
   // arrow goes where the list ends, and so does the wheel.
