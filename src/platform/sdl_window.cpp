@@ -21,6 +21,7 @@
 #include "shell/save_commands.hpp"
 #include "shell/splash.hpp"
 #include "state/game.hpp"
+#include "state/window_state.hpp"
 
 namespace astrel {
 namespace {
@@ -114,6 +115,9 @@ bool HandleEvent(Game& g, ScaledWindow& window, const SDL_Event& e) {
       if (e.wheel.which != SDL_TOUCH_MOUSEID) OnMouseWheel(g, WheelNotches(e.wheel));
       break;
     case SDL_KEYDOWN: {
+      // A key held down repeats only while a name is typed: a held Enter
+      // must not end one turn after another.
+      if (e.key.repeat != 0 && g.OpenWindow != kWindowTextEntry) break;
       const int code = PcKeyCode(e.key.keysym.sym);
       const Uint16 mod = e.key.keysym.mod;
       if (code) OnKeyDown(g, code, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0);
