@@ -1,6 +1,7 @@
 #include "draw/frame.hpp"
 
 #include "draw/blit.hpp"
+#include "draw/text.hpp"
 #include "state/game.hpp"
 #include "state/planet_index.hpp"
 
@@ -87,6 +88,18 @@ void DrawPressedLook(Game& g) {
   }
 }
 
+// The "?" that opens the help page, on the plate between the buttons and
+// END OF TURN, lettered like the buttons.
+void DrawHelpMark(Game& g) {
+  constexpr int kCentre = 551, kTop = 2;
+  constexpr int kLettering = 7;
+  Surface& s = g.Window;
+  SetBold(s, true);
+  SetForeColor(s, kLettering);
+  PrintCentred(g, s, "?", kCentre, kTop);
+  SetBold(s, false);
+}
+
 }  // namespace
 
 void DrawFrame(Game& g) {
@@ -109,6 +122,7 @@ void DrawFrame(Game& g) {
     }
     if (shown) DrawJunctions(g, button);
   }
+  DrawHelpMark(g);
   DrawPressedLook(g);
 }
 

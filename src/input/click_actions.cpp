@@ -5,6 +5,7 @@
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "turn/end_of_turn.hpp"
+#include "windows/help_page.hpp"
 #include "windows/message_window.hpp"
 #include "windows/window_table.hpp"
 
@@ -22,6 +23,7 @@ bool RunMenuAction(Game& g, int id) {
     case kHotReportsButton: ShowReportsScreen(g); return true;
     case kHotCombatButton: ShowCombatScreen(g); return true;
     case kHotIdleButton: return true;
+    case kHotHelpButton: OpenHelpPage(g); return true;
     case kHotEndOfTurn:
       // No window survives into the new turn.
       CloseWindow(g);

@@ -4,6 +4,7 @@
 #include "screens/screen.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
+#include "state/window_state.hpp"
 #include "windows/window_table.hpp"
 
 namespace astrel {
@@ -15,6 +16,8 @@ int HitTestScreenArea(Game& g) {
 }
 
 int FindHotArea(Game& g) {
+  // The help page takes every click, the menu bar's too, and goes with it.
+  if (g.OpenWindow == kWindowHelp) return WindowHitTest(g);
   const int id = MenuBarHitTest(g);
   return id != kHotNone ? id : HitTestScreenArea(g);
 }

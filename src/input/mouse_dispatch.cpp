@@ -3,6 +3,8 @@
 #include "input/click_actions.hpp"
 #include "input/hit_test.hpp"
 #include "input/press_actions.hpp"
+#include "screens/screen.hpp"
+#include "windows/window_table.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -35,6 +37,16 @@ void HandleMouseUp(Game& g) {
   g.DragLabel.clear();
   g.DragIcon = 0;
   g.PressedArea = 0;
+}
+
+void HandleWheel(Game& g, int notches) {
+  if (notches == 0 || g.MouseButton > 0) return;
+  if (g.OpenWindow != 0) {
+    WindowWheel(g, notches);
+    return;
+  }
+  const ScreenTable* shown = FindScreen(g.CurrentScreen);
+  if (shown != nullptr && shown->Wheel != nullptr) shown->Wheel(g, notches);
 }
 
 }  // namespace astrel

@@ -10,5 +10,8 @@ void HandleMouseDown(Game& g);
 void HandleMouseUp(Game& g);
 // Called on every tick; does nothing unless a button is held.
 void HandleHeldButton(Game& g);
+// The wheel turned by `notches` (positive up): the open window's list or
+// the screen's list under the pointer moves, never while a button is held.
+void HandleWheel(Game& g, int notches);
 
 }  // namespace astrel

@@ -17,9 +17,10 @@
 #include "platform/sdl_error.hpp"
 #include "platform/tick_stats.hpp"
 #include "platform/video_open.hpp"
-#include "platform/window_place.hpp"
-#include "platform/window_keys.hpp"
+#include "platform/wheel_notches.hpp"
 #include "platform/window_icon.hpp"
+#include "platform/window_keys.hpp"
+#include "platform/window_place.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/save_commands.hpp"
@@ -27,6 +28,7 @@
 #include "shell/still_frames.hpp"
 #include "shell/window_settings.hpp"
 #include "state/game.hpp"
+#include "state/window_state.hpp"
 #include "turn/turn_progress.hpp"
 
 namespace astrel {
@@ -158,7 +160,13 @@ bool HandleEvent(Game& g, ScaledWindow& window, WindowInput& input, const SDL_Ev
     case SDL_MOUSEMOTION:
       input.Pointer.Handle(g, window, e);
       break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID) OnMouseWheel(g, WheelNotches(e.wheel));
+      break;
     case SDL_KEYDOWN: {
+      // A key held down repeats only while a name is typed: a held Enter
+      // must not end one turn after another.
+      if (e.key.repeat != 0 && g.OpenWindow != kWindowTextEntry) break;
       const int code = PcKeyCode(e.key.keysym.sym);
       const Uint16 mod = e.key.keysym.mod;
       if (code) OnKeyDown(g, code, (mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0);
@@ -247,6 +255,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   splash->Present(splashPicture);
   InitialiseGame(g);
   PrepareTurnProgress(g);
+  g.Hover.DetailsOff = saved.HoverDetails == false;
   g.Hooks.TurnEnded = Autosave;
   WriteSavesInBackground(g);
   if (options.ContinueNewest) ContinueNewestAutosave(g);

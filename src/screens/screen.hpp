@@ -3,10 +3,18 @@
 // (its *_screen.cpp) and the lookup below finds it by CurrentScreen. Any
 // entry may be empty; the dispatch then does nothing for it.
 #include "state/screen_ids.hpp"
+#include "windows/hover_box.hpp"
 
 namespace astrel {
 
 struct Game;
+
+// The previous and next arrows (or buttons) of a screen that steps through
+// planets or fleets: their hot areas and a point on each, in canvas pixels.
+struct StepArrows {
+  int PreviousId, PreviousX, PreviousY;
+  int NextId, NextX, NextY;
+};
 
 struct ScreenTable {
   // Entering runs after the screen left has been left, with CurrentScreen
@@ -30,6 +38,13 @@ struct ScreenTable {
   void (*Drop)(Game& g, int releasedOn) = nullptr;
   // What is being dragged, drawn on the window at the pointer.
   void (*DrawDragImage)(Game& g) = nullptr;
+  // The mouse wheel turned by `notches` (positive up) with no button held.
+  void (*Wheel)(Game& g, int notches) = nullptr;
+  // The arrows that Page Up and Page Down press, where the screen has them.
+  const StepArrows* Steps = nullptr;
+  // What the hover box tells of the thing under the pointer; none for
+  // nothing. It reads the game and changes nothing.
+  HoverLines (*HoverText)(Game& g) = nullptr;
 };
 
 // The table of screen `screen`, or nullptr for a value that is no screen.

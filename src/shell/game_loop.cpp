@@ -12,6 +12,7 @@
 #include "draw/rect.hpp"
 #include "screens/screen.hpp"
 #include "draw/text.hpp"
+#include "input/hover_details.hpp"
 #include "input/mouse_dispatch.hpp"
 #include "rules/new_game.hpp"
 #include "shell/save_commands.hpp"
@@ -91,6 +92,7 @@ void DrawScreen(Game& g) {
   const ScreenTable* shown = FindScreen(g.CurrentScreen);
   if (shown != nullptr && shown->Draw != nullptr) shown->Draw(g);
   if (g.OpenWindow > 0) DrawWindowLayer(g);
+  DrawHoverDetails(g);
   Blit(g.Window, kViewX, kViewY, kViewWidth, kViewHeight, g.Screen, 0, 0, BlitMode::Copy);
 }
 
@@ -113,11 +115,24 @@ void DrawDebugOverlay(Game& g) {
 
 void OnMouseDown(Game& g, int button, double x, double y) {
   StorePointer(g, x, y);
+  g.Hover.Armed = false;
   g.MouseButton = static_cast<Integer>(button);
   HandleMouseDown(g);
 }
 
-void OnMouseMove(Game& g, double x, double y) { StorePointer(g, x, y); }
+void OnMouseMove(Game& g, double x, double y) {
+  StorePointer(g, x, y);
+  // The box waits for the pointer to rest again, and not while dragging.
+  if (g.MouseX != g.MouseOldX || g.MouseY != g.MouseOldY) {
+    g.Hover.StillSince = g.TickCount;
+    g.Hover.Armed = g.MouseButton == 0;
+  }
+}
+
+void OnMouseWheel(Game& g, int notches) {
+  g.Hover.Armed = false;
+  HandleWheel(g, notches);
+}
 
 void OnMouseUp(Game& g, int /*button*/, double x, double y) {
   StorePointer(g, x, y);

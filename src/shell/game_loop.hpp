@@ -23,5 +23,7 @@ void DrawDebugOverlay(Game& g);
 void OnMouseDown(Game& g, int button, double x, double y);
 void OnMouseMove(Game& g, double x, double y);
 void OnMouseUp(Game& g, int button, double x, double y);
+// The wheel turned by whole notches, positive away from the player (up).
+void OnMouseWheel(Game& g, int notches);
 
 }  // namespace astrel

@@ -3,7 +3,9 @@
 #include <string>
 
 #include "shell/save_commands.hpp"
+#include "shell/shortcut_keys.hpp"
 #include "state/game.hpp"
+#include "windows/help_page.hpp"
 #include "windows/text_entry_window.hpp"
 
 namespace astrel {
@@ -25,6 +27,17 @@ void CollectDebugLetter(Game& g, int keyCode) {
 }  // namespace
 
 void OnKeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
+  g.Hover.Armed = false;
+  // Any key closes the help page, and does nothing else.
+  if (g.OpenWindow == kWindowHelp) {
+    CloseWindow(g);
+    return;
+  }
+  if (keyCode == kKeyF1) {
+    // Not typed as the letter its code shares while a name is typed.
+    if (g.OpenWindow != kWindowTextEntry) OpenHelpPage(g);
+    return;
+  }
   if (keyCode == kKeyF5 || keyCode == kKeyF9) {
     // Not while a name is being typed, which the message would throw away;
     // and never typed as the letters their codes share.
@@ -34,7 +47,12 @@ void OnKeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
     }
     return;
   }
-  if (g.OpenWindow == kWindowTextEntry && TextEntryKey(g, keyCode, shift, ctrl, alt)) return;
+  if (g.OpenWindow == kWindowTextEntry) {
+    if (TextEntryKey(g, keyCode, shift, ctrl, alt)) return;
+  } else if (HandleShortcutKey(g, keyCode, shift, ctrl, alt)) {
+    g.LastKey = static_cast<Integer>(keyCode);
+    return;
+  }
   CollectDebugLetter(g, keyCode);
   g.LastKey = static_cast<Integer>(keyCode);
 }

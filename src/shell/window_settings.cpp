@@ -79,6 +79,17 @@ bool ReadSetting(WindowSettings& s, std::string_view key, std::string_view value
   return true;  // a key of another version of the game
 }
 
+bool ReadGameSetting(WindowSettings& s, std::string_view key, std::string_view value, int line, std::string* fault) {
+  if (key == "hover_details") {
+    if (value == "on" || value == "off") {
+      s.HoverDetails = value == "on";
+      return true;
+    }
+    return Fail(fault, line, "hover_details " + Shown(value) + " is neither on nor off");
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string WindowSettingsPath() {
@@ -92,7 +103,7 @@ std::string WindowSettingsPath() {
 
 WindowSettings ParseWindowSettings(std::string_view text, std::string* fault) {
   WindowSettings s;
-  bool inWindow = true;  // lines before any section belong to the window
+  enum class Section { Window, Game, Other } section = Section::Window;  // lines before any section: the window
   int line = 0;
   while (!text.empty()) {
     ++line;
@@ -106,7 +117,8 @@ WindowSettings ParseWindowSettings(std::string_view text, std::string* fault) {
         Fail(fault, line, Shown(l) + " is no section");
         return {};
       }
-      inWindow = Trim(l.substr(1, l.size() - 2)) == "window";
+      const std::string_view name = Trim(l.substr(1, l.size() - 2));
+      section = name == "window" ? Section::Window : name == "game" ? Section::Game : Section::Other;
       continue;
     }
     const std::size_t equals = l.find('=');
@@ -114,8 +126,9 @@ WindowSettings ParseWindowSettings(std::string_view text, std::string* fault) {
       Fail(fault, line, Shown(l) + " is neither a setting nor a comment");
       return {};
     }
-    if (!inWindow) continue;
-    if (!ReadSetting(s, Trim(l.substr(0, equals)), Trim(l.substr(equals + 1)), line, fault)) return {};
+    const std::string_view key = Trim(l.substr(0, equals)), value = Trim(l.substr(equals + 1));
+    if (section == Section::Window && !ReadSetting(s, key, value, line, fault)) return {};
+    if (section == Section::Game && !ReadGameSetting(s, key, value, line, fault)) return {};
   }
   return s;
 }
@@ -134,6 +147,10 @@ std::string FormatWindowSettings(const WindowSettings& s) {
   if (s.Y) put("y", std::to_string(*s.Y));
   if (s.Fullscreen) put("fullscreen", *s.Fullscreen ? "true" : "false");
   if (s.Scale) put("scale", ScaleModeName(*s.Scale));
+  if (s.HoverDetails) {
+    text += "# hover_details: on or off, the boxes of details when the pointer rests.\n[game]\n";
+    put("hover_details", *s.HoverDetails ? "on" : "off");
+  }
   return text;
 }
 

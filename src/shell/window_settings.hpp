@@ -10,6 +10,9 @@
 //   fullscreen=false  true: on the whole screen
 //   scale=fit         fit, sharp, or a whole factor 1..10
 //
+//   [game]
+//   hover_details=on  off: no boxes of details when the pointer rests
+//
 // Lines starting with # or ; are comments; keys the game does not know are
 // passed over. The file is read as outside input: a missing one is the
 // first start; a damaged, hostile or unreadable one is not used, which one
@@ -33,6 +36,7 @@ struct WindowSettings {
   std::optional<int> Width, Height, X, Y;
   std::optional<bool> Fullscreen;
   std::optional<ScaleMode> Scale;
+  std::optional<bool> HoverDetails;  // [game]; kept here so the window's writes keep it
   bool operator==(const WindowSettings&) const = default;
 };
 

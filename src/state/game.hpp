@@ -17,6 +17,7 @@
 #include "state/screen_hooks.hpp"
 #include "state/screen_ids.hpp"
 #include "state/host.hpp"
+#include "state/hover_state.hpp"
 #include "state/records.hpp"
 #include "state/turn_lookups.hpp"
 
@@ -123,6 +124,9 @@ struct Game {
   Integer ListChoice = 0, ListScroll = 0, SubTypeFilter = 0;
   Integer HotDesign = 0, DraggedComponent = 0, ComponentFilter = 0;
   Integer SummaryScroll = 0;
+  // The events tab's entries above its first row; not saved, as the tab
+  // starts at the newest whenever the screen is entered.
+  Integer EventScroll = 0;
 
   // ---- Planet screen ------------------------------------------------------
   Integer ViewIndex = 0;
@@ -151,6 +155,9 @@ struct Game {
 
   // ---- Reports screen -----------------------------------------------------
   ReportsScreenState ReportsScreen;
+
+  // ---- Hover details (never saved) ----------------------------------------
+  HoverState Hover;
 
   // ---- Combat screen ------------------------------------------------------
   CombatScreenState CombatScreen;

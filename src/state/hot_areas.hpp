@@ -16,6 +16,7 @@ enum HotArea : int {
   kHotCombatButton = 7,
   kHotIdleButton = 8,  // found, but does nothing
   kHotEndOfTurn = 10,
+  kHotHelpButton = 92,  // the "?" on the menu bar
 
   // Star map.
   kHotMapPlanet = 11,         // one planet; HotIndex = the planet
@@ -88,6 +89,8 @@ enum HotArea : int {
 
   // Reports screen.
   kHotReportTab = 75,           // HotIndex = tab 0..3
+  kHotEventsDown = 89,          // the events tab's arrows
+  kHotEventsUp = 90,
 
   // Pop-up windows.
   kHotPickRow = 22,             // pick window: a row, or outside the rows
@@ -98,6 +101,7 @@ enum HotArea : int {
   kHotSubTypeScrollDown = 46,
   kHotSubTypeScrollUp = 47,
   kHotMessage = 52,             // message window, anywhere
+  kHotHelpPage = 91,            // the help page, anywhere
   kHotShipSizeScrollDown = 59,
   kHotShipSizeScrollUp = 60,
   kHotShipSizeRow = 61,         // ship size HotIndex

@@ -9,8 +9,11 @@ enum KeyCode : int {
   kKeyCtrl = 17,
   kKeyEscape = 27,
   kKeySpace = 32,
+  kKeyPageUp = 33,
+  kKeyPageDown = 34,
   kKeyLeft = 37,
   kKeyRight = 39,
+  kKeyF1 = 112,  // the help page
   kKeyF5 = 116,  // quick save
   kKeyF9 = 120,  // quick load
 };

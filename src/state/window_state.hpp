@@ -7,7 +7,7 @@ namespace astrel {
 struct Game;
 
 // Pop-up windows by OpenWindow; 0 is none. Kinds 2 and 3, and any kind
-// above 10, draw nothing and take no clicks.
+// above 11, draw nothing and take no clicks.
 inline constexpr int kWindowPick = 1;             // one object of several on the map
 inline constexpr int kWindowDesignOptions = 4;
 inline constexpr int kWindowComponentSubType = 5;
@@ -16,6 +16,7 @@ inline constexpr int kWindowTextEntry = 7;         // typing a new name
 inline constexpr int kWindowShipSize = 8;
 inline constexpr int kWindowColonise = 9;
 inline constexpr int kWindowBuildingSubType = 10;
+inline constexpr int kWindowHelp = 11;             // the help page, over the whole view
 
 // Opens the pop-up window of `kind` at the top of its list.
 void OpenWindow(Game& g, int kind);

@@ -115,11 +115,17 @@ std::string SubTypeLabel(int s) {
   return s >= 0 && s <= kLastSubType ? kLabels[static_cast<std::size_t>(s)] : "";
 }
 
+void WheelOnComponentSubType(Game& g, int notches) {
+  const WheelList lists[] = {ListWindowWheel(kHotSubTypeScrollUp, kHotSubTypeScrollDown)};
+  WheelScrollList(g, lists, kSubTypeArrows, ComponentSubTypeHitTest, notches);
+}
+
 const WindowTable kComponentSubTypeWindowTable = {
     .Draw = DrawComponentSubType,
     .HitTest = ComponentSubTypeHitTest,
     .Held = HeldOnComponentSubType,
     .Release = ReleaseOnComponentSubType,
+    .Wheel = WheelOnComponentSubType,
 };
 
 }  // namespace astrel

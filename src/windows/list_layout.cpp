@@ -101,4 +101,9 @@ bool PointerOnDownArrow(const Game& g) {
   return PointerOn(g, ArrowFace(kDownArrow));
 }
 
+WheelList ListWindowWheel(int upId, int downId) {
+  const Rect up = ArrowFace(kUpArrow).OnCanvas(), down = ArrowFace(kDownArrow).OnCanvas();
+  return {{0, 0, 640, 400}, upId, up.X + up.W / 2, up.Y + up.H / 2, downId, down.X + down.W / 2, down.Y + down.H / 2, 1};
+}
+
 }  // namespace astrel

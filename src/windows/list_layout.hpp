@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "windows/list_wheel.hpp"
+
 namespace astrel {
 
 struct Game;
@@ -34,5 +36,9 @@ int DrawListWindow(Game& g, std::string_view title, const std::vector<std::strin
 bool PointerOnUpArrow(const Game& g);
 bool PointerOnDownArrow(const Game& g);
 bool PointerInArrowColumn(const Game& g);
+
+// The wheel anywhere over a list window steps it by its arrows `upId` and
+// `downId`.
+WheelList ListWindowWheel(int upId, int downId);
 
 }  // namespace astrel

@@ -113,10 +113,16 @@ bool ReleaseOnPickWindow(Game& g, int id) {
 
 }  // namespace
 
+void WheelOnPickWindow(Game& g, int notches) {
+  const WheelList lists[] = {ListWindowWheel(kHotPickScrollUp, kHotPickScrollDown)};
+  WheelScrollList(g, lists, kPickArrows, PickWindowHitTest, notches);
+}
+
 const WindowTable kPickWindowTable = {
     .Draw = DrawPickWindow,
     .HitTest = PickWindowHitTest,
     .Release = ReleaseOnPickWindow,
+    .Wheel = WheelOnPickWindow,
 };
 
 }  // namespace astrel

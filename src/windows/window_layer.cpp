@@ -7,6 +7,7 @@
 #include "windows/colonise_window.hpp"
 #include "windows/component_subtype_window.hpp"
 #include "windows/design_options_window.hpp"
+#include "windows/help_page.hpp"
 #include "windows/message_window.hpp"
 #include "windows/pick_window.hpp"
 #include "windows/ship_size_window.hpp"
@@ -24,6 +25,7 @@ const WindowTable* FindWindow(int kind) {
     case kWindowShipSize: return &kShipSizeWindowTable;
     case kWindowColonise: return &kColoniseWindowTable;
     case kWindowBuildingSubType: return &kBuildingSubTypeWindowTable;
+    case kWindowHelp: return &kHelpPageTable;
     default: return nullptr;
   }
 }
@@ -36,6 +38,11 @@ void DrawWindowLayer(Game& g) {
 int WindowHitTest(Game& g) {
   const WindowTable* open = FindWindow(g.OpenWindow);
   return open != nullptr && open->HitTest != nullptr ? open->HitTest(g) : kHotNone;
+}
+
+void WindowWheel(Game& g, int notches) {
+  const WindowTable* open = FindWindow(g.OpenWindow);
+  if (open != nullptr && open->Wheel != nullptr) open->Wheel(g, notches);
 }
 
 }  // namespace astrel

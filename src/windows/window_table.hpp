@@ -17,6 +17,8 @@ struct WindowTable {
   void (*Held)(Game& g, int id) = nullptr;
   // A completed click on `id`; false when `id` is not this window's.
   bool (*Release)(Game& g, int id) = nullptr;
+  // The mouse wheel turned by `notches` (positive up) with no button held.
+  void (*Wheel)(Game& g, int notches) = nullptr;
 };
 
 // The table of window kind `kind`, or nullptr for a kind without one.
@@ -26,5 +28,7 @@ const WindowTable* FindWindow(int kind);
 void DrawWindowLayer(Game& g);
 // The hot area of the open window under the pointer; 0 for nothing.
 int WindowHitTest(Game& g);
+// The wheel over the open window.
+void WindowWheel(Game& g, int notches);
 
 }  // namespace astrel

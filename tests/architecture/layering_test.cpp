@@ -116,7 +116,8 @@ const std::set<std::string> kScreenAndWindowNames = {
     "FleetListScroll", "ShipListScroll", "YardListScroll", "ColonyShip", "ColonyPlanet", "ColonyButtonY",
     "SelectedDesign", "DesignRace", "HotDesign", "HotDesignRace", "HoverDesignKey", "HoverComponent",
     "DraggedComponent", "ComponentFilter", "SummaryScroll", "DesignListScroll", "DesignListMore", "SummaryMore",
-    "MessageScroll", "DesignPicturePath", "ResearchHover", "ReportTab", "ReportRows", "SubTypeChoices"};
+    "MessageScroll", "DesignPicturePath", "ResearchHover", "ReportTab", "ReportRows", "SubTypeChoices",
+    "EventScroll", "Hover"};
 
 // The names of the screens and windows in a file's code (its comments left
 // out), each as "file:line: names X".

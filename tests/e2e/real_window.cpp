@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -60,6 +61,19 @@ int Spawn(const std::vector<std::string>& argv, const std::string& display, cons
   }
   execvp(args[0], args.data());
   _exit(127);
+}
+
+// A settings folder of the game's own, so that what one game writes there
+// (its window's size and place) never reaches the start of another.
+std::string SettingsHome(HoverBoxes hover) {
+  static int games = 0;
+  const bool on = hover == HoverBoxes::On;
+  const std::string home = std::string(ASTREL_BINARY_DIR) + "/test-home/config/" + std::to_string(getpid()) + "-" +
+                           std::to_string(++games);
+  std::filesystem::remove_all(home);
+  std::filesystem::create_directories(home + "/astrel");
+  std::ofstream(home + "/astrel/settings.ini") << "[game]\nhover_details=" << (on ? "on" : "off") << "\n";
+  return home;
 }
 
 void Stop(int pid) {
@@ -113,11 +127,11 @@ int StopAndWait(int pid) {
 
 }  // namespace
 
-RealWindow::RealWindow(int screenWidth, int screenHeight, GameClock clock)
-    : RealWindow(screenWidth, screenHeight, ASTREL_BINARY_DIR "/astrel", "Astrel v2.0", {}, clock) {}
+RealWindow::RealWindow(int screenWidth, int screenHeight, GameClock clock, HoverBoxes hover)
+    : RealWindow(screenWidth, screenHeight, ASTREL_BINARY_DIR "/astrel", "Astrel v2.0", {}, clock, hover) {}
 
 RealWindow::RealWindow(int screenWidth, int screenHeight, const std::string& program, const std::string& title,
-                       const std::vector<std::string>& serverOptions, GameClock clock) {
+                       const std::vector<std::string>& serverOptions, GameClock clock, HoverBoxes hover) {
   Environment environment;
   if (clock == GameClock::StoppedAtMidnight) {
     const std::string library = FaketimeLibrary();
@@ -127,6 +141,7 @@ RealWindow::RealWindow(int screenWidth, int screenHeight, const std::string& pro
     }
     environment = StoppedClock(library);
   }
+  environment.emplace_back("XDG_CONFIG_HOME", SettingsHome(hover));
   Start(screenWidth, screenHeight, {program}, title, serverOptions, environment, false);
 }
 
@@ -136,7 +151,11 @@ RealWindow::RealWindow(int screenWidth, int screenHeight, const GameStart& start
   // The window manager's title font comes from the server's built-in ones.
   const std::vector<std::string> server =
       start.WindowManager ? std::vector<std::string>{"-fp", "built-ins"} : std::vector<std::string>{};
-  Start(screenWidth, screenHeight, argv, "Astrel v2.0", server, start.Environment, start.WindowManager);
+  // The hover boxes stay off unless the test gives settings of its own.
+  Environment environment = start.Environment;
+  if (std::none_of(environment.begin(), environment.end(), [](const auto& e) { return e.first == "XDG_CONFIG_HOME"; }))
+    environment.emplace_back("XDG_CONFIG_HOME", SettingsHome(HoverBoxes::Off));
+  Start(screenWidth, screenHeight, argv, "Astrel v2.0", server, environment, start.WindowManager);
 }
 
 void RealWindow::Start(int screenWidth, int screenHeight, const std::vector<std::string>& argv,
@@ -342,6 +361,13 @@ void RealWindow::Release(int canvasX, int canvasY, int button) {
 }
 
 void RealWindow::Keys(const std::string& keys) { Xdotool("key --delay 30 " + keys); }
+
+// X numbers the wheel's notches as clicks of buttons 4 (up) and 5 (down).
+void RealWindow::Wheel(int notches) {
+  if (notches == 0) return;
+  Xdotool("click --repeat " + std::to_string(notches > 0 ? notches : -notches) + " --delay 30 " +
+          (notches > 0 ? "4" : "5"));
+}
 
 void RealWindow::Settle(int milliseconds) { Sleep(milliseconds); }
 

@@ -16,6 +16,11 @@ namespace astrel::testing {
 // clock seeds come out the same as in the replay. The timer keeps running.
 enum class GameClock { Real, StoppedAtMidnight };
 
+// The game's settings come from the build folder, never the player's. The
+// hover boxes are off unless a test asks for them: a box that comes up after
+// half a second of rest would make the pictures hang on the machine's speed.
+enum class HoverBoxes { Off, On };
+
 // How the game is started for the window's own tests: its command line,
 // a window manager (evilwm, which does fullscreen and resizes as a desktop
 // does) and more of its environment.
@@ -29,11 +34,13 @@ class RealWindow {
  public:
   // Starts Xvfb with a screen of the given size and the game on it; waits
   // until the window titled "Astrel v2.0" is mapped. Check Ready().
-  RealWindow(int screenWidth, int screenHeight, GameClock clock = GameClock::Real);
+  RealWindow(int screenWidth, int screenHeight, GameClock clock = GameClock::Real,
+             HoverBoxes hover = HoverBoxes::Off);
   // The same for another program, waiting for a window of another title;
   // serverOptions go to Xvfb.
   RealWindow(int screenWidth, int screenHeight, const std::string& program, const std::string& title,
-             const std::vector<std::string>& serverOptions = {}, GameClock clock = GameClock::Real);
+             const std::vector<std::string>& serverOptions = {}, GameClock clock = GameClock::Real,
+             HoverBoxes hover = HoverBoxes::Off);
   // The game started so, on a screen of the given size.
   RealWindow(int screenWidth, int screenHeight, const GameStart& start);
   ~RealWindow();
@@ -73,6 +80,9 @@ class RealWindow {
   void MoveToWindowPixel(int x, int y);
   // Every pixel of the client area, 0x00RRGGBB, row after row.
   std::vector<std::uint32_t> WindowPixels();
+  // The mouse wheel turned where the pointer is, positive away from the
+  // player.
+  void Wheel(int notches);
   // Waits until the window has drawn a few more frames.
   void Settle(int milliseconds = 300);
 

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const WindowSettings kFull{1366, 705, -20, 35, true, ScaleMode{ScaleKind::Whole, 3}};
+const WindowSettings kFull{1366, 705, -20, 35, true, ScaleMode{ScaleKind::Whole, 3}, false};
 
 void WriteText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
@@ -38,7 +38,7 @@ TEST(WindowSettings, WrittenSettingsReadBackTheSameAndTheFileIsThePlayersAlone) 
   EXPECT_EQ(folder.st_mode & 0777, 0700u);
 
   // Written again over the old one, with nothing left beside it.
-  const WindowSettings fewer{std::nullopt, std::nullopt, std::nullopt, std::nullopt, false, ScaleMode{}};
+  const WindowSettings fewer{std::nullopt, std::nullopt, std::nullopt, std::nullopt, false, ScaleMode{}, std::nullopt};
   ASSERT_TRUE(WriteWindowSettings(path, fewer, &why)) << why;
   EXPECT_EQ(ReadWindowSettings(path, &complaint), fewer);
   int files = 0;
@@ -55,6 +55,31 @@ TEST(WindowSettings, ReadsWhatAPlayerMightWriteByHand) {
   EXPECT_EQ(s.Height, 700);
   EXPECT_EQ(s.Scale, (ScaleMode{ScaleKind::Sharp, 0}));
   EXPECT_FALSE(s.Fullscreen);
+  EXPECT_FALSE(s.HoverDetails);
+}
+
+// The hover details' setting shares the file, in a section of its own, and
+// a window's change of size written over the file keeps it.
+TEST(WindowSettings, HoverDetailsAreOnOrOffInTheGamesSection) {
+  const struct {
+    const char* text;
+    std::optional<bool> hover;
+    bool damaged;
+  } cases[] = {
+      {"[game]\nhover_details=off\n", false, false},
+      {"[window]\nwidth=900\n[game]\n hover_details = on \n", true, false},
+      {"hover_details=off\n", std::nullopt, false},  // not in its section: a key the window does not know
+      {"[game]\nhover_details=maybe\n", std::nullopt, true},
+      {"[game]\nvolume=3\n", std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    std::string fault;
+    EXPECT_EQ(ParseWindowSettings(c.text, &fault).HoverDetails, c.hover) << c.text;
+    EXPECT_EQ(!fault.empty(), c.damaged) << c.text << ": " << fault;
+  }
+  WindowSettings kept = ParseWindowSettings("[game]\nhover_details=off\n", nullptr);
+  kept.Width = 1000;
+  EXPECT_EQ(ParseWindowSettings(FormatWindowSettings(kept), nullptr), kept);
 }
 
 struct Damage {

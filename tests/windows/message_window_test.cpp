@@ -23,7 +23,7 @@ TEST(MessageWindow, AnyClickBelowTheMenuBarClosesItAndTheMapStaysUntouched) {
 }
 
 TEST(MessageWindow, WindowKindsWithoutHotAreasBlockTheScreen) {
-  for (int kind : {2, 3, 7, 11, 40}) {
+  for (int kind : {2, 3, 7, 12, 40}) {
     Game g;
     AddPlanets(g, 2);
     g.OpenWindow = static_cast<Integer>(kind);

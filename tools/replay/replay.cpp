@@ -80,6 +80,11 @@ void Replay::RunLine(const std::string& line, int n) {
     const long code = Number(w[1], n);
     if (code < 0 || code > 255) throw ScriptError(n, "a key code is 0 to 255");
     OnKeyDown(g, static_cast<int>(code), Modifier(w, "shift"), Modifier(w, "ctrl"), Modifier(w, "alt"));
+  } else if (command == "wheel") {
+    ExpectCount(w, 2, 2, n);
+    const long notches = Number(w[1], n);
+    if (notches < -1000 || notches > 1000) throw ScriptError(n, "a wheel turn is -1000 to 1000 notches");
+    OnMouseWheel(g, static_cast<int>(notches));
   } else if (command == "keyup") {
     ExpectCount(w, 1, 1, n);
     OnKeyUp(g);

@@ -3,7 +3,7 @@
 // with a fixed clock and no pauses.
 //
 //   move x y | down x y [button] | up x y [button] | key code [shift] [ctrl] [alt]
-//   keyup | tick [n] | clock seconds | endturn | shot file.bmp | dump file.json
+//   wheel notches (positive up) | keyup | tick [n] | clock seconds | endturn | shot file.bmp | dump file.json
 //   save file.json | load file.json   (as F5 and F9 do, with the message window)
 //
 // '#' starts a comment. A malformed line stops the script with ScriptError.

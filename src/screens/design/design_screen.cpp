@@ -5,6 +5,7 @@
 #include "screens/design/component_art.hpp"
 #include "screens/design/component_palette.hpp"
 #include "screens/design/design_frame.hpp"
+#include "screens/design/design_hover.hpp"
 #include "screens/design/design_hit_test.hpp"
 #include "screens/design/design_layout.hpp"
 #include "screens/design/design_lists.hpp"
@@ -17,6 +18,7 @@
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "windows/design_orders.hpp"
+#include "windows/list_wheel.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
@@ -110,6 +112,30 @@ constexpr ScrollArrow kDesignArrows[] = {
 
 void HeldOnDesignScreen(Game& g, int id) { HoldScrollArrow(g, kDesignArrows, id); }
 
+// On the canvas: a list's panel and the middle of each of its arrows' faces.
+constexpr WheelList WheelOver(const Rect& panel, int upId, const Rect& upFace, int downId, const Rect& downFace,
+                              int stepsPerNotch) {
+  const Rect up = upFace.OnCanvas(), down = downFace.OnCanvas();
+  return {panel.OnCanvas(), upId,      up.X + up.W / 2,       up.Y + up.H / 2,
+          downId,           down.X + down.W / 2, down.Y + down.H / 2, stepsPerNotch};
+}
+
+// The figures panel moves a pixel an arrow step, so a notch is one of its
+// text lines (as high as a message line); the design list a row; the
+// messages already step a line.
+constexpr WheelList kDesignWheel[] = {
+    WheelOver({425, 0, 200, kPanelFoldY}, kHotSummaryUp, kSummaryUpFace, kHotSummaryDown, kSummaryDownFace,
+              kMessageStep),
+    WheelOver({425, 227, 200, 148}, kHotDesignListUp, kListUpFace, kHotDesignListDown, kListDownFace,
+              kListRowPitch),
+    WheelOver({0, 339, 417, 36}, kHotMessageUp, kMessageUpFace, kHotMessageDown, kMessageDownFace, 1),
+};
+
+void WheelOnDesignScreen(Game& g, int notches) {
+  // The panels find whether more lies below as they are drawn.
+  WheelScrollList(g, kDesignWheel, kDesignArrows, HitTestDesignScreen, notches, DrawDesignScreen);
+}
+
 bool ReleaseOnDesignRow(Game& g) {
   if (g.ScreenMode != kDesignsTab) return true;
   if (g.HotDesign < 0) {
@@ -179,6 +205,8 @@ const ScreenTable kDesignScreenTable = {
     .Release = ReleaseOnDesignScreen,
     .Drop = DropOnDesignScreen,
     .DrawDragImage = DrawDesignDragImage,
+    .Wheel = WheelOnDesignScreen,
+    .HoverText = DesignHoverText,
 };
 
 }  // namespace astrel

@@ -20,6 +20,7 @@
 #include "state/window_state.hpp"
 #include "windows/message_window.hpp"
 #include "windows/colonise_window.hpp"
+#include "windows/list_wheel.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
@@ -80,6 +81,19 @@ constexpr ScrollArrow kFleetArrows[] = {
 
 void HeldOnFleetScreen(Game& g, int id) { HoldScrollArrow(g, kFleetArrows, id); }
 
+// The three columns, in canvas pixels, with a point on each of their arrows.
+constexpr WheelList kFleetWheel[] = {
+    {{8, 18, 200, 374}, kHotFleetListUp, 200, 43, kHotFleetListDown, 200, 384, fleet_layout::kRowPitch},
+    {{210, 18, 208, 374}, kHotShipListUp, 410, 27, kHotShipListDown, 410, 384, fleet_layout::kRowPitch},
+    {{420, 18, 212, 374}, kHotYardListUp, 624, 27, kHotYardListDown, 624, 384, fleet_layout::kRowPitch},
+};
+
+constexpr StepArrows kFleetSteps = {kHotFleetPrevious, 16, 27, kHotFleetNext, 200, 27};
+
+void WheelOnFleetScreen(Game& g, int notches) {
+  WheelScrollList(g, kFleetWheel, kFleetArrows, FleetScreenHitTest, notches);
+}
+
 bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
   if (ReleaseScrollArrow(g, kFleetArrows, id)) return true;
   switch (id) {
@@ -131,6 +145,8 @@ const ScreenTable kFleetScreenTable = {
     .Release = ReleaseOnFleetScreen,
     .Drop = DropOnFleetScreen,
     .DrawDragImage = DrawFleetDragImage,
+    .Wheel = WheelOnFleetScreen,
+    .Steps = &kFleetSteps,
 };
 
 }  // namespace astrel

@@ -11,6 +11,7 @@
 #include "screens/planet/planet_cells.hpp"
 #include "screens/planet/planet_grid.hpp"
 #include "screens/planet/planet_hit_test.hpp"
+#include "screens/planet/planet_hover.hpp"
 #include "screens/planet/planet_layout.hpp"
 #include "screens/planet/planet_list_panel.hpp"
 #include "screens/planet/planet_overview.hpp"
@@ -20,6 +21,7 @@
 #include "state/planet_index.hpp"
 #include "state/window_state.hpp"
 #include "windows/colonise_window.hpp"
+#include "windows/list_wheel.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
 
@@ -137,6 +139,18 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
 
 void HeldOnPlanetScreen(Game& g, int id) { HoldScrollArrow(g, kChoiceArrows, id); }
 
+// The list panel, in canvas pixels, with a point on each of its arrows.
+constexpr WheelList kChoiceWheel[] = {
+    {{planet_layout::kBufferX, 159, 264, 233}, kHotChoiceScrollUp, 262, 200, kHotChoiceScrollDown, 262, 384,
+     planet_layout::kListRowHeight},
+};
+
+constexpr StepArrows kPlanetSteps = {kHotPlanetPrevious, 66, 34, kHotPlanetNext, 203, 34};
+
+void WheelOnPlanetScreen(Game& g, int notches) {
+  WheelScrollList(g, kChoiceWheel, kChoiceArrows, PlanetHitTest, notches);
+}
+
 }  // namespace
 
 const ScreenTable kPlanetScreenTable = {
@@ -146,6 +160,9 @@ const ScreenTable kPlanetScreenTable = {
     .HitTest = PlanetHitTest,
     .Held = HeldOnPlanetScreen,
     .Release = ReleaseOnPlanetScreen,
+    .Wheel = WheelOnPlanetScreen,
+    .Steps = &kPlanetSteps,
+    .HoverText = PlanetHoverText,
 };
 
 }  // namespace astrel

@@ -1,9 +1,8 @@
 #pragma once
-// The events tab: the newest journal entries addressed to the player, each
-// with its year, its heading and its text. Entries stand in journal order,
-// newest first after every end of turn; only those that start above the
-// list's end are drawn, so at most five, the fourth cut off by the bottom of
-// the view and the fifth outside it.
+// The events tab: the journal entries addressed to the player, each with
+// its year, its heading and its text. Entries stand in journal order,
+// newest first after every end of turn; three fit the view whole, and the
+// arrows on the scroll bar move through the others an entry at a time.
 #include <vector>
 
 #include "screens/reports/placed_text.hpp"
@@ -24,5 +23,12 @@ std::vector<ShownEvent> ShownEvents(const Game& g);
 std::vector<PlacedText> LayOutEvent(const JournalEntry& entry, int textTop, int lineHeight);
 
 void DrawEventsReport(Game& g);
+
+// The player's entries in the journal, and whether the arrows can move.
+int PlayerEventCount(const Game& g);
+// How many entries the back buffer holds whole.
+int EventsShown(const Game& g);
+bool EventsUpArrowShown(const Game& g);
+bool EventsDownArrowShown(const Game& g);
 
 }  // namespace astrel

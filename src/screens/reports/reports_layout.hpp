@@ -67,6 +67,14 @@ inline constexpr int kFleetIconX = 18;
 inline constexpr int kFleetIconDrop = 19;  // below the row's separator line
 
 // ---- Journal entries -------------------------------------------------------
+// An entry is drawn only whole: its picture ends this far below its line,
+// so three fit above the view's bottom (373).
+inline constexpr int kEventHeight = kTextGap + 64;
+// The events tab's arrows stand on the scroll bar's ends, in Icon16's
+// arrow pictures (pressed one row below).
+inline constexpr Rect kEventsUpArrow{608, 101, 16, 16};
+inline constexpr Rect kEventsDownArrow{608, 358, 16, 16};
+inline constexpr int kUpArrowCell = 80, kDownArrowCell = 96;
 inline constexpr int kEventPictureSourceX = 64;
 inline constexpr int kEventLabelX = 68;  // "Year :" and "Event:"
 inline constexpr int kEventValueX = 105;

@@ -15,6 +15,8 @@
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "windows/list_wheel.hpp"
+#include "windows/scroll_arrows.hpp"
 
 namespace astrel {
 
@@ -30,14 +32,45 @@ void EnterReportsScreen(Game& g) {
   EnterScreen(g, kReportsScreen);
   CloseWindow(g);
   g.ReportsScreen.ReportTab = kFleetsTab;
+  g.EventScroll = 0;
   // Room for the rows of either list tab.
   g.ReportsScreen.ReportRows.assign(static_cast<std::size_t>(std::max<int>(g.PlanetCount, kMaxFleets)) + 1, 0);
 }
 
 void LeaveReportsScreen(Game& g) { g.ReportsScreen.ReportRows.clear(); }
 
+// The events tab's arrows take the pointer inside their edges.
+constexpr Rect ArrowFace(const Rect& arrow) { return arrow.Inset(1, 1, 1, 1).OnCanvas(); }
+
+int HitTestReports(Game& g) {
+  if (g.ReportsScreen.ReportTab == kEventsTab) {
+    if (EventsUpArrowShown(g) && ArrowFace(kEventsUpArrow).Contains(g.MouseX, g.MouseY)) return kHotEventsUp;
+    if (EventsDownArrowShown(g) && ArrowFace(kEventsDownArrow).Contains(g.MouseX, g.MouseY))
+      return kHotEventsDown;
+  }
+  return HitTestReportsScreen(g);
+}
+
+// An entry a click, and no faster while held: entries are tall.
+constexpr ScrollArrow kEventArrows[] = {
+    {kHotEventsDown, &Game::EventScroll, +1, 0, 1},
+    {kHotEventsUp, &Game::EventScroll, -1, 0, 1},
+};
+
+constexpr WheelList WheelOverEvents() {
+  const Rect up = ArrowFace(kEventsUpArrow), down = ArrowFace(kEventsDownArrow);
+  return {Rect{0, kListTop, 640, 374 - kListTop}.OnCanvas(), kHotEventsUp, up.X + up.W / 2, up.Y + up.H / 2,
+          kHotEventsDown, down.X + down.W / 2, down.Y + down.H / 2, 1};
+}
+constexpr WheelList kEventsWheel[] = {WheelOverEvents()};
+
+void WheelOnReportsScreen(Game& g, int notches) {
+  WheelScrollList(g, kEventsWheel, kEventArrows, HitTestReports, notches);
+}
+
 // A tab click shows that tab; its rows are built when it is next drawn.
 bool ReleaseOnReportsScreen(Game& g, int id, int /*earlierHotIndex*/) {
+  if (ReleaseScrollArrow(g, kEventArrows, id)) return true;
   if (id != kHotReportTab) return false;
   if (g.ReportsScreen.ReportTab != g.HotIndex) ForgetReportRows(g);
   g.ReportsScreen.ReportTab = g.HotIndex;
@@ -75,8 +108,9 @@ const ScreenTable kReportsScreenTable = {
     .Enter = EnterReportsScreen,
     .Leave = LeaveReportsScreen,
     .Draw = DrawReportsScreen,
-    .HitTest = HitTestReportsScreen,
+    .HitTest = HitTestReports,
     .Release = ReleaseOnReportsScreen,
+    .Wheel = WheelOnReportsScreen,
 };
 
 }  // namespace astrel

@@ -6,6 +6,7 @@
 #include "screens/research/field_panel.hpp"
 #include "screens/research/project_lists.hpp"
 #include "screens/research/research_explanation.hpp"
+#include "screens/research/research_hover_box.hpp"
 #include "screens/research/research_hit_test.hpp"
 #include "screens/research/research_layout.hpp"
 #include "screens/research/research_slider.hpp"
@@ -35,6 +36,7 @@ void DrawResearchScreen(Game& g) {
   DrawProjectLists(g);
   for (int k = 1; k <= kResearchFields; ++k) DrawFieldPanel(g, k);
   DrawResearchExplanation(g);
+  g.Hover.Target = g.ResearchScreen.ResearchHover;
   g.ResearchScreen.ResearchHover = 0;
 }
 
@@ -80,6 +82,7 @@ const ScreenTable kResearchScreenTable = {
     .Held = HeldOnResearchScreen,
     .Release = ReleaseOnResearchScreen,
     .Drop = DropOnResearchScreen,
+    .HoverText = ResearchHoverText,
 };
 
 }  // namespace astrel

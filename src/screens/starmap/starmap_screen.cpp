@@ -4,6 +4,8 @@
 #include "draw/background.hpp"
 #include "screens/starmap/starmap_actions.hpp"
 #include "screens/starmap/starmap_hit_test.hpp"
+#include "screens/starmap/starmap_hover.hpp"
+#include "screens/starmap/starmap_layout.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
@@ -46,11 +48,20 @@ bool ReleaseOnStarMap(Game& g, int id, int earlierHotIndex) {
 
 }  // namespace
 
+// The step buttons of the information column, on their faces' middles.
+constexpr Rect kPreviousFace = MapStepButtonFace(kMapPreviousButton).OnCanvas();
+constexpr Rect kNextFace = MapStepButtonFace(kMapNextButton).OnCanvas();
+constexpr StepArrows kStarMapSteps = {kHotMapPrevious, kPreviousFace.X + kPreviousFace.W / 2,
+                                      kPreviousFace.Y + kPreviousFace.H / 2, kHotMapNext,
+                                      kNextFace.X + kNextFace.W / 2, kNextFace.Y + kNextFace.H / 2};
+
 const ScreenTable kStarMapScreenTable = {
     .Enter = EnterStarMap,
     .Draw = DrawStarMap,
     .HitTest = HitTestStarMap,
     .Release = ReleaseOnStarMap,
+    .Steps = &kStarMapSteps,
+    .HoverText = StarMapHoverText,
 };
 
 }  // namespace astrel

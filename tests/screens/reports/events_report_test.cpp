@@ -9,6 +9,7 @@
 #include "rules/journal.hpp"
 #include "screens/reports/event_texts.hpp"
 #include "screens/reports/events_report.hpp"
+#include "shell/game_loop.hpp"
 
 namespace astrel {
 namespace {
@@ -160,6 +161,60 @@ TEST(EventsReport, AfterEndsOfTurnTheNewestEventsComeFirst) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(g->JournalEntries[shown[0].Entry].Turn, 5);
   EXPECT_EQ(g->JournalEntries[shown[1].Entry].Turn, 4);
+}
+
+TEST(EventsReport, ThreeEntriesFitTheViewWholeAndNoneIsCut) {
+  auto g = ReportsGame();
+  for (int i = 0; i < 6; ++i) PutEntry(*g, i, 5, 1);
+  ShowEvents(*g);
+  ASSERT_EQ(ShownEvents(*g).size(), 3u);
+  for (const ShownEvent& s : ShownEvents(*g)) EXPECT_LE(s.Top + 3 + 64, g->Screen.Height);
+  EXPECT_TRUE(EventsDownArrowShown(*g));
+  EXPECT_FALSE(EventsUpArrowShown(*g));
+}
+
+TEST(EventsReport, ThirtyEntriesAreEachReachedAndReadByTheArrowsAndTheWheel) {
+  auto g = ReportsGame();
+  constexpr int kCount = 30;
+  // Other races' entries between the player's are skipped.
+  for (int k = 0; k < kCount; ++k) {
+    PutEntry(*g, 2 * k, 40 - k, 1, kJournalSurvey, "Planet " + std::to_string(k));
+    PutEntry(*g, 2 * k + 1, 40 - k, 2, kJournalSurvey, "Hidden");
+  }
+  ShowEvents(*g);
+  std::vector<bool> read(kCount, false);
+  const auto readShown = [&] {
+    for (const ShownEvent& s : ShownEvents(*g)) {
+      for (const PlacedText& t : LayOutEvent(g->JournalEntries[s.Entry], s.Top + 3, 13)) {
+        ASSERT_EQ(t.Text.find("Hidden"), std::string::npos);
+        const std::size_t at = t.Text.find("Planet ");
+        if (at != std::string::npos) read[static_cast<std::size_t>(std::stoi(t.Text.substr(at + 7)))] = true;
+      }
+    }
+  };
+  readShown();
+  // Down by the arrow, an entry a click, to the last three.
+  for (int step = 1; step <= kCount; ++step) {
+    Click(*g, 623, 383);
+    Draw(*g);
+    EXPECT_EQ(g->EventScroll, std::min(step, kCount - 3));
+    readShown();
+  }
+  EXPECT_FALSE(EventsDownArrowShown(*g));
+  EXPECT_EQ(read, std::vector<bool>(kCount, true));
+  // Newest first: the last view ends with the oldest.
+  EXPECT_EQ(g->JournalEntries[ShownEvents(*g).back().Entry].Turn, 40 - (kCount - 1));
+  // The wheel goes back up, a notch an entry, and stops at the top.
+  g->MouseX = 300;
+  g->MouseY = 250;
+  OnMouseWheel(*g, 5);
+  EXPECT_EQ(g->EventScroll, kCount - 3 - 5);
+  OnMouseWheel(*g, 100);
+  EXPECT_EQ(g->EventScroll, 0);
+  // And the up arrow moves it too.
+  OnMouseWheel(*g, -2);
+  Click(*g, 623, 127);
+  EXPECT_EQ(g->EventScroll, 1);
 }
 
 }  // namespace
