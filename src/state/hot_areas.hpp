@@ -41,6 +41,7 @@ enum HotArea : int {
   kHotChoiceScrollDown = 81,
   kHotChoiceScrollUp = 82,
   kHotBuildingSubTypeButton = 85,
+  kHotStopWork = 89,            // the work under way on the selected cell stops
 
   // Fleet screen.
   kHotFleetListDown = 25,

@@ -61,6 +61,8 @@ void OpenWorkPanel(Game& g) {
 
 void DemolishSelected(Game& g) { Demolish(g, g.CurrentPlanet, g.SelectedCell); }
 
+void StopSelectedWork(Game& g) { StopWork(g, g.CurrentPlanet, g.SelectedCell); }
+
 void CheckUpgradeHere(Game& g) {
   if (CanUpgradeOnCell(g, g.CurrentPlanet, g.SelectedCell)) g.CanUpgradeHere = true;
 }
