@@ -92,6 +92,7 @@ void AdvanceShipyards(Game& g, int p) {
   const int o = g.Planets[p].Owner[0];
   if (!IsRace(o)) return;
 
+  bool launched = false;
   for (int b = 1; b <= kMaxBuildingSlots; ++b) {
     if (g.PlanetBuildings[b].PlanetId != p || !IsShipyard(g, b)) continue;
     const int count = QueueCount(g);
@@ -107,9 +108,25 @@ void AdvanceShipyards(Game& g, int p) {
         g.ShipDesigns[o][design].Prototype = false;
         AddJournalEntry(g, o, kJournalShipLaunched, g.Planets[p].Name.Trimmed(), g.Ships[0].Name.Trimmed());
         g.ShipyardQueue[k].InUse = false;
+        launched = true;
       }
     }
   }
+  if (launched) SettleYardTask(g, p);
+}
+
+void SettleYardTask(Game& g, int p) {
+  if (!IsMapPlanet(g, p) || g.Planets[p].YardTask[0] < 0) return;
+  Integer task = 0;
+  const int count = ShipyardOrderCount(g);
+  for (int k = 1; k <= count; ++k) {
+    const ShipyardOrder& order = g.ShipyardQueue[k];
+    if (order.InUse && order.Kind == 1 && YardPlanet(g, order) == p && IsDesignSlot(order.Design)) {
+      task = order.Design;
+      break;
+    }
+  }
+  g.Planets[p].YardTask[0] = task;
 }
 
 bool LaunchShip(Game& g, int o, int p) {

@@ -166,3 +166,65 @@ TEST(ShipRowsAtAPlanet, EveryYardAndOrbitalComesBeforeTheLooseShips) {
 
 }  // namespace
 }  // namespace astrel
+
+namespace astrel {
+namespace {
+
+using namespace astrel::ship_fixture;
+
+TEST(YardTask, FollowsTheOrdersLeftAndIsEmptyAfterTheLastShip) {
+  auto g = MakeShipGame();
+  MakeDesign(*g, 1, 2, 2, "Scout");
+  MakeDesign(*g, 1, 3, 2, "Courier");
+  PutBuilding(*g, 4, 1, kShippedShipyard, 6, 6);  // 40 a turn
+  g->Planets[1].YardSize[0] = 1;
+  AddBuildOrder(*g, 1, 1, 2);
+  AddBuildOrder(*g, 1, 1, 3);
+  ASSERT_EQ(g->Planets[1].YardTask[0], 2);
+  g->ShipyardQueue[1].Progress = 30000;  // the scout is as good as paid for
+
+  AdvanceShipyards(*g, 1);
+  EXPECT_FALSE(g->ShipyardQueue[1].InUse);
+  EXPECT_EQ(g->Planets[1].YardTask[0], 3) << "the courier is what the yard builds now";
+
+  g->ShipyardQueue[2].Progress = 30000;
+  AdvanceShipyards(*g, 1);
+  EXPECT_EQ(g->Planets[1].YardTask[0], 0) << "no order waits: the yard is empty";
+
+  AddBuildOrder(*g, 1, 1, 3);  // the next order starts the yard again
+  EXPECT_EQ(g->Planets[1].YardTask[0], 3);
+}
+
+TEST(YardTask, CancellingAnOrderLosesItsProgressAndEmptiesTheYardAtTheLast) {
+  auto g = MakeShipGame();
+  MakeDesign(*g, 1, 2, 2, "Scout");
+  MakeDesign(*g, 1, 3, 2, "Courier");
+  PutBuilding(*g, 4, 1, kShippedShipyard, 6, 6);
+  PutBuilding(*g, 2, 2, kShippedShipyard, 6, 6);  // another planet's yard keeps its order
+  g->Planets[2].Owner[0] = 1;
+  AddBuildOrder(*g, 2, 1, 3);
+  AddBuildOrder(*g, 1, 1, 2);
+  AddBuildOrder(*g, 1, 1, 3);
+  ASSERT_EQ(ShipyardOrderCount(*g), 3);
+  ASSERT_EQ(g->ShipyardQueue[1].Shipyard, 4);
+  g->ShipyardQueue[1].Progress = 25;
+
+  CancelYardOrder(*g, 1);
+  ASSERT_EQ(ShipyardOrderCount(*g), 2);
+  EXPECT_EQ(g->ShipyardQueue[1].Design, 3);
+  EXPECT_EQ(g->ShipyardQueue[1].Progress, 0) << "the cancelled order's work goes with it";
+  EXPECT_EQ(g->Planets[1].YardTask[0], 3);
+
+  CancelYardOrder(*g, 1);
+  EXPECT_EQ(ShipyardOrderCount(*g), 1);
+  EXPECT_EQ(g->Planets[1].YardTask[0], 0);
+  EXPECT_EQ(g->Planets[2].YardTask[0], 3);
+  EXPECT_EQ(g->ShipyardQueue[1].Shipyard, 2);
+
+  CancelYardOrder(*g, 0);  // no such order: nothing happens
+  CancelYardOrder(*g, 5);
+  EXPECT_EQ(ShipyardOrderCount(*g), 1);
+}
+
+}  // namespace
+}  // namespace astrel

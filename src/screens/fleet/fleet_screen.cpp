@@ -99,6 +99,7 @@ bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
     case kHotNewDesignOrder: AddBuildOrder(g, PlanetShown(g), g.ShipRow, g.HotIndex); return true;
     case kHotYardOrderUp: MoveYardOrder(g, g.HotIndex, -1); return true;
     case kHotYardOrderDown: MoveYardOrder(g, g.HotIndex, +1); return true;
+    case kHotYardOrderCancel: CancelYardOrder(g, g.HotIndex); return true;
     case kHotFleetRename: StartRename(g, kRenameFleet); return true;
     case kHotShipRename: StartRename(g, kRenameShip); return true;
     case kHotColonyButton:
