@@ -99,7 +99,8 @@ void AdvanceShipyards(Game& g, int p) {
     for (int k = 1; k <= count; ++k) {
       if (!g.ShipyardQueue[k].InUse || g.ShipyardQueue[k].Shipyard != b) continue;
       const int design = g.ShipyardQueue[k].Design;
-      if (!IsDesignSlot(design)) continue;  // nothing could ever be built of it
+      // Nothing could ever be built of it, nor of a design that is gone.
+      if (!IsDesignSlot(design) || !g.ShipDesigns[o][design].Active) continue;
       const int production = YardProduction(g, b);
       g.ShipyardQueue[k].Progress = WrapInteger(g.ShipyardQueue[k].Progress + production);
       // The scratch figures price a design still on trial at its prototype cost.

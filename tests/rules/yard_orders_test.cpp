@@ -6,6 +6,7 @@
 #include "rules/fleet_orders.hpp"
 #include "screens/fleet/fleet_rows.hpp"
 #include "rules/shipyards.hpp"
+#include "rules/designs.hpp"
 #include "support/b_ship_fixture.hpp"
 
 namespace astrel {
@@ -224,6 +225,47 @@ TEST(YardTask, CancellingAnOrderLosesItsProgressAndEmptiesTheYardAtTheLast) {
   CancelYardOrder(*g, 0);  // no such order: nothing happens
   CancelYardOrder(*g, 5);
   EXPECT_EQ(ShipyardOrderCount(*g), 1);
+}
+
+TEST(YardTask, DeletingADesignOnOrderCancelsItsOrdersAndTheOthersFollowTheirDesigns) {
+  auto g = MakeShipGame();
+  MakeDesign(*g, 1, 1, 2, "Scout");
+  MakeDesign(*g, 1, 2, 2, "Trial").Prototype = true;
+  MakeDesign(*g, 1, 3, 2, "Courier");
+  PutBuilding(*g, 4, 1, kShippedShipyard, 6, 6);
+  g->Planets[1].YardSize[0] = 1;
+  AddBuildOrder(*g, 1, 1, 2);  // the prototype on order
+  AddBuildOrder(*g, 1, 1, 3);
+  ASSERT_EQ(g->Planets[1].YardTask[0], 2);
+
+  DeleteDesign(*g, 2);
+  EXPECT_EQ(g->ShipDesigns[1][2].Name.Trimmed(), "Courier");
+  EXPECT_FALSE(g->ShipDesigns[1][3].Active);
+  ASSERT_EQ(ShipyardOrderCount(*g), 1) << "the deleted design's order goes with it";
+  EXPECT_EQ(g->ShipyardQueue[1].Design, 2) << "the courier's order follows it down";
+  EXPECT_EQ(g->Planets[1].YardTask[0], 2);
+
+  // The turns go by: only couriers are launched, never a ship of a free slot.
+  for (int turn = 0; turn < 14; ++turn) AdvanceShipyards(*g, 1);
+  for (int s = 1; s <= kMaxShips; ++s) {
+    if (!g->Ships[s].InUse) continue;
+    EXPECT_TRUE(g->ShipDesigns[1][g->Ships[s].Design].Active) << "ship " << s;
+  }
+  EXPECT_TRUE(g->Ships[1].InUse);
+  EXPECT_EQ(g->Ships[1].Design, 2);
+}
+
+TEST(YardTask, AnOrderOfADesignNoLongerInUseIsNeverWorked) {
+  auto g = MakeShipGame();
+  MakeDesign(*g, 1, 2, 2, "Scout");
+  PutBuilding(*g, 4, 1, kShippedShipyard, 6, 6);
+  g->Planets[1].YardSize[0] = 1;
+  AddBuildOrder(*g, 1, 1, 2);
+  g->ShipyardQueue[1].Progress = 30000;
+  g->ShipDesigns[1][2].Active = false;
+  AdvanceShipyards(*g, 1);
+  EXPECT_FALSE(g->Ships[1].InUse);
+  EXPECT_EQ(g->ShipyardQueue[1].Progress, 30000);
 }
 
 }  // namespace
