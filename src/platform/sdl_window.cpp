@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <ctime>
 #include <iostream>
@@ -14,6 +16,7 @@
 #include "platform/scaled_window.hpp"
 #include "platform/sdl_error.hpp"
 #include "platform/tick_stats.hpp"
+#include "shell/exit_autosave.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/save_commands.hpp"
@@ -123,6 +126,38 @@ bool HandleEvent(Game& g, ScaledWindow& window, const SDL_Event& e) {
   return true;
 }
 
+// The end of the desktop session (SIGHUP) and a polite kill (SIGTERM) close
+// the game as its window's close button does. They are held back from the
+// start, before SDL or anything else starts a thread, and taken between
+// events, so no handler runs in the middle of a frame.
+class SessionSignals {
+ public:
+  SessionSignals() {
+    sigemptyset(&set_);
+    sigaddset(&set_, SIGHUP);
+    sigaddset(&set_, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set_, &before_);
+  }
+  ~SessionSignals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SessionSignals(const SessionSignals&) = delete;
+  SessionSignals& operator=(const SessionSignals&) = delete;
+
+  bool EndAsked() const {
+    const timespec now{0, 0};
+    return sigtimedwait(&set_, nullptr, &now) > 0;
+  }
+
+ private:
+  sigset_t set_{}, before_{};
+};
+
+// A closing whose autosave failed says so before the window goes.
+void TellExitAutosaveFailed(const std::string& reason) {
+  const std::string message = "The game could not be saved before closing:\n" + reason;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Astrel", message.c_str(), nullptr) != 0)
+    ShowOwnMessageBox("Astrel", message);
+}
+
 void SetHint(const char* name, const std::string& chosen, const char* byDefault) {
   // A choice on the command line wins over SDL's environment variable, which
   // wins over the game's default.
@@ -151,7 +186,7 @@ struct SdlSession {
   SdlSession& operator=(const SdlSession&) = delete;
 };
 
-int RunGame(const std::string& dataDir, const WindowOptions& options) {
+int RunGame(const std::string& dataDir, const WindowOptions& options, const SessionSignals& signals) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.DataDir = dataDir;
@@ -172,7 +207,8 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   if (options.ContinueNewest) ContinueNewestAutosave(g);
   else if (!options.LoadPath.empty()) LoadAndTell(g, options.LoadPath);
   Redraw(g);
-  ScaledWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, scale, SDL_WINDOW_HIDDEN);
+  auto shown = std::make_unique<ScaledWindow>("Astrel v2.0", kCanvasWidth, kCanvasHeight, scale, SDL_WINDOW_HIDDEN);
+  ScaledWindow& window = *shown;
   window.Present(g.Window);
   if (!WaitOutSplash(*splash, splashEnd)) {
     CloseDataFile(g);
@@ -199,6 +235,7 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   SDL_Event e;
   bool running = true;
   while (running) {
+    if (signals.EndAsked()) break;
     const Uint64 now = SDL_GetTicks64();
     if (now >= nextTick) {
       stats.OnTick(g.CurrentScreen);
@@ -220,6 +257,19 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
       }
     } while (running && SDL_PollEvent(&e));
   }
+
+  // Closing: the game is saved while its window still stands, so a failure
+  // can be told; then nothing more is drawn or waited for, the events still
+  // queued for the window go, and only then does the window go, before SDL
+  // itself (the session's end): nothing is ever sent to a window that is gone.
+  if (const std::string failure = AutosaveAtExit(g); !failure.empty()) TellExitAutosaveFailed(failure);
+  g.Machine.Present = [] {};
+  g.Machine.Wait = [](int) {};
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  shown.reset();
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   CloseDataFile(g);
   return 0;
 }
@@ -227,9 +277,10 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
 }  // namespace
 
 int RunGameWindow(const std::string& dataDir, const WindowOptions& options) {
+  const SessionSignals signals;
   SdlSession sdl(options);
   try {
-    return RunGame(dataDir, options);
+    return RunGame(dataDir, options, signals);
   } catch (const std::exception& e) {
     // Told while the display is still open: the box goes where the game's
     // window would have gone.

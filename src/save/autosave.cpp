@@ -20,4 +20,8 @@ void WriteAutosave(const Game& g, const std::filesystem::path& folder) {
   CommitSave(written, newest);
 }
 
+void WriteExitAutosave(const Game& g, const std::filesystem::path& folder) {
+  WriteSaveFile(ExitAutosavePath(folder).string(), SaveToJsonFor(g, ExitAutosavePath(folder).string()));
+}
+
 }  // namespace astrel

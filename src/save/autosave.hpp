@@ -9,5 +9,8 @@ struct Game;
 
 // Throws SaveError; the autosaves already there are then as they were.
 void WriteAutosave(const Game& g, const std::filesystem::path& folder);
+// The autosave written as the game closes, over the one of the last
+// closing. Throws SaveError; the one there stays as it was.
+void WriteExitAutosave(const Game& g, const std::filesystem::path& folder);
 
 }  // namespace astrel
