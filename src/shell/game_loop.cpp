@@ -15,6 +15,7 @@
 #include "input/mouse_dispatch.hpp"
 #include "rules/new_game.hpp"
 #include "screens/design/shown_design.hpp"
+#include "shell/undo_commands.hpp"
 #include "state/game.hpp"
 #include "state/race_index.hpp"
 #include "windows/window_table.hpp"
@@ -39,6 +40,7 @@ void StorePointer(Game& g, double x, double y) {
 void InitialiseGame(Game& g) {
   g.Hooks.ReenterScreen = ReenterAfterTurn;
   g.Hooks.DesignOnShow = DesignScreenSight;
+  g.Hooks.ChangeComing = TakeUndoPicture;
   g.TickCount = 0;
   DimensionArrays(g);
   ShowStarMap(g);
@@ -119,6 +121,8 @@ void OnMouseUp(Game& g, int /*button*/, double x, double y) {
   StorePointer(g, x, y);
   g.MouseButton = 0;
   HandleMouseUp(g);
+  // A click, or a drag, is one change of the player's.
+  SettleChange(g);
 }
 
 }  // namespace astrel

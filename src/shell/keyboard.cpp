@@ -3,6 +3,7 @@
 #include <string>
 
 #include "shell/save_commands.hpp"
+#include "shell/undo_commands.hpp"
 #include "state/game.hpp"
 #include "windows/text_entry_window.hpp"
 
@@ -22,21 +23,34 @@ void CollectDebugLetter(Game& g, int keyCode) {
   if (g.DebugKeys.Trimmed() == kDebugWord) g.DebugMode = true;
 }
 
-}  // namespace
-
-void OnKeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
+void KeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
   if (keyCode == kKeyF5 || keyCode == kKeyF9) {
     // Not while a name is being typed, which the message would throw away;
     // and never typed as the letters their codes share.
     if (g.OpenWindow != kWindowTextEntry) {
+      if (keyCode == kKeyF9) ChangeComing(g, "Game loaded");
       if (keyCode == kKeyF5) QuickSave(g);
       else QuickLoad(g);
     }
     return;
   }
+  // Ctrl+Z takes the last change back, Ctrl+Y or Ctrl+Shift+Z brings it back;
+  // while a name is typed they are the text entry's.
+  if (ctrl && !alt && g.OpenWindow != kWindowTextEntry && (keyCode == 'Z' || keyCode == 'Y')) {
+    if (keyCode == 'Z' && !shift) UndoLastChange(g);
+    else RedoChange(g);
+    return;
+  }
   if (g.OpenWindow == kWindowTextEntry && TextEntryKey(g, keyCode, shift, ctrl, alt)) return;
   CollectDebugLetter(g, keyCode);
   g.LastKey = static_cast<Integer>(keyCode);
+}
+
+}  // namespace
+
+void OnKeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
+  KeyDown(g, keyCode, shift, ctrl, alt);
+  SettleChange(g);
 }
 
 void OnKeyUp(Game& g) { g.LastKey = 0; }

@@ -55,11 +55,15 @@ void ShowSavedScreen(Game& g) {
 }  // namespace
 
 void LoadIntoRunningGame(Game& g, const std::string& path) {
+  TakeSavedGame(g, path, [&](Game& fresh) { LoadGameFromFile(path, fresh); });
+}
+
+void TakeSavedGame(Game& g, const std::string& path, const std::function<void(Game&)>& read) {
   auto fresh = std::make_unique<Game>();
   fresh->DataDir = g.DataDir;
   fresh->Data = g.Data;
   fresh->PlanConCount = g.PlanConCount;
-  LoadGameFromFile(path, *fresh);
+  read(*fresh);
   const LiveInput input(g);
   ExchangeSavedState(g, *fresh);
   try {

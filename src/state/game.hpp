@@ -18,6 +18,7 @@
 #include "state/screen_ids.hpp"
 #include "state/host.hpp"
 #include "state/records.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 
@@ -40,6 +41,7 @@ struct Game {
   std::shared_ptr<TextRenderer> Text;
   RandomGenerator Random;
   ScreenHooks Hooks;  // filled in by the shell
+  UndoSteps Undo;     // this turn's changes, not saved
 
   // ---- Drawing surfaces ---------------------------------------------------
   Surface Window{640, 400, 13};  // the canvas the player sees

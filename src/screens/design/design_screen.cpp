@@ -19,6 +19,7 @@
 #include "windows/design_orders.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 namespace {
@@ -88,6 +89,7 @@ void PressOnDesignScreen(Game& g, int id) {
     case kHotSlotCell:
       if (!ShownDesignIsPrototype(g)) break;
       StartComponentDrag(g);
+      ChangeComing(g, "Design edit");
       PickUpComponent(g, g.SelectedDesign, g.DraggedComponent, g.HotIndex);
       break;
     default:
