@@ -165,14 +165,6 @@ TEST(ShipRowsAtAPlanet, EveryYardAndOrbitalComesBeforeTheLooseShips) {
   for (int row = 0; row <= 6; ++row) EXPECT_EQ(ShipOfRow(*g, row), want[row]) << row;
 }
 
-}  // namespace
-}  // namespace astrel
-
-namespace astrel {
-namespace {
-
-using namespace astrel::ship_fixture;
-
 TEST(YardTask, FollowsTheOrdersLeftAndIsEmptyAfterTheLastShip) {
   auto g = MakeShipGame();
   MakeDesign(*g, 1, 2, 2, "Scout");
