@@ -170,8 +170,8 @@ void DeleteDesign(Game& g, int slot) {
     ShipyardOrder& order = g.ShipyardQueue[o];
     if (order.InUse && order.Owner == kPlayerRace && order.Design == slot) order.InUse = false;
   }
+  // The cancelled orders stay in the queue, not in use, until it is next tidied.
   CompactDesignList(g);
-  TidyShipyardQueue(g);
   for (int p = 1; p < static_cast<int>(g.Planets.size()); ++p) {
     if (g.Planets[p].Owner[0] == kPlayerRace && g.Planets[p].YardTask[0] > 0) SettleYardTask(g, p);
   }

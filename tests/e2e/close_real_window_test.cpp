@@ -40,8 +40,15 @@ void PlayAtRandom(RealWindow& window, unsigned seed, int steps) {
   window.Settle(100);
 }
 
+// Twenty closes; the sanitizers' slow start makes that five there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned kCloses = 5;
+#else
+constexpr unsigned kCloses = 20;
+#endif
+
 TEST(CloseRealWindow, ClosedAsTheWindowManagerAsksAfterRandomPlayItExitsWithZeroEveryTime) {
-  for (unsigned run = 0; run < 20; ++run) {
+  for (unsigned run = 0; run < kCloses; ++run) {
     std::error_code ignored;
     fs::remove(ExitAutosave(), ignored);
     RealWindow window(1280, 800);

@@ -233,8 +233,10 @@ TEST(YardTask, DeletingADesignOnOrderCancelsItsOrdersAndTheOthersFollowTheirDesi
   DeleteDesign(*g, 2);
   EXPECT_EQ(g->ShipDesigns[1][2].Name.Trimmed(), "Courier");
   EXPECT_FALSE(g->ShipDesigns[1][3].Active);
-  ASSERT_EQ(ShipyardOrderCount(*g), 1) << "the deleted design's order goes with it";
-  EXPECT_EQ(g->ShipyardQueue[1].Design, 2) << "the courier's order follows it down";
+  ASSERT_EQ(ShipyardOrderCount(*g), 2);
+  EXPECT_FALSE(g->ShipyardQueue[1].InUse) << "the deleted design's order goes with it";
+  EXPECT_TRUE(g->ShipyardQueue[2].InUse);
+  EXPECT_EQ(g->ShipyardQueue[2].Design, 2) << "the courier's order follows it down";
   EXPECT_EQ(g->Planets[1].YardTask[0], 2);
 
   // The turns go by: only couriers are launched, never a ship of a free slot.
