@@ -1,12 +1,12 @@
 #include "shell/undo_commands.hpp"
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "save/save_error.hpp"
 #include "save/state_dump.hpp"
 #include "shell/save_commands.hpp"
 #include "state/game.hpp"
@@ -63,7 +63,11 @@ void Step(Game& g, std::vector<UndoStep>& from, std::vector<UndoStep>& to, const
   UndoStep step = std::move(from.back());
   from.pop_back();
   UndoStep now{step.What, Pack(DumpGame(g))};
-  if (!PutBack(g, step)) return;
+  if (!PutBack(g, step)) {
+    // The game goes on as it was, and the step stays where it was.
+    from.push_back(std::move(step));
+    return;
+  }
   to.push_back(std::move(now));
   ShowMessage(g, done + step.What, "");
 }
