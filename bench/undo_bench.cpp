@@ -55,8 +55,18 @@ void BM_UndoStepStress(benchmark::State& state) {
   });
 }
 
+// The same on the game as it starts.
+void BM_UndoStepShipped(benchmark::State& state) {
+  auto g = stress::ShippedGame();
+  TimeAgainstFrames(state, *g, [&] {
+    TakeUndoPicture(*g, "Order placed");
+    SettleChange(*g);
+  });
+}
+
 BENCHMARK(BM_UndoPictureStress)->Name("Undo/PictureStress")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoStepStress)->Name("Undo/StepStress")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoStepShipped)->Name("Undo/StepShipped")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace astrel

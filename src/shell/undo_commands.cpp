@@ -32,10 +32,7 @@ std::uint64_t RecordsDigest(nlohmann::json& dump) {
   // Ship 0 holds the figures last worked out for a screen, no ship of the game.
   if (records.contains("Ships") && records["Ships"].is_array() && !records["Ships"].empty())
     records["Ships"][0] = nullptr;
-  // FNV-1a over the records as packed.
-  std::uint64_t digest = 14695981039346656037ull;
-  for (const std::uint8_t byte : nlohmann::json::to_msgpack(records)) digest = (digest ^ byte) * 1099511628211ull;
-  return digest;
+  return std::hash<nlohmann::json>{}(records);
 }
 
 std::vector<std::uint8_t> Pack(const nlohmann::json& dump) { return nlohmann::json::to_msgpack(dump); }
