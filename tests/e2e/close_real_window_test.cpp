@@ -6,6 +6,7 @@
 
 #include <signal.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -47,13 +48,20 @@ constexpr unsigned kCloses = 5;
 constexpr unsigned kCloses = 20;
 #endif
 
+// The steps of random play before each close; ASTREL_CLOSE_TEST_STEPS asks
+// for a longer play by hand (a thousand steps are a few minutes).
+int PlaySteps() {
+  const char* asked = std::getenv("ASTREL_CLOSE_TEST_STEPS");
+  return asked != nullptr && std::atoi(asked) > 0 ? std::atoi(asked) : 8;
+}
+
 TEST(CloseRealWindow, ClosedAsTheWindowManagerAsksAfterRandomPlayItExitsWithZeroEveryTime) {
   for (unsigned run = 0; run < kCloses; ++run) {
     std::error_code ignored;
     fs::remove(ExitAutosave(), ignored);
     RealWindow window(1280, 800);
     ASSERT_TRUE(window.Ready()) << window.Problem();
-    PlayAtRandom(window, run, 8);
+    PlayAtRandom(window, run, PlaySteps());
     EXPECT_EQ(window.CloseAsTheWindowManagerAsks(), 0) << "run " << run;
     EXPECT_TRUE(fs::exists(ExitAutosave())) << "run " << run;
   }
