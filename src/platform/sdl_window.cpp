@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -21,6 +23,7 @@
 #include "platform/window_icon.hpp"
 #include "platform/window_keys.hpp"
 #include "platform/window_place.hpp"
+#include "shell/exit_autosave.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/save_commands.hpp"
@@ -181,6 +184,38 @@ bool HandleEvent(Game& g, ScaledWindow& window, WindowInput& input, const SDL_Ev
   return true;
 }
 
+// The end of the desktop session (SIGHUP) and a polite kill (SIGTERM) close
+// the game as its window's close button does. They are held back from the
+// start, before SDL or anything else starts a thread, and taken between
+// events, so no handler runs in the middle of a frame.
+class SessionSignals {
+ public:
+  SessionSignals() {
+    sigemptyset(&set_);
+    sigaddset(&set_, SIGHUP);
+    sigaddset(&set_, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set_, &before_);
+  }
+  ~SessionSignals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SessionSignals(const SessionSignals&) = delete;
+  SessionSignals& operator=(const SessionSignals&) = delete;
+
+  bool EndAsked() const {
+    const timespec now{0, 0};
+    return sigtimedwait(&set_, nullptr, &now) > 0;
+  }
+
+ private:
+  sigset_t set_{}, before_{};
+};
+
+// A closing whose autosave failed says so before the window goes.
+void TellExitAutosaveFailed(const std::string& reason) {
+  const std::string message = "The game could not be saved before closing:\n" + reason;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Astrel", message.c_str(), nullptr) != 0)
+    ShowOwnMessageBox("Astrel", message);
+}
+
 void SetHint(const char* name, const std::string& chosen, const char* byDefault) {
   // A choice on the command line wins over SDL's environment variable, which
   // wins over the game's default.
@@ -234,7 +269,7 @@ std::unique_ptr<ScaledWindow> OpenSplash(const Surface& picture, const FirstWind
                                         ScaleMode{ScaleKind::Sharp, 0}, SDL_WINDOW_BORDERLESS);
 }
 
-int RunGame(const std::string& dataDir, const WindowOptions& options) {
+int RunGame(const std::string& dataDir, const WindowOptions& options, const SessionSignals& signals) {
   auto game = std::make_unique<Game>();
   Game& g = *game;
   g.DataDir = dataDir;
@@ -263,8 +298,9 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   Redraw(g);
   Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (first.Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  ScaledWindow window("Astrel v2.0", kCanvasWidth, kCanvasHeight, first.Width, first.Height, first.Mode, flags,
-                      first.X, first.Y);
+  auto shown = std::make_unique<ScaledWindow>("Astrel v2.0", kCanvasWidth, kCanvasHeight, first.Width, first.Height,
+                                              first.Mode, flags, first.X, first.Y);
+  ScaledWindow& window = *shown;
   SDL_SetWindowMinimumSize(window.Handle(), kCanvasWidth / 2, kCanvasHeight / 2);
   SetGameIcon(window.Handle());
   window.Present(g.Window);
@@ -305,7 +341,8 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
   SDL_Event e;
   bool running = true;
   while (running) {
-    Uint64 now = SDL_GetTicks64();
+    if (signals.EndAsked()) break;
+    const Uint64 now = SDL_GetTicks64();
     countStillTicks(now, nextTick);
     if (now >= nextTick) {
       stats.OnTick(g.CurrentScreen);
@@ -336,6 +373,21 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
     } while (running && SDL_PollEvent(&e));
   }
   settings.Write(SDL_GetTicks64(), true);
+
+  // Closing: the game is saved while its window still stands, so a failure
+  // can be told; then nothing more is drawn or waited for, the events still
+  // queued for the window go, and only then does the window go, before SDL
+  // itself (the session's end): nothing is ever sent to a window that is gone.
+  // A save still being written ends first, so the one of the closing is the newest.
+  WaitForBackgroundSaves(g);
+  if (const std::string failure = AutosaveAtExit(g); !failure.empty()) TellExitAutosaveFailed(failure);
+  g.Machine.Present = [] {};
+  g.Machine.Wait = [](int) {};
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  shown.reset();
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   CloseDataFile(g);
   return 0;
 }
@@ -343,9 +395,10 @@ int RunGame(const std::string& dataDir, const WindowOptions& options) {
 }  // namespace
 
 int RunGameWindow(const std::string& dataDir, const WindowOptions& options) {
+  const SessionSignals signals;
   SdlSession sdl(options);
   try {
-    return RunGame(dataDir, options);
+    return RunGame(dataDir, options, signals);
   } catch (const std::exception& e) {
     // Told while the display is still open: the box goes where the game's
     // window would have gone.

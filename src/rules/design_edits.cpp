@@ -3,6 +3,7 @@
 #include "basic/str.hpp"
 #include "rules/design_cells.hpp"
 #include "rules/designs.hpp"
+#include "rules/shipyards.hpp"
 #include "state/race_index.hpp"
 
 namespace astrel {
@@ -40,6 +41,10 @@ void SwapDesignSlots(Game& g, int race, int a, int b) {
   for (std::size_t o = 1; o < g.ShipyardQueue.size(); ++o) {
     ShipyardOrder& order = g.ShipyardQueue[o];
     if (order.InUse && order.Owner == race) follow(order.Design);
+  }
+  for (std::size_t p = 1; p < g.Planets.size(); ++p) {
+    Planet& planet = g.Planets[p];
+    if (planet.Owner[0] == race && planet.YardTask[0] > 0) follow(planet.YardTask[0]);
   }
 }
 
@@ -157,8 +162,19 @@ void MakeDesignObsolete(Game& g, int slot) {
 }
 
 void DeleteDesign(Game& g, int slot) {
-  if (ShipDesign* d = PlayerDesign(g, slot)) d->Active = false;
+  ShipDesign* d = PlayerDesign(g, slot);
+  if (d == nullptr) return;
+  d->Active = false;
+  // Nothing can be built of a design that is gone.
+  for (std::size_t o = 1; o < g.ShipyardQueue.size(); ++o) {
+    ShipyardOrder& order = g.ShipyardQueue[o];
+    if (order.InUse && order.Owner == kPlayerRace && order.Design == slot) order.InUse = false;
+  }
+  // The cancelled orders stay in the queue, not in use, until it is next tidied.
   CompactDesignList(g);
+  for (int p = 1; p < static_cast<int>(g.Planets.size()); ++p) {
+    if (g.Planets[p].Owner[0] == kPlayerRace && g.Planets[p].YardTask[0] > 0) SettleYardTask(g, p);
+  }
 }
 
 void CompactDesignList(Game& g) {

@@ -53,7 +53,9 @@ CreatedDesign CreateDesign(Game& g, bool copy, int source);
 // Edits of the player's design in slot.
 void SetDesignSize(Game& g, int slot, int size);
 void MakeDesignObsolete(Game& g, int slot);
-// The design goes and the list closes up behind it.
+// The design goes and the list closes up behind it; the ships on order of
+// it are cancelled, and the ships, orders and yards of the designs that
+// move keep naming them.
 void DeleteDesign(Game& g, int slot);
 void CompactDesignList(Game& g);
 

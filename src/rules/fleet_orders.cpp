@@ -117,6 +117,14 @@ void MoveYardOrder(Game& g, int i, int step) {
   }
 }
 
+void CancelYardOrder(Game& g, int i) {
+  if (i < 1 || i > ShipyardOrderCount(g) || !g.ShipyardQueue[i].InUse) return;
+  const int yard = g.ShipyardQueue[i].Shipyard;
+  g.ShipyardQueue[i].InUse = false;
+  TidyShipyardQueue(g);
+  if (IsSlot(yard)) SettleYardTask(g, g.PlanetBuildings[yard].PlanetId);
+}
+
 int YardBuildOrders(Game& g, int b) {
   int n = 0;
   const int count = ShipyardOrderCount(g);

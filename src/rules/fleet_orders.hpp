@@ -28,6 +28,9 @@ void AddBuildOrder(Game& g, int p, int yard, int d);
 // the orders of its own yard; the other yards' orders keep their places.
 void MoveYardOrder(Game& g, int i, int step);
 
+// Cancels shipyard order i; what was put into it is lost.
+void CancelYardOrder(Game& g, int i);
+
 // Build orders in the queue for the yard in building slot b; the yard takes
 // new ones while these are fewer than its MaxTasks.
 int YardBuildOrders(Game& g, int b);

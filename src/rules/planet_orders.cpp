@@ -76,13 +76,31 @@ void Demolish(Game& g, int p, int cell) {
   const int b = BuildingOn(g, p, cell);
   if (!SlotOnPlanet(g, b, p)) return;
   PlanetBuilding& slot = g.PlanetBuildings[b];
-  // Asking again to clear rubble already being cleared keeps the work done.
-  if (!IsRubble(slot)) slot.Progress = 0;
+  if (slot.Building) return;
+  slot.Progress = 0;
   // The rubble keeps the building's hit points: that is the work of clearing it.
   slot.NeedsWork = true;
   slot.UpgradeTo = 0;
   slot.BuildingId = kRubbleBuilding;
   RenumberQueue(g, p);
+}
+
+bool StopWork(Game& g, int p, int cell) {
+  const int b = BuildingOn(g, p, cell);
+  if (!SlotOnPlanet(g, b, p) || !HasWork(g.PlanetBuildings[b])) return false;
+  PlanetBuilding& slot = g.PlanetBuildings[b];
+  if (slot.Building) {
+    // A building never finished leaves nothing behind, as cleared rubble does not.
+    slot.InUse = false;
+    if (BuildingAt(g, p, slot.GridX, slot.GridY) == b) g.Planets[p].BuildingGrid[slot.GridX][slot.GridY] = 0;
+    slot.Building = false;
+  }
+  slot.NeedsWork = false;
+  slot.UpgradeTo = 0;
+  slot.Progress = 0;
+  slot.QueuePos = 0;
+  RenumberQueue(g, p);
+  return true;
 }
 
 bool CanUpgradeOnCell(Game& g, int p, int cell) {

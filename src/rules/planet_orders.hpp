@@ -51,7 +51,15 @@ int FreeBuildOrderCell(Game& g, int p);
 // an upgrade when a building stands there. Refused when there is no site
 // or no building slot; warned when the planet's power will run short.
 Outcome PlaceOrder(Game& g, int p, int cell, int t);
-// The building on the cell becomes rubble to be cleared.
+// The finished building on the cell becomes rubble to be cleared; on
+// rubble the clearing starts again from nothing. A building still under
+// construction is not demolished: its work is stopped instead.
 void Demolish(Game& g, int p, int cell);
+// Stops the work under way on the cell, and what was put into it is lost:
+// a building under construction is taken away and the cell is free again;
+// an upgrade, a repair or a clearing is dropped and the building or the
+// rubble stays as it was. The queue closes up behind it. False when the
+// cell has no work under way.
+bool StopWork(Game& g, int p, int cell);
 
 }  // namespace astrel

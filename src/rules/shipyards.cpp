@@ -93,13 +93,15 @@ void AdvanceShipyards(Game& g, int p) {
   const int o = g.Planets[p].Owner[0];
   if (!IsRace(o)) return;
 
+  bool launched = false;
   for (const int b : SlotsMaybeOn(g, p)) {
     if (g.PlanetBuildings[b].PlanetId != p || !IsShipyard(g, b)) continue;
     const int count = QueueCount(g);
     for (int k = 1; k <= count; ++k) {
       if (!g.ShipyardQueue[k].InUse || g.ShipyardQueue[k].Shipyard != b) continue;
       const int design = g.ShipyardQueue[k].Design;
-      if (!IsDesignSlot(design)) continue;  // nothing could ever be built of it
+      // Nothing could ever be built of it, nor of a design that is gone.
+      if (!IsDesignSlot(design) || !g.ShipDesigns[o][design].Active) continue;
       const int production = YardProduction(g, b);
       g.ShipyardQueue[k].Progress = SaturatedInteger(g.ShipyardQueue[k].Progress + production);
       // The scratch figures price a design still on trial at its prototype cost.
@@ -110,9 +112,25 @@ void AdvanceShipyards(Game& g, int p) {
         g.ShipDesigns[o][design].Prototype = false;
         AddJournalEntry(g, o, kJournalShipLaunched, g.Planets[p].Name.Trimmed(), g.Ships[0].Name.Trimmed());
         g.ShipyardQueue[k].InUse = false;
+        launched = true;
       }
     }
   }
+  if (launched) SettleYardTask(g, p);
+}
+
+void SettleYardTask(Game& g, int p) {
+  if (!IsMapPlanet(g, p) || g.Planets[p].YardTask[0] < 0) return;
+  Integer task = 0;
+  const int count = ShipyardOrderCount(g);
+  for (int k = 1; k <= count; ++k) {
+    const ShipyardOrder& order = g.ShipyardQueue[k];
+    if (order.InUse && order.Kind == 1 && YardPlanet(g, order) == p && IsDesignSlot(order.Design)) {
+      task = order.Design;
+      break;
+    }
+  }
+  g.Planets[p].YardTask[0] = task;
 }
 
 bool LaunchShip(Game& g, int o, int p) {

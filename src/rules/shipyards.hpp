@@ -20,6 +20,10 @@ void RefreshShips(Game& g);
 void CheckColonyShips(Game& g);
 // Drops finished orders and makes one sorting pass by planet and yard.
 void TidyShipyardQueue(Game& g);
+// Planet p's yard task follows the orders waiting at its yards: the design
+// of the first of them, or none when no order waits, so that the next
+// order starts the yards again. A yard busy repairing keeps its task.
+void SettleYardTask(Game& g, int p);
 // The orders the shipyard queue holds: its header's count, never more than
 // the queue has room for.
 int ShipyardOrderCount(const Game& g);

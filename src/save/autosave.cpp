@@ -24,4 +24,8 @@ void WriteAutosaveText(const std::string& text, const std::filesystem::path& fol
   CommitSave(written, newest);
 }
 
+void WriteExitAutosave(const Game& g, const std::filesystem::path& folder) {
+  WriteSaveFile(ExitAutosavePath(folder).string(), SaveToJsonFor(g, ExitAutosavePath(folder).string()));
+}
+
 }  // namespace astrel

@@ -12,5 +12,8 @@ struct Game;
 void WriteAutosave(const Game& g, const std::filesystem::path& folder);
 // The same for a save's text already made (SaveToText).
 void WriteAutosaveText(const std::string& text, const std::filesystem::path& folder);
+// The autosave written as the game closes, over the one of the last
+// closing. Throws SaveError; the one there stays as it was.
+void WriteExitAutosave(const Game& g, const std::filesystem::path& folder);
 
 }  // namespace astrel

@@ -51,13 +51,25 @@ std::filesystem::path AutosavePath(const std::filesystem::path& folder, int n) {
   return folder / ("autosave-" + std::to_string(n) + ".json");
 }
 
+std::filesystem::path ExitAutosavePath(const std::filesystem::path& folder) { return folder / "autosave-exit.json"; }
+
 std::optional<std::filesystem::path> NewestAutosave(const std::filesystem::path& folder) {
-  for (int n = 1; n <= kAutosavesKept; ++n) {
+  std::optional<std::filesystem::path> newest;
+  for (int n = 1; n <= kAutosavesKept && !newest; ++n) {
     std::error_code ignored;
     const std::filesystem::path path = AutosavePath(folder, n);
-    if (std::filesystem::exists(path, ignored)) return path;
+    if (std::filesystem::exists(path, ignored)) newest = path;
   }
-  return std::nullopt;
+  std::error_code error;
+  const std::filesystem::path exit = ExitAutosavePath(folder);
+  const auto exitTime = std::filesystem::last_write_time(exit, error);
+  if (error) return newest;
+  if (!newest) return exit;
+  const auto turnTime = std::filesystem::last_write_time(*newest, error);
+  // A turn ended after the game was last closed wins; so does a turn
+  // whose time cannot be read over the closing's, which can.
+  if (error || exitTime >= turnTime) return exit;
+  return newest;
 }
 
 }  // namespace astrel

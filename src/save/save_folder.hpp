@@ -18,7 +18,10 @@ std::filesystem::path EnsureSaveFolder();
 std::filesystem::path QuickSavePath(const std::filesystem::path& folder);
 // n = 1 is the newest autosave, kAutosavesKept the oldest kept.
 std::filesystem::path AutosavePath(const std::filesystem::path& folder, int n);
-// The newest autosave there is.
+// The autosave written as the game closes.
+std::filesystem::path ExitAutosavePath(const std::filesystem::path& folder);
+// The newest autosave there is: the newest of the turns' autosaves, or the
+// one written at closing when it was written later.
 std::optional<std::filesystem::path> NewestAutosave(const std::filesystem::path& folder);
 
 }  // namespace astrel

@@ -17,6 +17,7 @@
 #include "rules/new_game.hpp"
 #include "shell/save_commands.hpp"
 #include "screens/design/shown_design.hpp"
+#include "shell/undo_commands.hpp"
 #include "state/game.hpp"
 #include "state/race_index.hpp"
 #include "windows/window_table.hpp"
@@ -41,6 +42,7 @@ void StorePointer(Game& g, double x, double y) {
 void InitialiseGame(Game& g) {
   g.Hooks.ReenterScreen = ReenterAfterTurn;
   g.Hooks.DesignOnShow = DesignScreenSight;
+  g.Hooks.ChangeComing = TakeUndoPicture;
   g.TickCount = 0;
   DimensionArrays(g);
   ShowStarMap(g);
@@ -138,6 +140,8 @@ void OnMouseUp(Game& g, int /*button*/, double x, double y) {
   StorePointer(g, x, y);
   g.MouseButton = 0;
   HandleMouseUp(g);
+  // A click, or a drag, is one change of the player's.
+  SettleChange(g);
 }
 
 }  // namespace astrel

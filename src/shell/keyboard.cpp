@@ -4,6 +4,7 @@
 
 #include "shell/save_commands.hpp"
 #include "shell/shortcut_keys.hpp"
+#include "shell/undo_commands.hpp"
 #include "state/game.hpp"
 #include "windows/help_page.hpp"
 #include "windows/text_entry_window.hpp"
@@ -24,9 +25,7 @@ void CollectDebugLetter(Game& g, int keyCode) {
   if (g.DebugKeys.Trimmed() == kDebugWord) g.DebugMode = true;
 }
 
-}  // namespace
-
-void OnKeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
+void KeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
   g.Hover.Armed = false;
   // Any key closes the help page, and does nothing else.
   if (g.OpenWindow == kWindowHelp) {
@@ -42,9 +41,17 @@ void OnKeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
     // Not while a name is being typed, which the message would throw away;
     // and never typed as the letters their codes share.
     if (g.OpenWindow != kWindowTextEntry) {
+      if (keyCode == kKeyF9) ChangeComing(g, "Game loaded");
       if (keyCode == kKeyF5) QuickSave(g);
       else QuickLoad(g);
     }
+    return;
+  }
+  // Ctrl+Z takes the last change back, Ctrl+Y or Ctrl+Shift+Z brings it back;
+  // while a name is typed they are the text entry's.
+  if (ctrl && !alt && g.OpenWindow != kWindowTextEntry && (keyCode == 'Z' || keyCode == 'Y')) {
+    if (keyCode == 'Z' && !shift) UndoLastChange(g);
+    else RedoChange(g);
     return;
   }
   if (g.OpenWindow == kWindowTextEntry) {
@@ -55,6 +62,13 @@ void OnKeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
   }
   CollectDebugLetter(g, keyCode);
   g.LastKey = static_cast<Integer>(keyCode);
+}
+
+}  // namespace
+
+void OnKeyDown(Game& g, int keyCode, bool shift, bool ctrl, bool alt) {
+  KeyDown(g, keyCode, shift, ctrl, alt);
+  SettleChange(g);
 }
 
 void OnKeyUp(Game& g) { g.LastKey = 0; }

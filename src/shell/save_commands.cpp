@@ -78,14 +78,20 @@ void WriteSavesInBackground(Game& g) { g.BackgroundSaves = std::make_shared<Save
 
 void TellFinishedSaves(Game& g) { FinishBackgroundSave(g, false); }
 
+void WaitForBackgroundSaves(Game& g) { FinishBackgroundSave(g, true); }
+
 void LoadIntoRunningGame(Game& g, const std::string& path) {
   // A save still being written is complete before anything is read.
   FinishBackgroundSave(g, true);
+  TakeSavedGame(g, path, [&](Game& fresh) { LoadGameFromFile(path, fresh); });
+}
+
+void TakeSavedGame(Game& g, const std::string& path, const std::function<void(Game&)>& read) {
   auto fresh = std::make_unique<Game>();
   fresh->DataDir = g.DataDir;
   fresh->Data = g.Data;
   fresh->PlanConCount = g.PlanConCount;
-  LoadGameFromFile(path, *fresh);
+  read(*fresh);
   const LiveInput input(g);
   ExchangeSavedState(g, *fresh);
   try {

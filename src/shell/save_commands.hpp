@@ -3,6 +3,7 @@
 // the autosave at the end of every turn, a file named at start-up. Each
 // tells the player in the message window how it went; a save that cannot be
 // loaded leaves the running game as it was.
+#include <functional>
 #include <string>
 
 namespace astrel {
@@ -16,6 +17,8 @@ void WriteSavesInBackground(Game& g);
 // Tells how a save written in the background went, once it has ended:
 // "Game saved" or why not, and only a failure of the autosave. Every tick.
 void TellFinishedSaves(Game& g);
+// Waits for the save being written, if any, and tells how it went.
+void WaitForBackgroundSaves(Game& g);
 
 void QuickSave(Game& g);
 void QuickLoad(Game& g);
@@ -28,6 +31,9 @@ void ContinueNewestAutosave(Game& g);
 // was saved, keeps the live pointer and keys. Throws SaveError naming the
 // file and the field, with g untouched.
 void LoadIntoRunningGame(Game& g, const std::string& path);
+// The same for a save read by `read` into a fresh game; path names it in
+// the messages.
+void TakeSavedGame(Game& g, const std::string& path, const std::function<void(Game&)>& read);
 // Shows "Game loaded" or why not.
 void LoadAndTell(Game& g, const std::string& path);
 // Saves the game as it is into `path`, then shows "Game saved" or why not

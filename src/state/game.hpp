@@ -20,6 +20,7 @@
 #include "state/hover_state.hpp"
 #include "state/records.hpp"
 #include "state/turn_lookups.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 
@@ -46,6 +47,7 @@ struct Game {
   // The window's: the autosave and F5 are then written while the game
   // plays on. Without it (tests, the replay) they are written at once.
   std::shared_ptr<SaveWriter> BackgroundSaves;
+  UndoSteps Undo;     // this turn's changes, not saved
 
   // ---- Drawing surfaces ---------------------------------------------------
   Surface Window{640, 400, 13};  // the canvas the player sees

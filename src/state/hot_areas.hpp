@@ -42,6 +42,7 @@ enum HotArea : int {
   kHotChoiceScrollDown = 81,
   kHotChoiceScrollUp = 82,
   kHotBuildingSubTypeButton = 85,
+  kHotStopWork = 89,            // the work under way on the selected cell stops
 
   // Fleet screen.
   kHotFleetListDown = 25,
@@ -61,7 +62,8 @@ enum HotArea : int {
   kHotYardListDown = 83,
   kHotYardListUp = 84,
   kHotYardOrderUp = 87,         // HotIndex = the shipyard order moved up its yard's queue
-  kHotYardOrderDown = 88,       // HotIndex = the shipyard order moved down
+  kHotYardOrderDown = 88,
+  kHotYardOrderCancel = 90,     // shipyard order HotIndex is cancelled       // HotIndex = the shipyard order moved down
 
   // Design screen.
   kHotSummaryDown = 34,

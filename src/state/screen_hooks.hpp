@@ -22,6 +22,8 @@ struct ScreenHooks {
   void (*ReenterScreen)(Game&) = nullptr;
   // After the last step of every end of turn: the window's autosave.
   void (*TurnEnded)(Game&) = nullptr;
+  // Before an order of the player's changes the game: the undo step's picture.
+  void (*ChangeComing)(Game&, const char* what) = nullptr;
 };
 
 }  // namespace astrel

@@ -124,6 +124,8 @@ bool IsLastTurn(const Game& g) { return g.Turn >= kLastTurn; }
 
 Outcome EndOfTurn(Game& g) {
   if (IsLastTurn(g)) return Outcome::Refused("The calendar ends this year:", "no further turn can follow.");
+  // The orders of the turn are given: none of them can be taken back now.
+  g.Undo = UndoSteps{};
   SlotsOfPlanets slots(g);
   ShowTurnProgress(g, 0, "Change Year");
   ChangeYear(g);

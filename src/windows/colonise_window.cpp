@@ -10,6 +10,7 @@
 #include "state/race_index.hpp"
 #include "windows/list_layout.hpp"
 #include "windows/message_window.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 
@@ -17,6 +18,7 @@ void ColoniseWithColonyShip(Game& g) {
   const ColonyOrder order = CompleteColonyOrder(g, kPlayerRace, g.ColonyShip, g.ColonyPlanet);
   g.ColonyShip = static_cast<Integer>(order.Ship);
   g.ColonyPlanet = static_cast<Integer>(order.Planet);
+  ChangeComing(g, "Colony founded");
   ShowOutcome(g, ColonisePlanet(g, kPlayerRace, order.Ship, order.Planet));
 }
 

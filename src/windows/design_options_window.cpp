@@ -9,6 +9,7 @@
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "windows/list_layout.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 namespace {
@@ -57,7 +58,10 @@ bool ReleaseOnDesignOptions(Game& g, int id) {
     const int copy = CreatePlayerDesign(g, true, g.SelectedDesign);
     if (copy > 0) g.SelectedDesign = static_cast<Integer>(copy);
   }
-  if (g.HotIndex == kOptionObsolete) MakeDesignObsolete(g, g.SelectedDesign);
+  if (g.HotIndex == kOptionObsolete) {
+    ChangeComing(g, "Design made obsolete");
+    MakeDesignObsolete(g, g.SelectedDesign);
+  }
   if (g.HotIndex == kOptionDelete) DeleteSelectedDesign(g);
   // A message the order opened to say why it was refused stays.
   if (g.OpenWindow == kWindowDesignOptions) g.OpenWindow = 0;

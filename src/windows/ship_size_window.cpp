@@ -7,6 +7,7 @@
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "windows/list_layout.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 namespace {
@@ -52,6 +53,7 @@ bool ReleaseOnShipSize(Game& g, int id) {
     case kHotShipSizeScrollDown:
     case kHotShipSizeScrollUp: return true;
     case kHotShipSizeRow:
+      ChangeComing(g, "Design edit");
       SetDesignSize(g, g.SelectedDesign, g.HotIndex);
       // A message the order opened to say why it was refused stays.
       if (g.OpenWindow == kWindowShipSize) CloseWindow(g);

@@ -13,6 +13,7 @@
 #include "state/planet_index.hpp"
 #include "state/window_state.hpp"
 #include "windows/name_boxes.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 namespace {
@@ -48,6 +49,7 @@ bool HandleEditingKey(Game& g, int keyCode) {
       }
       return true;
     case kKeyEnter:
+      ChangeComing(g, "Rename");
       CommitRename(g);
       return true;
     case kKeyEscape:

@@ -222,6 +222,31 @@ int RealWindow::Close() {
   return status;
 }
 
+int RealWindow::CloseAsTheWindowManagerAsks(int timeoutMs) {
+  Display* x = XOpenDisplay(display_.c_str());
+  if (x == nullptr || window_ == 0) {
+    if (x != nullptr) XCloseDisplay(x);
+    return -1;
+  }
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window_;
+  e.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x, window_, False, NoEventMask, &e);
+  XFlush(x);
+  XCloseDisplay(x);
+  return WaitForExit(timeoutMs);
+}
+
+int RealWindow::Signal(int signal, int timeoutMs) {
+  if (gamePid_ <= 0) return -1;
+  kill(gamePid_, signal);
+  return WaitForExit(timeoutMs);
+}
+
 int RealWindow::WaitForExit(int timeoutMs) {
   for (int waited = 0; gamePid_ > 0 && waited < timeoutMs; waited += 20) {
     int status = 0;

@@ -89,6 +89,11 @@ class RealWindow {
   // Asks the game to quit as closing its window does; returns its exit status
   // (-1 when it had to be killed).
   int Close();
+  // Asks the window to close as a window manager does (WM_DELETE_WINDOW),
+  // or sends the program a signal (SIGHUP at the end of the desktop
+  // session); then waits as WaitForExit does.
+  int CloseAsTheWindowManagerAsks(int timeoutMs = 10000);
+  int Signal(int signal, int timeoutMs = 10000);
   // Waits for the program to end by itself; its exit status, or -1 when it
   // is still running after timeoutMs (it is stopped with the display).
   int WaitForExit(int timeoutMs);

@@ -83,6 +83,8 @@ TEST(Shipyards, FirstShipPaysThePrototypePriceAndLaterOnesTheSeriesPrice) {
   EXPECT_EQ(e.Text[1], "New Terra");
   EXPECT_EQ(e.Text[2], "Scout");
 
+  EXPECT_EQ(g->Planets[1].YardTask[0], 0) << "the yard's last order is done";
+  OpenYards(*g, 1);  // a new order starts the yard again, as AddBuildOrder does
   QueueOrder(*g, 1, 2, series - 39);  // past the series price, short of the prototype's
   AdvanceShipyards(*g, 1);
   EXPECT_EQ(ShipsInUse(*g), 2);

@@ -6,6 +6,7 @@
 #include "rules/fleet_orders.hpp"
 #include "screens/fleet/fleet_rows.hpp"
 #include "rules/shipyards.hpp"
+#include "rules/designs.hpp"
 #include "support/b_ship_fixture.hpp"
 
 namespace astrel {
@@ -162,6 +163,103 @@ TEST(ShipRowsAtAPlanet, EveryYardAndOrbitalComesBeforeTheLooseShips) {
   g->MapFleet = -2;
   const int want[] = {0, 0, 0, 0, 11, 12, 0};
   for (int row = 0; row <= 6; ++row) EXPECT_EQ(ShipOfRow(*g, row), want[row]) << row;
+}
+
+TEST(YardTask, FollowsTheOrdersLeftAndIsEmptyAfterTheLastShip) {
+  auto g = MakeShipGame();
+  MakeDesign(*g, 1, 2, 2, "Scout");
+  MakeDesign(*g, 1, 3, 2, "Courier");
+  PutBuilding(*g, 4, 1, kShippedShipyard, 6, 6);  // 40 a turn
+  g->Planets[1].YardSize[0] = 1;
+  AddBuildOrder(*g, 1, 1, 2);
+  AddBuildOrder(*g, 1, 1, 3);
+  ASSERT_EQ(g->Planets[1].YardTask[0], 2);
+  g->ShipyardQueue[1].Progress = 30000;  // the scout is as good as paid for
+
+  AdvanceShipyards(*g, 1);
+  EXPECT_FALSE(g->ShipyardQueue[1].InUse);
+  EXPECT_EQ(g->Planets[1].YardTask[0], 3) << "the courier is what the yard builds now";
+
+  g->ShipyardQueue[2].Progress = 30000;
+  AdvanceShipyards(*g, 1);
+  EXPECT_EQ(g->Planets[1].YardTask[0], 0) << "no order waits: the yard is empty";
+
+  AddBuildOrder(*g, 1, 1, 3);  // the next order starts the yard again
+  EXPECT_EQ(g->Planets[1].YardTask[0], 3);
+}
+
+TEST(YardTask, CancellingAnOrderLosesItsProgressAndEmptiesTheYardAtTheLast) {
+  auto g = MakeShipGame();
+  MakeDesign(*g, 1, 2, 2, "Scout");
+  MakeDesign(*g, 1, 3, 2, "Courier");
+  PutBuilding(*g, 4, 1, kShippedShipyard, 6, 6);
+  PutBuilding(*g, 2, 2, kShippedShipyard, 6, 6);  // another planet's yard keeps its order
+  g->Planets[2].Owner[0] = 1;
+  AddBuildOrder(*g, 2, 1, 3);
+  AddBuildOrder(*g, 1, 1, 2);
+  AddBuildOrder(*g, 1, 1, 3);
+  ASSERT_EQ(ShipyardOrderCount(*g), 3);
+  ASSERT_EQ(g->ShipyardQueue[1].Shipyard, 4);
+  g->ShipyardQueue[1].Progress = 25;
+
+  CancelYardOrder(*g, 1);
+  ASSERT_EQ(ShipyardOrderCount(*g), 2);
+  EXPECT_EQ(g->ShipyardQueue[1].Design, 3);
+  EXPECT_EQ(g->ShipyardQueue[1].Progress, 0) << "the cancelled order's work goes with it";
+  EXPECT_EQ(g->Planets[1].YardTask[0], 3);
+
+  CancelYardOrder(*g, 1);
+  EXPECT_EQ(ShipyardOrderCount(*g), 1);
+  EXPECT_EQ(g->Planets[1].YardTask[0], 0);
+  EXPECT_EQ(g->Planets[2].YardTask[0], 3);
+  EXPECT_EQ(g->ShipyardQueue[1].Shipyard, 2);
+
+  CancelYardOrder(*g, 0);  // no such order: nothing happens
+  CancelYardOrder(*g, 5);
+  EXPECT_EQ(ShipyardOrderCount(*g), 1);
+}
+
+TEST(YardTask, DeletingADesignOnOrderCancelsItsOrdersAndTheOthersFollowTheirDesigns) {
+  auto g = MakeShipGame();
+  MakeDesign(*g, 1, 1, 2, "Scout");
+  MakeDesign(*g, 1, 2, 2, "Trial").Prototype = true;
+  MakeDesign(*g, 1, 3, 2, "Courier");
+  PutBuilding(*g, 4, 1, kShippedShipyard, 6, 6);
+  g->Planets[1].YardSize[0] = 1;
+  AddBuildOrder(*g, 1, 1, 2);  // the prototype on order
+  AddBuildOrder(*g, 1, 1, 3);
+  ASSERT_EQ(g->Planets[1].YardTask[0], 2);
+
+  DeleteDesign(*g, 2);
+  EXPECT_EQ(g->ShipDesigns[1][2].Name.Trimmed(), "Courier");
+  EXPECT_FALSE(g->ShipDesigns[1][3].Active);
+  ASSERT_EQ(ShipyardOrderCount(*g), 2);
+  EXPECT_FALSE(g->ShipyardQueue[1].InUse) << "the deleted design's order goes with it";
+  EXPECT_TRUE(g->ShipyardQueue[2].InUse);
+  EXPECT_EQ(g->ShipyardQueue[2].Design, 2) << "the courier's order follows it down";
+  EXPECT_EQ(g->Planets[1].YardTask[0], 2);
+
+  // The turns go by: only couriers are launched, never a ship of a free slot.
+  for (int turn = 0; turn < 14; ++turn) AdvanceShipyards(*g, 1);
+  for (int s = 1; s <= kMaxShips; ++s) {
+    if (!g->Ships[s].InUse) continue;
+    EXPECT_TRUE(g->ShipDesigns[1][g->Ships[s].Design].Active) << "ship " << s;
+  }
+  EXPECT_TRUE(g->Ships[1].InUse);
+  EXPECT_EQ(g->Ships[1].Design, 2);
+}
+
+TEST(YardTask, AnOrderOfADesignNoLongerInUseIsNeverWorked) {
+  auto g = MakeShipGame();
+  MakeDesign(*g, 1, 2, 2, "Scout");
+  PutBuilding(*g, 4, 1, kShippedShipyard, 6, 6);
+  g->Planets[1].YardSize[0] = 1;
+  AddBuildOrder(*g, 1, 1, 2);
+  g->ShipyardQueue[1].Progress = 30000;
+  g->ShipDesigns[1][2].Active = false;
+  AdvanceShipyards(*g, 1);
+  EXPECT_FALSE(g->Ships[1].InUse);
+  EXPECT_EQ(g->ShipyardQueue[1].Progress, 30000);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -13,6 +14,7 @@
 #include "save/save_file.hpp"
 #include "save/save_folder.hpp"
 #include "save/save_fixture.hpp"
+#include "shell/exit_autosave.hpp"
 #include "shell/keyboard.hpp"
 #include "shell/save_commands.hpp"
 #include "state/key_codes.hpp"
@@ -194,6 +196,37 @@ TEST_F(SaveFiles, ContinuingTakesTheNewestAutosaveOrSaysThereIsNone) {
   ContinueNewestAutosave(later.GameState());
   EXPECT_EQ(later.GameState().MessageLine1, "Game loaded");
   EXPECT_EQ(later.GameState().Turn, turn);
+}
+
+TEST_F(SaveFiles, ClosingWritesTheExitAutosaveAndContinuingTakesItWhenItIsTheNewest) {
+  Replay replay(ASTREL_BINARY_DIR "/Data");
+  Game& g = replay.GameState();
+  EndOfTurn(g);
+  Autosave(g);  // turn 2 at its end
+  g.Races[1].Name = "Halfway";  // something of the turn being played
+  EXPECT_EQ(AutosaveAtExit(g), "");
+  const fs::path exit = ExitAutosavePath(Saves());
+  ASSERT_TRUE(fs::exists(exit));
+  fs::last_write_time(exit, fs::last_write_time(AutosavePath(Saves(), 1)) + std::chrono::seconds(5));
+  EXPECT_EQ(NewestAutosave(Saves()), exit);
+
+  Replay later(ASTREL_BINARY_DIR "/Data");
+  ContinueNewestAutosave(later.GameState());
+  EXPECT_EQ(later.GameState().MessageLine1, "Game loaded");
+  EXPECT_EQ(DumpGame(later.GameState())["Races"], DumpGame(g)["Races"]) << "the turn half played is back";
+
+  // A turn ended after that closing is newer than it.
+  fs::last_write_time(exit, fs::last_write_time(AutosavePath(Saves(), 1)) - std::chrono::seconds(5));
+  EXPECT_EQ(NewestAutosave(Saves()), AutosavePath(Saves(), 1));
+  fs::remove(AutosavePath(Saves(), 1));
+  EXPECT_EQ(NewestAutosave(Saves()), exit) << "the closing's save alone";
+}
+
+TEST_F(SaveFiles, AnExitAutosaveThatCannotBeWrittenSaysWhy) {
+  Replay replay(ASTREL_BINARY_DIR "/Data");
+  fs::create_directories(ExitAutosavePath(Saves()).string() + ".writing");  // its temporary file's place is taken
+  EXPECT_NE(AutosaveAtExit(replay.GameState()), "");
+  EXPECT_FALSE(fs::exists(ExitAutosavePath(Saves())));
 }
 
 TEST_F(SaveFiles, TheReplaySavesAndLoadsAsTheKeysDo) {

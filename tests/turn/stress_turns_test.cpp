@@ -89,8 +89,9 @@ struct Galaxy {
   // The digests of its turns as the rules played them before the turn's
   // lookups went by index (taken again from those rules when the screens'
   // states became objects of their own among the saved fields). A
-  // deliberate change of the rules or of the saved fields writes new ones:
-  // the failure prints them.
+  // deliberate change of the rules or of the saved fields writes new ones
+  // (the yards' task following the first order still waiting did, for the
+  // galaxy with free ship slots): the failure prints them.
   std::vector<std::uint64_t> Digests;
 };
 
@@ -125,11 +126,11 @@ const Galaxy kGalaxies[] = {
     0x467a30c6fee754bdULL, 0x333cd3d91682be4ULL, 0x71b7524c54338324ULL, 0xed302c766ae64566ULL,
      }},
     {"WithShipSlotsFree", WithShipSlotsFree, 20, {
-    0x53305dd93991dad2ULL, 0xd64d9cb2f2a74426ULL, 0x709c1fef9745f748ULL, 0x3cc0083b929e8c67ULL,
-    0x7ebbb56a42219768ULL, 0x93b3135cf42ca9f6ULL, 0x7c79a2971b098243ULL, 0x5f7afe7f0121fa06ULL,
-    0xf1d35f06b0458e39ULL, 0x7a1a0811f3177a6eULL, 0x2b595d53b53a1b6eULL, 0xaccf5f49d9f53505ULL,
-    0x36ebe427e27885dfULL, 0x79212dc2cecf35faULL, 0xc19a2b03bfb1ae00ULL, 0x88c829457650fbaaULL,
-    0x31972d156554e241ULL, 0x41a5a0155bd8ca8dULL, 0x7f59a4b4c598bdebULL, 0xb94c1a1598e8fb7dULL,
+    0x53305dd93991dad2ULL, 0x72684f22a0e63826ULL, 0x316ea8dcb7acd08ULL, 0x3fbd97d0c98d70a7ULL,
+    0x7e107204e61e9a8ULL, 0xa50b138e543cc2b6ULL, 0x25721f6f5d13bd03ULL, 0x925ac6db0c9d1ec6ULL,
+    0x5e34aa664d8981f9ULL, 0xa1d9b7d187b7c42eULL, 0xaa9d7b11dacb6faeULL, 0x9ee9bf69b6d5f6c5ULL,
+    0x42e340adab083b1fULL, 0xaa8fb95fbb37453aULL, 0x3d1bd2cfd0d46140ULL, 0xb7fcb556c153aa6aULL,
+    0xecc6d0146cce6f81ULL, 0x2d142d875b6f044dULL, 0x84c120529b0d3fabULL, 0xee6bc0f91cf9ad3dULL,
      }},
 };
 

@@ -21,6 +21,7 @@
 #include "windows/list_wheel.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 namespace {
@@ -90,6 +91,7 @@ void PressOnDesignScreen(Game& g, int id) {
     case kHotSlotCell:
       if (!ShownDesignIsPrototype(g)) break;
       StartComponentDrag(g);
+      ChangeComing(g, "Design edit");
       PickUpComponent(g, g.SelectedDesign, g.DraggedComponent, g.HotIndex);
       break;
     default:

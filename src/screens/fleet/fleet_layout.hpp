@@ -45,6 +45,8 @@ inline constexpr int kQueueArrowX = 420;
 inline constexpr int kQueueNameRight = 605;
 inline constexpr int kQueueBarX = 504;
 inline constexpr int kQueueMarkDx = 2, kQueueMarkDy = 2;
+// The cancel mark of a queue entry: a red cross at the entry's right end.
+inline constexpr int kQueueCancelX = 610, kQueueCancelDy = 11, kQueueCancelSize = 9;
 inline constexpr int kYardRowTextDy = 6;
 inline constexpr int kPrototypeX = 480;
 inline constexpr int kYardUpArrowX = 608, kYardUpArrowY = 1;
@@ -78,6 +80,8 @@ constexpr Rect YardRowArea(int rowTop) { return Rect{431, rowTop + 1, 30, 31}; }
 // order up, the lower half down.
 constexpr Rect QueueUpArea(int top) { return Rect{kQueueArrowX, top, 16, 16}; }
 constexpr Rect QueueDownArea(int top) { return Rect{kQueueArrowX, top + 16, 16, kQueueEntryH - 16}; }
+// The cancel mark of the entry, with a few pixels around it.
+constexpr Rect QueueCancelArea(int top) { return Rect{kQueueCancelX - 2, top + kQueueCancelDy - 3, 14, 17}; }  // 90
 // The fleet's name, inside its name box.
 static_assert(FleetNameBox(0).Y == kMiddleTop, "the fleet's name box heads the middle list");
 constexpr Rect FleetNameArea(int scroll) { return FleetNameBox(scroll).Inset(1, 1, 1, 1); }  // 56

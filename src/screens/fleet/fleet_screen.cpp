@@ -23,6 +23,7 @@
 #include "windows/list_wheel.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 namespace {
@@ -109,10 +110,21 @@ bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
     case kHotFleetNext: StepFleetScreenSubject(g, +1); return true;
     // The yard's panel belongs to the planet on show, whichever planet the
     // planet screen had.
-    case kHotNewFleet: ShowOutcome(g, NewFleet(g, kPlayerRace, PlanetShown(g))); return true;
-    case kHotNewDesignOrder: AddBuildOrder(g, PlanetShown(g), g.ShipRow, g.HotIndex); return true;
-    case kHotYardOrderUp: MoveYardOrder(g, g.HotIndex, -1); return true;
-    case kHotYardOrderDown: MoveYardOrder(g, g.HotIndex, +1); return true;
+    case kHotNewFleet:
+      ChangeComing(g, "New fleet");
+      ShowOutcome(g, NewFleet(g, kPlayerRace, PlanetShown(g))); return true;
+    case kHotNewDesignOrder:
+      ChangeComing(g, "Ship ordered");
+      AddBuildOrder(g, PlanetShown(g), g.ShipRow, g.HotIndex); return true;
+    case kHotYardOrderUp:
+    case kHotYardOrderDown:
+      ChangeComing(g, "Yard order moved");
+      MoveYardOrder(g, g.HotIndex, id == kHotYardOrderUp ? -1 : +1);
+      return true;
+    case kHotYardOrderCancel:
+      ChangeComing(g, "Yard order cancelled");
+      CancelYardOrder(g, g.HotIndex);
+      return true;
     case kHotFleetRename: StartRename(g, kRenameFleet); return true;
     case kHotShipRename: StartRename(g, kRenameShip); return true;
     case kHotColonyButton:
@@ -129,6 +141,7 @@ bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
 
 void DropOnFleetScreen(Game& g, int releasedOn) {
   if (g.PressedArea != kHotShipRow) return;
+  ChangeComing(g, "Ships moved");
   if (releasedOn == kHotFleetListPlanet) DropShipsOnPlanet(g, g.LastMapPlanet);
   if (releasedOn == kHotFleetListFleet) DropShipsOnFleet(g, g.LastMapFleet);
 }

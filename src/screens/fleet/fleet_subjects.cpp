@@ -50,13 +50,16 @@ int FleetAtPlanet(const Game& g, int p) {
   return 0;
 }
 
+// Each end is tested only in the direction of the step: stepping back from
+// a subject beyond the last fleet or the last surveyed planet (a planet
+// entered from its planet screen) goes to the one before it.
 void StepFleetScreenSubject(Game& g, int step) {
   const int subject = g.MapFleet;
   if (subject >= 0) {
     const int f = subject + step;
     if (f <= 0) {
       Jump(g, -LastSurveyedPlanet(g));
-    } else if (f > LastFleetInUse(g)) {
+    } else if (step > 0 && f > LastFleetInUse(g)) {
       Jump(g, -FirstSurveyedPlanet(g));
     } else {
       g.MapFleet = static_cast<Integer>(f);
@@ -67,7 +70,7 @@ void StepFleetScreenSubject(Game& g, int step) {
   if (p <= 0) {
     const int last = LastFleetInUse(g);
     Jump(g, last > 0 ? last : -LastSurveyedPlanet(g));
-  } else if (p > LastSurveyedPlanet(g)) {
+  } else if (step > 0 && p > LastSurveyedPlanet(g)) {
     const int first = FirstFleetInUse(g);
     Jump(g, first > 0 ? first : -FirstSurveyedPlanet(g));
   } else {

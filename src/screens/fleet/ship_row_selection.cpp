@@ -15,8 +15,13 @@ void CtrlSelect(std::vector<Integer>& selection, Integer& current, Integer& row)
     if (entry == row) entry = row = 0;
   }
   const auto empty = std::find(selection.begin(), selection.end(), Integer{0});
-  // With every entry in use nothing more can join: the selection stays.
-  if (empty == selection.end() && current != 0) return;
+  // With every entry in use nothing more can join: the selection and the
+  // current row stay, and the row clicked starts no drag, so letting go on
+  // it does not make it current either.
+  if (empty == selection.end() && current != 0) {
+    row = 0;
+    return;
+  }
   if (empty != selection.end()) *empty = current;
   current = row;
 }

@@ -6,6 +6,7 @@
 #include "basic/str.hpp"
 #include "data/loaders.hpp"
 #include "draw/blit.hpp"
+#include "draw/line.hpp"
 #include "draw/percent_bar.hpp"
 #include "draw/rect.hpp"
 #include "draw/text.hpp"
@@ -132,6 +133,11 @@ void DrawQueueEntry(Game& g, const QueuePlace& place, int yardPlanet) {
   Surface& s = g.Screen;
   if (!place.First) DrawListArrow(g, kQueueArrowX, y, kUpArrowCell, false);
   if (!place.Last) DrawListArrow(g, kQueueArrowX, y + 16, kDownArrowCell, false);
+  if (order.Owner == kPlayerRace) {
+    const int x = kQueueCancelX, top = y + kQueueCancelDy, end = kQueueCancelSize - 1;
+    DrawLine(s, x, top, x + end, top + end, 12);
+    DrawLine(s, x + end, top, x, top + end, 12);
+  }
   if (order.Kind == 1) {
     DrawRowImage(g, kPanelImageX, y, DesignPictureCell(g, order.Owner, order.Design));
     DrawMark16(g, kPanelImageX + kQueueMarkDx, y + kQueueMarkDy, kBuildMarkCell);
@@ -200,6 +206,9 @@ int HitTestShipyardPanel(Game& g, int p, int b) {
     int arrow = kHotNone;
     if (!entry.First && QueueUpArea(entry.Y).Contains(x, y)) arrow = kHotYardOrderUp;
     if (!entry.Last && QueueDownArea(entry.Y).Contains(x, y)) arrow = kHotYardOrderDown;
+    // Only the player's own orders can be cancelled.
+    const ShipyardOrder& order = g.ShipyardQueue[static_cast<std::size_t>(entry.Order)];
+    if (order.Owner == kPlayerRace && QueueCancelArea(entry.Y).Contains(x, y)) arrow = kHotYardOrderCancel;
     if (arrow != kHotNone) {
       id = arrow;
       g.HotIndex = static_cast<Integer>(entry.Order);

@@ -29,6 +29,10 @@ bool SelectedBuildingWorkable(Game& g) {
   return true;
 }
 
+bool SelectedBuildingDemolishable(Game& g) {
+  return SelectedBuildingWorkable(g) && !g.PlanetBuildings[SelectedCellBuilding(g)].Building;
+}
+
 bool PlanetHasEmptyCell(const Game& g) {
   if (!IsPlanet(g, g.CurrentPlanet)) return false;
   const Planet& p = g.Planets[g.CurrentPlanet];

@@ -14,6 +14,9 @@ bool SelectedCellHoldsRubble(const Game& g);
 // A building without pending work stands on the selected cell; its row is
 // then the loaded building row.
 bool SelectedBuildingWorkable(Game& g);
+// The same, and the building is finished: it can be demolished or cleared
+// with one click. A building under construction is stopped in its work panel.
+bool SelectedBuildingDemolishable(Game& g);
 // Some cell of the grid, the empty border included, is free.
 bool PlanetHasEmptyCell(const Game& g);
 // The player's own planet.

@@ -4,6 +4,7 @@
 #include "rules/planet_access.hpp"
 #include "state/game.hpp"
 #include "windows/message_window.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 namespace {
@@ -59,7 +60,15 @@ void OpenWorkPanel(Game& g) {
   UpdatePlanetGold(g, g.CurrentPlanet, false);
 }
 
-void DemolishSelected(Game& g) { Demolish(g, g.CurrentPlanet, g.SelectedCell); }
+void DemolishSelected(Game& g) {
+  ChangeComing(g, "Demolition");
+  Demolish(g, g.CurrentPlanet, g.SelectedCell);
+}
+
+void StopSelectedWork(Game& g) {
+  ChangeComing(g, "Work stopped");
+  StopWork(g, g.CurrentPlanet, g.SelectedCell);
+}
 
 void CheckUpgradeHere(Game& g) {
   if (CanUpgradeOnCell(g, g.CurrentPlanet, g.SelectedCell)) g.CanUpgradeHere = true;
@@ -80,6 +89,7 @@ void BuildQueueList(Game& g) {
 void MoveQueueRow(Game& g, int direction) {
   if (direction != kQueueUp && direction != kQueueDown) return;
   if (!IsPlanet(g, g.CurrentPlanet)) return;
+  ChangeComing(g, "Queue move");
   MoveQueueTask(g, g.CurrentPlanet, g.HotIndex, direction);
   BuildQueueList(g);
 }
@@ -90,6 +100,7 @@ void PlaceChosenOrder(Game& g) {
       g.ListChoice >= static_cast<int>(g.ChoiceList.size())) {
     return;
   }
+  ChangeComing(g, "Order placed");
   const Outcome outcome = PlaceOrder(g, g.CurrentPlanet, g.SelectedCell, g.ChoiceList[g.ListChoice]);
   ClearChoices(g);
   ShowOutcome(g, outcome);

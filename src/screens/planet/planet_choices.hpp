@@ -30,6 +30,8 @@ void SelectCell(Game& g, int c);
 // "Build": the list the selected cell calls for.
 void OpenWorkPanel(Game& g);
 void DemolishSelected(Game& g);
+// "Stop Work": the work under way on the selected cell stops.
+void StopSelectedWork(Game& g);
 void CheckUpgradeHere(Game& g);
 // ChoiceList and QueueInfo: the current planet's production queue.
 void BuildQueueList(Game& g);

@@ -24,7 +24,7 @@ int OverviewHitTest(Game& g) {
   const bool own = IsOwnPlanet(g);
   if (own && kBuildButtonArea.Contains(x, y)) return Hit(g, kHotPlanetWork, 1);
   if (kSecondButtonArea.Contains(x, y)) {
-    if (own && SelectedBuildingWorkable(g)) return Hit(g, kHotPlanetWork, 2);
+    if (own && SelectedBuildingDemolishable(g)) return Hit(g, kHotPlanetWork, 2);
     if (!own && IsPlanet(g, g.CurrentPlanet) && g.Planets[g.CurrentPlanet].Colonisable) {
       return kHotPlanetColonise;
     }
@@ -53,6 +53,10 @@ int ListHitTest(Game& g) {
       if (top < y && y < end) return Hit(g, kHotChoiceRow, n);
     }
   }
+  const bool rubble = SelectedCellHoldsRubble(g);
+  // A work site's one order is to stop it, whatever row is chosen.
+  if (mode == kPlanetWorkSite && !rubble && kPlaceOrderArea.Contains(bx, by)) return kHotStopWork;
+  if (mode == kPlanetWorkSite && rubble && kRubbleStopWorkArea.Contains(bx, by)) return kHotStopWork;
   if (!queue && kPlaceOrderArea.Contains(bx, by)) {
     if (g.ListChoice >= 1) return kHotPlaceOrder;
     if (SelectedCellHoldsRubble(g)) return kHotClearRubble;

@@ -75,6 +75,10 @@ inline constexpr int kChoiceRowLeft = 19, kChoiceRowRight = 49;
 inline constexpr int kChoiceRowEndLowest = 229, kChoiceRowEndHighest = 399;
 inline constexpr Rect kPlaceOrderArea = Rect{kListButtonX, kListButtonY, kButtonW, kButtonH}.Inset(1, 1, 0, 0);
 inline constexpr Rect kCancelArea = Rect{kListCancelX, kListButtonY, kButtonW, kButtonH}.Inset(1, 1, 0, 0);
+// Rubble being cleared offers "Clear" (start again) where the other work
+// sites offer "Stop Work", so its "Stop Work" stands above it.
+inline constexpr int kRubbleStopWorkY = 98;
+inline constexpr Rect kRubbleStopWorkArea = Rect{kListButtonX, kRubbleStopWorkY, kButtonW, kButtonH}.Inset(1, 1, 0, 0);
 inline constexpr int kQueueArrowLeft = 9, kQueueArrowRight = 23;
 inline constexpr int kScrollArrowLeft = 255, kScrollArrowRight = 269;
 inline constexpr Rect kScrollDownArea = Rect{kListScrollArrowX, kListDownArrowY, 16, 16}.Inset(1, 1, 0, 0);

@@ -111,8 +111,8 @@ void DrawDescription(Game& g) {
   PrintDescription(g, kDetailTextX);
 }
 
-void DrawButton(Game& g, int x, int cellX, int cellY) {
-  Blit(g.Screen, x, kListButtonY, kButtonW, kButtonH, g.MainBut, cellX, cellY, BlitMode::Copy);
+void DrawButton(Game& g, int x, int cellX, int cellY, int y = kListButtonY) {
+  Blit(g.Screen, x, y, kButtonW, kButtonH, g.MainBut, cellX, cellY, BlitMode::Copy);
 }
 
 void DrawButtons(Game& g) {
@@ -123,8 +123,8 @@ void DrawButtons(Game& g) {
   }
   if (rubble) DrawButton(g, kListButtonX, kClearCellX, kClearCellY);
   // Rubble being cleared keeps its clear button in sight.
-  if (g.ScreenMode == kPlanetWorkSite && !rubble) {
-    DrawButton(g, kListButtonX, kStopWorkCellX, kStopWorkCellY);
+  if (g.ScreenMode == kPlanetWorkSite) {
+    DrawButton(g, kListButtonX, kStopWorkCellX, kStopWorkCellY, rubble ? kRubbleStopWorkY : kListButtonY);
   }
   DrawButton(g, kListCancelX, kCancelCellX, kCancelCellY);
 }

@@ -56,7 +56,7 @@ void DrawOrderButtons(Game& g) {
   const Planet& p = g.Planets[g.CurrentPlanet];
   if (IsOwnPlanet(g)) {
     if (PlanetHasEmptyCell(g)) DrawButton(g, kBuildButtonX, kOverviewButtonY, kBuildCellX, kBuildCellY);
-    if (SelectedBuildingWorkable(g)) {
+    if (SelectedBuildingDemolishable(g)) {
       if (SelectedCellHoldsRubble(g)) {
         DrawButton(g, kSecondButtonX, kOverviewButtonY, kClearCellX, kClearCellY);
       } else {

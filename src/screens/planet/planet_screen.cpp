@@ -124,6 +124,11 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
       ClearChoices(g);
       BackToOverview(g);
       return true;
+    case kHotStopWork:
+      StopSelectedWork(g);
+      ClearChoices(g);
+      BackToOverview(g);
+      return true;
     case kHotClearChoices:
       ClearChoices(g);
       BackToOverview(g);

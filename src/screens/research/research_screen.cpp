@@ -14,6 +14,7 @@
 #include "state/race_index.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 namespace {
@@ -41,7 +42,10 @@ void DrawResearchScreen(Game& g) {
 }
 
 void PressOnResearchScreen(Game& g, int id) {
-  if (id == kHotResearchSlider) HoldSlider(g);
+  if (id == kHotResearchSlider) {
+    ChangeComing(g, "Research shares");
+    HoldSlider(g);
+  }
 }
 
 // A held handle keeps following the pointer wherever it goes, so that
@@ -53,6 +57,7 @@ void HeldOnResearchScreen(Game& g, int /*id*/) {
 void StepAllocation(Game& g, int step) {
   const int field = g.HotIndex;
   if (field < 1 || field > kResearchFields) return;
+  ChangeComing(g, "Research shares");
   Race& player = g.Races[kPlayerRace];
   SetResearchAllocation(player, field, player.ResearchAllocation[field] + step);
 }
@@ -61,7 +66,10 @@ bool ReleaseOnResearchScreen(Game& g, int id, int /*earlierHotIndex*/) {
   // Letting go of the button ends any hold, whatever it is let go over.
   ReleaseSlider(g);
   switch (id) {
-    case kHotResearchLock: ToggleResearchLock(g.Races[kPlayerRace], g.HotIndex); return true;
+    case kHotResearchLock:
+      ChangeComing(g, "Research lock");
+      ToggleResearchLock(g.Races[kPlayerRace], g.HotIndex);
+      return true;
     case kHotResearchSlider: return true;
     case kHotResearchLess: StepAllocation(g, -research_layout::kSliderStep); return true;
     case kHotResearchMore: StepAllocation(g, research_layout::kSliderStep); return true;

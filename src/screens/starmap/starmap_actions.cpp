@@ -5,6 +5,7 @@
 #include "rules/fleet_access.hpp"
 #include "state/game.hpp"
 #include "state/window_state.hpp"
+#include "state/undo_steps.hpp"
 
 namespace astrel {
 
@@ -19,6 +20,7 @@ void ClearMapSelection(Game& g) {
 
 void OrderSelectedFleet(Game& g) {
   if (!IsFleetSlot(g.MapFleet)) return;
+  ChangeComing(g, "Fleet order");
   SendFleetOrder(g, g.MapFleet, g.LastMapPlanet, g.OpenWindow < 1);
 }
 

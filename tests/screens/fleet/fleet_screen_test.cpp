@@ -124,6 +124,8 @@ TEST(FleetScreen, PreviousAndNextRunOverFleetSlotsThenPlanets) {
       {"back from planet 1 to the last fleet", -1, -1, 7},
       {"back over a planet never surveyed", -2, -1, -1},
       {"on over a planet never surveyed", -2, +1, -3},
+      {"back from a planet never surveyed beyond the last surveyed one", -5, -1, -4},
+      {"back from a free fleet slot beyond the last fleet", 9, -1, 8},
   };
   for (const Step& s : steps) {
     g.MapFleet = static_cast<Integer>(s.from);
@@ -138,6 +140,9 @@ TEST(FleetScreen, PreviousAndNextRunOverFleetSlotsThenPlanets) {
   EXPECT_EQ(g.FleetListScroll, 0);
   StepFleetScreenSubject(g, +1);
   EXPECT_EQ(g.MapFleet, -2) << "no fleet: on to the first surveyed planet";
+  g.MapFleet = -5;
+  StepFleetScreenSubject(g, -1);
+  EXPECT_EQ(g.MapFleet, -4) << "no fleet: back from a planet never surveyed to the one before";
 }
 
 TEST(FleetScreen, TheHeaderArrowsStepTheSubject) {
@@ -171,6 +176,22 @@ TEST(FleetScreen, CtrlSelectedShipsDraggedOntoAnotherFleetJoinIt) {
   EXPECT_EQ(g->Ships[3].Fleet, 2);
   EXPECT_EQ(g->Fleets[2].NumShips, 2);
   EXPECT_EQ(g->Fleets[kScoutFleet].NumShips, 1);
+  EXPECT_EQ(g->DragRow, 0);
+}
+
+TEST(FleetScreen, CtrlClickingAFurtherRowWithTheSelectionFullChangesNothing) {
+  auto g = OnFleetScreen();
+  CopyScout(*g, 2, kScoutFleet);
+  CopyScout(*g, 3, kScoutFleet);
+  const int row3 = MiddleRowY(*g, 3);
+  Click(*g, kMiddleX, MiddleRowY(*g, 1));
+  for (std::size_t i = 0; i < g->ShipSelection.size(); ++i) g->ShipSelection[i] = static_cast<Integer>(10 + i);
+  const std::vector<Integer> full = g->ShipSelection;
+  OnKeyDown(*g, kKeyCtrl, false, true, false);
+  Click(*g, kMiddleX, row3);
+  OnKeyUp(*g);
+  EXPECT_EQ(g->ShipRow, 1) << "the current row stays";
+  EXPECT_EQ(g->ShipSelection, full) << "the selection stays";
   EXPECT_EQ(g->DragRow, 0);
 }
 

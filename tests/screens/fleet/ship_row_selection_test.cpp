@@ -68,6 +68,7 @@ TEST(ShipRowSelection, CtrlOnAFurtherRowWithEveryEntryInUseChangesNothing) {
   const Result r = PressRow({2, full, kKeyCtrl, 50});
   EXPECT_EQ(r.current, 2);
   EXPECT_EQ(r.selected, full);
+  EXPECT_EQ(r.hover, 0) << "the row refused starts no drag";
 }
 
 TEST(ShipRowSelection, ALongShiftRangeKeepsItsFirstRows) {

@@ -265,8 +265,8 @@ TEST(PlanetOrders, DemolishingLeavesRubbleWithTheBuildingsHitPoints) {
   EXPECT_EQ(g->Planets[1].Construction[0], 7);
 
   factory.Progress = 60;
-  DemolishSelected(*g);  // clearing again keeps the clearing done so far
-  EXPECT_FLOAT_EQ(factory.Progress, 60.0f);
+  DemolishSelected(*g);  // clearing again starts the clearing over
+  EXPECT_FLOAT_EQ(factory.Progress, 0.0f);
   EXPECT_EQ(g->Planets[1].TaskCount, 1);
 
   PlanetBuilding& rubble = PutBuilding(*g, 8, 1, kRubble, 6, 5);  // rubble not yet queued
