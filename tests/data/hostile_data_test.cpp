@@ -52,8 +52,8 @@ std::string NumberSql(double v) {
   return text;
 }
 
-// A game of the changed set, its records only, after five ends of turn.
-std::unique_ptr<Game> PlayFiveTurns(const std::string& folder) {
+// A new game of the set, before any turn.
+std::unique_ptr<Game> NewGameOf(const std::string& folder) {
   auto g = std::make_unique<Game>();
   g->DataDir = folder;
   DimensionArrays(*g);
@@ -61,6 +61,12 @@ std::unique_ptr<Game> PlayFiveTurns(const std::string& folder) {
   g->Turn = 1;
   OpenDataFile(*g, folder);
   NewGame(*g);
+  return g;
+}
+
+// A game of the changed set, its records only, after five ends of turn.
+std::unique_ptr<Game> PlayFiveTurns(const std::string& folder) {
+  auto g = NewGameOf(folder);
   for (int turn = 0; turn < 5; ++turn) EndOfTurn(*g);
   return g;
 }
@@ -366,17 +372,6 @@ std::string SqlOf(const std::string& name) {
   return "";
 }
 
-// A new game of the set, before any turn.
-std::unique_ptr<Game> NewGameOf(const std::string& folder) {
-  auto g = std::make_unique<Game>();
-  g->DataDir = folder;
-  DimensionArrays(*g);
-  g->CurrentPlanet = 1;
-  g->Turn = 1;
-  OpenDataFile(*g, folder);
-  NewGame(*g);
-  return g;
-}
 
 class ModdedDataSet : public ::testing::TestWithParam<ModdedSet> {};
 
