@@ -82,6 +82,9 @@ constexpr HelpLine kRightColumn[] = {
     {"F5 saves the game, F9 loads it back."},
     {"Every end of turn writes an autosave; the last three"},
     {"are kept. Start with --continue for the newest."},
+    {""},
+    {"Ctrl+Z takes back this turn's last change, Ctrl+Y"},
+    {"brings it back. F11 or Alt+Enter: the whole screen."},
 };
 
 void FillPage(Surface& s) {
