@@ -1,12 +1,16 @@
 #include "shell/undo_commands.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "save/field_digest.hpp"
 #include "save/state_dump.hpp"
 #include "shell/save_commands.hpp"
 #include "state/game.hpp"
@@ -17,22 +21,32 @@ namespace {
 
 // What the player's orders change: the records of the game, not the
 // screens' state, the pointer or the rows the data lookups hold.
-constexpr const char* kGameRecords[] = {
+constexpr std::string_view kGameRecords[] = {
     "Planets",          "PlanetBuildings",    "Races",          "Fleets",      "Ships",
     "ShipDesigns",      "ShipTemplates",      "ResearchProjects", "JournalEntries", "ShipyardQueue",
     "BuildingAvailable", "ComponentAvailable", "SlotTypeAvailable", "Turn",
 };
 
-// A digest of the records of a dump, which it takes apart.
-std::uint64_t RecordsDigest(nlohmann::json& dump) {
-  nlohmann::json records = nlohmann::json::object();
-  for (const char* name : kGameRecords) {
-    if (dump.contains(name)) records[name] = std::move(dump[name]);
+// The digest of those records, taken straight from the game's fields.
+struct RecordsDigester : save::FieldDigest {
+  template <typename T>
+  void operator()(const char* name, save::Range, const T& field) {
+    if (std::find(std::begin(kGameRecords), std::end(kGameRecords), name) == std::end(kGameRecords)) return;
+    if constexpr (requires { field.size(); field[0]; }) {
+      // Ship 0 holds the figures last worked out for a screen, no ship of the game.
+      if (std::string_view(name) == "Ships") {
+        for (std::size_t s = 1; s < field.size(); ++s) Value(field[s]);
+        return;
+      }
+    }
+    Value(field);
   }
-  // Ship 0 holds the figures last worked out for a screen, no ship of the game.
-  if (records.contains("Ships") && records["Ships"].is_array() && !records["Ships"].empty())
-    records["Ships"][0] = nullptr;
-  return std::hash<nlohmann::json>{}(records);
+};
+
+std::uint64_t RecordsDigest(const Game& g) {
+  RecordsDigester d;
+  save::GameFields(d, g);
+  return d.Hash;
 }
 
 std::vector<std::uint8_t> Pack(const nlohmann::json& dump) { return nlohmann::json::to_msgpack(dump); }
@@ -74,17 +88,15 @@ void Step(Game& g, std::vector<UndoStep>& from, std::vector<UndoStep>& to, const
 void TakeUndoPicture(Game& g, const char* what) {
   // A change of several clicks (a drag) keeps the picture from its start.
   if (g.Undo.Coming) return;
-  nlohmann::json dump = DumpGame(g);
-  g.Undo.Coming = UndoStep{what, Pack(dump)};
-  g.Undo.ComingRecords = RecordsDigest(dump);
+  g.Undo.Coming = UndoStep{what, Pack(DumpGame(g))};
+  g.Undo.ComingRecords = RecordsDigest(g);
 }
 
 void SettleChange(Game& g) {
   if (!g.Undo.Coming) return;
   UndoStep step = std::move(*g.Undo.Coming);
   g.Undo.Coming.reset();
-  nlohmann::json now = DumpGame(g);
-  if (RecordsDigest(now) == g.Undo.ComingRecords) return;
+  if (RecordsDigest(g) == g.Undo.ComingRecords) return;
   std::vector<UndoStep>& back = g.Undo.Back;
   back.push_back(std::move(step));
   if (back.size() > kUndoSteps) back.erase(back.begin());
