@@ -115,7 +115,8 @@ class HostileDataSet : public ::testing::TestWithParam<OneChange> {};
 TEST_P(HostileDataSet, IsRefusedAtOpeningOrPlaysSoundly) {
   const OneChange& change = GetParam();
   if (!change.Refusal.empty()) {
-    testing::ExpectRefusedAtOpening({change.Name, change.Sql, change.Refusal, true, change.AlsoSays});
+    testing::ExpectRefusedAtOpening(
+        {.Name = change.Name, .Change = change.Sql, .Says = change.Refusal, .Part = true, .AlsoSays = change.AlsoSays});
     return;
   }
   const std::string folder = testing::DataFolder(change.Sql);
