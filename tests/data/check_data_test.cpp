@@ -14,6 +14,7 @@
 #include "draw/bmp.hpp"
 #include "state/game.hpp"
 #include "support/data_set.hpp"
+#include "support/refused_data.hpp"
 
 namespace astrel {
 namespace {
@@ -36,17 +37,7 @@ Checked Check(const std::string& folder) {
   return {count, Lines(out.str())};
 }
 
-// Every picture of the shipped folder beside a changed data file.
-std::string FolderWithPictures(const std::string& change) {
-  const std::string folder = testing::DataFolder(change);
-  for (const auto& entry : std::filesystem::directory_iterator(ASTREL_BINARY_DIR "/Data")) {
-    if (entry.path().extension() == ".bmp") {
-      std::filesystem::copy_file(entry.path(), folder + "/" + entry.path().filename().string(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
-  }
-  return folder;
-}
+using testing::DataFolderWithPictures;
 
 TEST(CheckData, TheShippedFolderIsSound) {
   const Checked checked = Check(ASTREL_BINARY_DIR "/Data");
@@ -55,7 +46,7 @@ TEST(CheckData, TheShippedFolderIsSound) {
 }
 
 TEST(CheckData, NamesEveryProblemOfASetWithSeveral) {
-  const std::string folder = FolderWithPictures(
+  const std::string folder = DataFolderWithPictures(
       "UPDATE Races SET Research = 0, Gold = -1;"
       "UPDATE Buildings SET Pop = -5 WHERE ID = 3;"
       "UPDATE Buildings SET Maintenance = 'lots' WHERE ID = 4;"
@@ -94,26 +85,19 @@ TEST(CheckData, NamesEveryProblemOfASetWithSeveral) {
 // The game's own start names the first problem and points to the check.
 TEST(CheckData, TheOpeningNamesTheFirstProblemAndCountsTheRest) {
   const std::string folder = testing::DataFolder("UPDATE Races SET Research = 0, Gold = -1;");
-  Game g;
-  try {
-    OpenDataFile(g, folder);
-    FAIL() << "accepted";
-  } catch (const DataError& e) {
-    EXPECT_EQ(std::string(e.what()), folder + "/Astrel2.db: table Races, row 1, field Research: 0 lies outside 1..32767"
-                                     " (and 1 more problem: astrel --check-data " + folder + " lists them all)");
-    EXPECT_EQ(e.All().size(), 2u);
-  }
+  const testing::Opening two = testing::OpenDataSet(folder);
+  ASSERT_FALSE(two.Opened) << "accepted";
+  EXPECT_EQ(two.Refusal, folder + "/Astrel2.db: table Races, row 1, field Research: 0 lies outside 1..32767"
+                                  " (and 1 more problem: astrel --check-data " + folder + " lists them all)");
+  EXPECT_EQ(two.Problems, 2u);
   const std::string one = testing::DataFolder("UPDATE Races SET Gold = -1;");
-  try {
-    OpenDataFile(g, one);
-    FAIL() << "accepted";
-  } catch (const DataError& e) {
-    EXPECT_EQ(std::string(e.what()), one + "/Astrel2.db: table Races, row 1, field Gold: -1 lies outside 1..32767");
-  }
+  const testing::Opening first = testing::OpenDataSet(one);
+  ASSERT_FALSE(first.Opened) << "accepted";
+  EXPECT_EQ(first.Refusal, one + "/Astrel2.db: table Races, row 1, field Gold: -1 lies outside 1..32767");
 }
 
 TEST(CheckData, AMissingSheetIsNamed) {
-  const std::string folder = FolderWithPictures("");
+  const std::string folder = DataFolderWithPictures("");
   std::filesystem::remove(folder + "/Icon32.bmp");
   std::filesystem::remove(folder + "/Splash.bmp");
   const Checked checked = Check(folder);
@@ -160,7 +144,7 @@ TEST(CheckData, BothProgramsCheckAFolderAndExit) {
     EXPECT_EQ(sound.Status, 0) << program;
     EXPECT_EQ(sound.Output, "data set ok\n") << program;
   }
-  const std::string folder = FolderWithPictures("UPDATE Races SET Research = 0, Gold = -1;");
+  const std::string folder = DataFolderWithPictures("UPDATE Races SET Research = 0, Gold = -1;");
   for (const char* program : {"astrel", "astrel-replay"}) {
     const ProgramRun broken = RunProgram(program, "--check-data '" + folder + "'");
     EXPECT_EQ(broken.Status, 1) << program;

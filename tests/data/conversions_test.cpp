@@ -4,6 +4,7 @@
 
 #include "data/data_file.hpp"
 #include "data/data_source.hpp"
+#include "support/data_rows.hpp"
 #include "support/data_set.hpp"
 #include "data/loaders.hpp"
 #include "state/game.hpp"
@@ -23,9 +24,9 @@ class IntegerRoundingTest : public ::testing::TestWithParam<Rounding> {};
 // for this field.
 TEST_P(IntegerRoundingTest, FractionsRoundToNearestWithHalvesToEven) {
   Game g;
-  g.Data = std::make_shared<DataFile>(testing::DataFolder("UPDATE Buildings SET Maintenance = " +
-                                                          std::to_string(GetParam().Stored) + " WHERE ID = 2;") +
-                                      "/Astrel2.db");
+  const std::string change =
+      testing::SetField("Buildings", "Maintenance", std::to_string(GetParam().Stored), testing::RowWithId(2));
+  g.Data = std::make_shared<DataFile>(testing::DataFolder(change) + "/Astrel2.db");
   LoadBuilding(g, 2);
   EXPECT_EQ(g.BuildingRow.Maintenance, GetParam().Read);
 }
@@ -38,8 +39,11 @@ TEST(Conversions, TextIsCutToItsWidthAndPaddedWithBlanks) {
   const std::string longName(30, 'N');
   const std::string longLine(120, 'd');
   Game g;
-  OpenDataFile(g, testing::DataFolder("UPDATE Buildings SET Name = '" + longName + "', Description1 = '" + longLine +
-                                      "', Description2 = 'Short' WHERE ID = 3;"));
+  OpenDataFile(g, testing::DataFolder(testing::SetFields("Buildings",
+                                                         {{"Name", testing::SqlText(longName)},
+                                                          {"Description1", testing::SqlText(longLine)},
+                                                          {"Description2", "'Short'"}},
+                                                         testing::RowWithId(3))));
   LoadBuilding(g, 3);
   EXPECT_EQ(g.BuildingRow.Name.Stored(), std::string(25, 'N'));
   EXPECT_EQ(g.BuildingRow.Description[1].Stored(), std::string(100, 'd'));

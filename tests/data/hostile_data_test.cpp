@@ -23,7 +23,11 @@
 #include "rules/new_game.hpp"
 #include "rules/research.hpp"
 #include "state/game.hpp"
+#include "support/d_shipped_game.hpp"
+#include "support/data_rows.hpp"
 #include "support/data_set.hpp"
+#include "support/records_in_range.hpp"
+#include "support/refused_data.hpp"
 #include "turn/end_of_turn.hpp"
 
 namespace astrel {
@@ -41,32 +45,18 @@ struct OneChange {
   std::string AlsoSays = "";  // a refusal: what is allowed, as the message puts it
 };
 
+using testing::SqlNumber;
+
+// The field of the table's first row.
 std::string Update(const std::string& table, const std::string& field, const std::string& value) {
-  return "UPDATE \"" + table + "\" SET \"" + field + "\" = " + value + " WHERE rowid = (SELECT min(rowid) FROM \"" +
-         table + "\");";
+  return testing::SetField(table, field, value, testing::RowNumber(table, 1));
 }
 
-std::string NumberSql(double v) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%.17g", v);
-  return text;
-}
-
-// A new game of the set, before any turn.
-std::unique_ptr<Game> NewGameOf(const std::string& folder) {
-  auto g = std::make_unique<Game>();
-  g->DataDir = folder;
-  DimensionArrays(*g);
-  g->CurrentPlanet = 1;
-  g->Turn = 1;
-  OpenDataFile(*g, folder);
-  NewGame(*g);
-  return g;
-}
+using testing::NewGameRecords;
 
 // A game of the changed set, its records only, after five ends of turn.
 std::unique_ptr<Game> PlayFiveTurns(const std::string& folder) {
-  auto g = NewGameOf(folder);
+  auto g = NewGameRecords(folder);
   for (int turn = 0; turn < 5; ++turn) EndOfTurn(*g);
   return g;
 }
@@ -108,14 +98,7 @@ void ExpectSound(const Game& g, double treasuryLimit = 1e7) {
     EXPECT_GE(slot.GridY, 1);
     EXPECT_LE(slot.GridY, kGridSize);
   }
-  for (int f = 1; f <= kMaxFleets; ++f) {
-    const Fleet& fleet = g.Fleets[f];
-    if (!fleet.InUse) continue;
-    EXPECT_GE(fleet.Position, 0);
-    EXPECT_LE(fleet.Position, g.PlanetCount);
-    EXPECT_GE(fleet.Destination, 0);
-    EXPECT_LE(fleet.Destination, g.PlanetCount);
-  }
+  testing::ExpectFleetsAtPlanetsOfTheMap(g);
   for (int s = 1; s <= kMaxShips; ++s) {
     const Ship& ship = g.Ships[s];
     if (!ship.InUse) continue;
@@ -131,20 +114,13 @@ class HostileDataSet : public ::testing::TestWithParam<OneChange> {};
 
 TEST_P(HostileDataSet, IsRefusedAtOpeningOrPlaysSoundly) {
   const OneChange& change = GetParam();
-  const std::string folder = testing::DataFolder(change.Sql);
-  SCOPED_TRACE(change.Sql);
   if (!change.Refusal.empty()) {
-    Game g;
-    try {
-      OpenDataFile(g, folder);
-      ADD_FAILURE() << "accepted; expected: " << change.Refusal;
-    } catch (const DataError& e) {
-      EXPECT_NE(std::string(e.what()).find(change.Refusal), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(change.AlsoSays), std::string::npos) << e.what();
-      EXPECT_EQ(std::string(e.what()).rfind(folder + "/Astrel2.db: ", 0), 0u) << e.what();
-    }
+    testing::ExpectRefusedAtOpening(
+        {.Name = change.Name, .Change = change.Sql, .Says = change.Refusal, .Part = true, .AlsoSays = change.AlsoSays});
     return;
   }
+  const std::string folder = testing::DataFolder(change.Sql);
+  SCOPED_TRACE(change.Sql);
   std::unique_ptr<Game> g;
   try {
     g = PlayFiveTurns(folder);
@@ -237,7 +213,7 @@ std::vector<OneChange> OutsideEveryRange() {
       // A value its type holds lies outside the field's range (or the rows it
       // names, which a message gives as the range); one beyond the type does not fit.
       const bool fits = v >= -LargestOf(KindOf(range)) - 1 && v <= LargestOf(KindOf(range));
-      cases.push_back({CaseName(range, which), Update(table, range.Field, NumberSql(v)),
+      cases.push_back({CaseName(range, which), Update(table, range.Field, SqlNumber(v)),
                        "table " + table + ", row 1, field " + range.Field + ": " + data::ValueText(v), "", 1e7,
                        !fits ? " does not fit " : NamesARow(range) ? ".." : " lies outside "});
     };
@@ -256,12 +232,12 @@ std::vector<OneChange> EndsOfEveryRange() {
   for (const FieldRange& range : data::FieldRanges()) {
     if (range.Field == "ID") continue;
     const std::string table = data::Table(range.Table).Name;
-    cases.push_back({CaseName(range, "Lowest"), Update(table, range.Field, NumberSql(range.Low)), "", range.Field});
+    cases.push_back({CaseName(range, "Lowest"), Update(table, range.Field, SqlNumber(range.Low)), "", range.Field});
     // A field naming a row of another table is checked against its row count.
     if (NamesARow(range)) continue;
     const double treasury = range.High > 1e6 ? 3.4e38 : 1e7;  // a Single's largest
     cases.push_back(
-        {CaseName(range, "Highest"), Update(table, range.Field, NumberSql(range.High)), "", range.Field, treasury});
+        {CaseName(range, "Highest"), Update(table, range.Field, SqlNumber(range.High)), "", range.Field, treasury});
   }
   return cases;
 }
@@ -301,15 +277,10 @@ TEST(FieldRanges, TheSmallestCapsAndTheWorstPollutionPlaySoundlyForALongGame) {
 // A whole grid of the dirtiest buildings with the least recycling: the
 // planet's pollution, summed in 16 bits, settles below the Integer's end.
 TEST(FieldRanges, AGridFullOfTheDirtiestBuildingsKeepsItsPollutionInRange) {
-  std::string sql =
+  const std::string sql =
       "UPDATE Races SET Recycle = 1; UPDATE Buildings SET Pollution = 8 WHERE ID = 3;"
-      "UPDATE Planets SET Size = 3 WHERE ID = 1; DELETE FROM PlanCon WHERE PlanetId = 1;";
-  for (int x = 1; x <= kGridSize; ++x) {
-    for (int y = 1; y <= kGridSize; ++y) {
-      sql += "INSERT INTO PlanCon (PlanetId, BuildingId, Production, GridX, GridY) VALUES (1, 3, 0, " +
-             std::to_string(x) + ", " + std::to_string(y) + ");";
-    }
-  }
+      "UPDATE Planets SET Size = 3 WHERE ID = 1;" +
+      testing::GridOfBuildings(1, kGridSize, [](int, int) { return 3; });
   auto g = PlayFiveTurns(testing::DataFolder(sql));
   int highest = 0;
   for (int turn = 0; turn < 400; ++turn) {
@@ -331,14 +302,10 @@ struct ModdedSet {
 };
 
 std::vector<ModdedSet> ModdedSets() {
-  std::string dirtyGrid = "DELETE FROM PlanCon WHERE PlanetId = 1; UPDATE Buildings SET Pollution = 32767 WHERE ID = 3;";
-  for (int x = 1; x <= kGridSize; ++x) {
-    for (int y = 1; y <= kGridSize; ++y) {
-      const int building = x == 6 && y == 6 ? 1 : 3;  // the Capitol amid factories
-      dirtyGrid += "INSERT INTO PlanCon (PlanetId, BuildingId, Production, GridX, GridY) VALUES (1, " +
-                   std::to_string(building) + ", 0, " + std::to_string(x) + ", " + std::to_string(y) + ");";
-    }
-  }
+  // The Capitol amid factories.
+  const std::string dirtyGrid =
+      "UPDATE Buildings SET Pollution = 32767 WHERE ID = 3;" +
+      testing::GridOfBuildings(1, kGridSize, [](int x, int y) { return x == 6 && y == 6 ? 1 : 3; });
   return {
       {"BuildingPollution120", "UPDATE Buildings SET Pollution = 120 WHERE ID IN (1, 2, 4);"},
       {"BuildingPollution483", "UPDATE Buildings SET Pollution = 483 WHERE ID IN (1, 2, 4);"},
@@ -377,7 +344,7 @@ class ModdedDataSet : public ::testing::TestWithParam<ModdedSet> {};
 
 TEST_P(ModdedDataSet, PlaysFiftyTurnsSoundly) {
   SCOPED_TRACE(GetParam().Sql);
-  auto g = NewGameOf(testing::DataFolder(GetParam().Sql));
+  auto g = NewGameRecords(testing::DataFolder(GetParam().Sql));
   PerRace<PerField<Integer>> levels{};
   for (int r = 1; r <= kMaxRaces; ++r) levels[r] = g->Races[r].TechLevel;
   for (int turn = 0; turn < 50; ++turn) {
@@ -400,7 +367,7 @@ TEST_P(ModdedDataSet, PlaysFiftyTurnsSoundly) {
 // Pollution of 499, 500, 999 and 1500 lowers the cap by 0, 1, 1 and 3 and
 // the growth factor by as many per cent.
 TEST_P(ModdedDataSet, PollutionLowersTheCapAndTheGrowthAsTheRulesSay) {
-  auto g = NewGameOf(testing::DataFolder(GetParam().Sql));
+  auto g = NewGameRecords(testing::DataFolder(GetParam().Sql));
   Planet& home = g->Planets[1];
   home.Population[0] = 1;  // far from full: growth is not eased
   auto figuresAt = [&](Integer pollution) {
@@ -426,7 +393,7 @@ TEST_P(ModdedDataSet, PollutionLowersTheCapAndTheGrowthAsTheRulesSay) {
 // A stock of 1500 at level 1 gives level 2 with 500 left; a stock covering
 // several levels still gives one.
 TEST_P(ModdedDataSet, ResearchClimbsOneLevelATurnAsTheRulesSay) {
-  auto g = NewGameOf(testing::DataFolder(GetParam().Sql));
+  auto g = NewGameRecords(testing::DataFolder(GetParam().Sql));
   Race& player = g->Races[1];
   for (int r = 1; r <= kMaxRaces; ++r) g->Races[r].ResearchTotal = 0;
   player.TechLevel[1] = 1;
@@ -445,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(Modded, ModdedDataSet, ::testing::ValuesIn(ModdedSets()
 
 // The sums the rules stop at their limit, on the sets that reach them.
 TEST(ModdedDataSetLimits, AGridOfTheDirtiestBuildingsStopsAtTheLargestPollution) {
-  auto g = NewGameOf(testing::DataFolder(SqlOf("AGridOfTheDirtiestBuildings")));
+  auto g = NewGameRecords(testing::DataFolder(SqlOf("AGridOfTheDirtiestBuildings")));
   for (int turn = 0; turn < 5; ++turn) EndOfTurn(*g);
   EXPECT_EQ(g->Planets[1].Pollution[0], 32767);
   EXPECT_EQ(g->Planets[1].PollutionGrid[1][1], 32767) << "a factory's cell";
@@ -458,10 +425,10 @@ TEST(ModdedDataSetLimits, AGridOfTheDirtiestBuildingsStopsAtTheLargestPollution)
 }
 
 TEST(ModdedDataSetLimits, TheLargestOutputsStopAtTheirTypes) {
-  auto g = NewGameOf(testing::DataFolder(SqlOf("TheMostResearch")));
+  auto g = NewGameRecords(testing::DataFolder(SqlOf("TheMostResearch")));
   for (int turn = 0; turn < 5; ++turn) EndOfTurn(*g);
   EXPECT_EQ(g->Planets[1].ResearchOutput[0], 32767);
-  auto big = NewGameOf(testing::DataFolder(SqlOf("TheLargestPopulations")));
+  auto big = NewGameRecords(testing::DataFolder(SqlOf("TheLargestPopulations")));
   for (int turn = 0; turn < 5; ++turn) EndOfTurn(*big);
   EXPECT_EQ(big->Planets[1].MaxPopulation[0], 2147483647);
   EXPECT_EQ(big->Planets[1].Population[0], 2147483647);
@@ -471,7 +438,7 @@ TEST(ModdedDataSetLimits, TheLargestOutputsStopAtTheirTypes) {
 
 // The scout's fuel tanks take more speed than its engines give.
 TEST(ModdedDataSetLimits, AFleetSlowedBelowNothingStaysWhereItIs) {
-  auto g = NewGameOf(testing::DataFolder("UPDATE Component SET Values1 = -32768 WHERE ID = 10;"));
+  auto g = NewGameRecords(testing::DataFolder("UPDATE Component SET Values1 = -32768 WHERE ID = 10;"));
   EndOfTurn(*g);  // the ships take their designs' figures
   Fleet& scout = g->Fleets[1];
   ASSERT_TRUE(scout.InUse);
@@ -491,7 +458,7 @@ TEST(ModdedDataSetLimits, AFleetSlowedBelowNothingStaysWhereItIs) {
 // The Research Lab under way at New Terra costs the largest Long: its
 // estimate counts the most turns an Integer holds, never fewer than none.
 TEST(ModdedDataSetLimits, TheDearestBuildingTakesTheMostTurnsTheEstimateHolds) {
-  auto g = NewGameOf(testing::DataFolder("UPDATE Buildings SET Cost = 2147483647 WHERE ID = 7;"));
+  auto g = NewGameRecords(testing::DataFolder("UPDATE Buildings SET Cost = 2147483647 WHERE ID = 7;"));
   int lab = 0;
   for (int b = 1; b <= kMaxBuildingSlots && lab == 0; ++b) {
     const PlanetBuilding& slot = g->PlanetBuildings[b];
@@ -502,7 +469,7 @@ TEST(ModdedDataSetLimits, TheDearestBuildingTakesTheMostTurnsTheEstimateHolds) {
 }
 
 TEST(ModdedDataSetLimits, TheDearestDesignCostsTheLargestInteger) {
-  auto g = NewGameOf(testing::DataFolder(SqlOf("TheDearestShips")));
+  auto g = NewGameRecords(testing::DataFolder(SqlOf("TheDearestShips")));
   for (int r = 1; r <= 2; ++r) {  // the scout and the Cretans' Crusher
     RefreshDesignFigures(*g, r, 1);
     EXPECT_EQ(g->Ships[0].Cost, 32767) << "race " << r;
@@ -511,7 +478,7 @@ TEST(ModdedDataSetLimits, TheDearestDesignCostsTheLargestInteger) {
 }
 
 TEST(ModdedDataSetLimits, PowerSummedOverManyPlantsStaysPower) {
-  auto g = NewGameOf(testing::DataFolder(SqlOf("TheMostPowerAndGold")));
+  auto g = NewGameRecords(testing::DataFolder(SqlOf("TheMostPowerAndGold")));
   for (int turn = 0; turn < 3; ++turn) EndOfTurn(*g);
   EXPECT_EQ(g->Planets[1].PowerProduced[0], 32767);
   EXPECT_GE(g->Planets[1].MaxTasks, 1);

@@ -11,6 +11,7 @@
 #include "state/game.hpp"
 #include "support/data_set.hpp"
 #include "support/no_hang.hpp"
+#include "support/refused_data.hpp"
 
 namespace astrel {
 namespace {
@@ -18,13 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string OpenError(const std::string& folder) {
-  Game g;
-  try {
-    OpenDataFile(g, folder);
-  } catch (const DataError& e) {
-    return e.what();
-  }
-  return "(accepted)";
+  const testing::Opening opening = testing::OpenDataSet(folder);
+  return opening.Opened ? "(accepted)" : opening.Refusal;
 }
 
 TEST(HostileDataFile, AFifoIsRefusedAtOnceAsAFifo) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/data_file.hpp"
+#include "support/data_rows.hpp"
 #include "support/data_set.hpp"
 #include "data/loaders.hpp"
 #include "state/game.hpp"
@@ -15,12 +16,8 @@ struct CachedLoad {
   const char* Name;
   std::function<void(Game&, int)> Load;
   int A, B;
-  const char* Change = "";
+  std::string Change = "";
 };
-
-constexpr const char* kSecondRace =
-    "CREATE TABLE Copy AS SELECT * FROM Races; UPDATE Copy SET ID = 2;"
-    "INSERT INTO Races SELECT * FROM Copy; DROP TABLE Copy;";
 
 class CachedLoadTest : public ::testing::TestWithParam<CachedLoad> {};
 
@@ -39,7 +36,7 @@ TEST_P(CachedLoadTest, RepeatedIdReadsOnceAndAlternatingIdsReadEveryTime) {
 INSTANTIATE_TEST_SUITE_P(
     Lookups, CachedLoadTest,
     ::testing::Values(CachedLoad{"Building", LoadBuilding, 7, 13}, CachedLoad{"Component", LoadComponent, 11, 10},
-                      CachedLoad{"Race", LoadRace, 1, 2, kSecondRace}, CachedLoad{"Planet", LoadPlanet, 1, 4},
+                      CachedLoad{"Race", LoadRace, 1, 2, testing::CopyRow("Races", 1, 2)}, CachedLoad{"Planet", LoadPlanet, 1, 4},
                       CachedLoad{"Environment", LoadEnvironment, 2, 5}),
     [](const auto& info) { return std::string(info.param.Name); });
 

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "data/data_file.hpp"
 #include "support/data_set.hpp"
+#include "support/refused_data.hpp"
 #include "data/loaders.hpp"
 #include "state/game.hpp"
 
@@ -13,30 +15,16 @@ namespace astrel {
 namespace {
 
 std::string OpenError(const std::string& folder) {
-  Game g;
-  try {
-    OpenDataFile(g, folder);
-  } catch (const DataError& e) {
-    EXPECT_EQ(g.Data, nullptr);
-    return e.what();
-  }
-  return "(opened)";
+  const testing::Opening opening = testing::OpenDataSet(folder);
+  return opening.Opened ? "(opened)" : opening.Refusal;
 }
 
-struct BrokenFile {
-  const char* Name;
-  const char* Change;
-  const char* Message;  // after "<folder>/Astrel2.db: "
-};
+// The first fault after "<folder>/Astrel2.db: ".
+using BrokenFile = testing::RefusedChange;
 
 class BrokenFileTest : public ::testing::TestWithParam<BrokenFile> {};
 
-// The message names the first fault; what follows it, if anything, counts the others.
-TEST_P(BrokenFileTest, IsRefusedAtOpeningWithItsPlace) {
-  const std::string folder = testing::DataFolder(GetParam().Change);
-  const std::string message = OpenError(folder);
-  EXPECT_EQ(message.substr(0, message.find(" (and ")), folder + "/Astrel2.db: " + GetParam().Message);
-}
+TEST_P(BrokenFileTest, IsRefusedAtOpeningWithItsPlace) { testing::ExpectRefusedAtOpening(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenFileTest,
@@ -82,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "table Buildings, row 2, field Maintenance: 40000 does not fit a 16-bit Integer (allowed: 0..32767)"},
         BrokenFile{"MissingHullSize", "DELETE FROM ShipSizes WHERE ID = 3;",
                    "table ShipSizes has no row with ID 3"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& info) { return info.param.Name; });
 
 TEST(DataMessages, MissingFileNamesTheFile) {
   const std::string folder = testing::FreshFolder().string();
@@ -95,28 +83,28 @@ TEST(DataMessages, AFileThatIsNoDatabaseIsRefused) {
   EXPECT_EQ(OpenError(folder).rfind(folder + "/Astrel2.db: cannot be", 0), 0u);
 }
 
-TEST(DataMessages, KeyWithNoRow) {
-  const std::string folder = testing::DataFolder();
+// The message a load from the opened folder is refused with.
+std::string LoadError(const std::string& folder, const std::function<void(Game&)>& load) {
   Game g;
   OpenDataFile(g, folder);
   try {
-    LoadBuilding(g, 42);
-    FAIL() << "no error";
+    load(g);
   } catch (const DataError& e) {
-    EXPECT_EQ(std::string(e.what()), folder + "/Astrel2.db: table Buildings has no row with ID 42");
+    return e.what();
   }
+  return "(no error)";
+}
+
+TEST(DataMessages, KeyWithNoRow) {
+  const std::string folder = testing::DataFolder();
+  EXPECT_EQ(LoadError(folder, [](Game& g) { LoadBuilding(g, 42); }),
+            folder + "/Astrel2.db: table Buildings has no row with ID 42");
 }
 
 TEST(DataMessages, PositionPastTheLastRow) {
   const std::string folder = testing::DataFolder();
-  Game g;
-  OpenDataFile(g, folder);
-  try {
-    LoadWeaponOffset(g, 8);
-    FAIL() << "no error";
-  } catch (const DataError& e) {
-    EXPECT_EQ(std::string(e.what()), folder + "/Astrel2.db: table WeaponOffsets has no row 9");
-  }
+  EXPECT_EQ(LoadError(folder, [](Game& g) { LoadWeaponOffset(g, 8); }),
+            folder + "/Astrel2.db: table WeaponOffsets has no row 9");
 }
 
 TEST(DataMessages, PlanetSizeOutsideTheUsualRangeIsAccepted) {

@@ -58,15 +58,7 @@ TEST(HostilePicture, NoDataFolderSaysWhereItWasLookedFor) {
             g.DataDir + "/Astrel.bmp: there is no Data folder (looked for " + g.DataDir + ")");
 }
 
-// A folder with the build's pictures (linked) and a data set changed by sql.
-std::string FolderWithPictures(const std::string& sql, const std::string& leaveOut = "") {
-  const fs::path dir = testing::DataFolder(sql);
-  for (const auto& entry : fs::directory_iterator(ASTREL_BINARY_DIR "/Data")) {
-    if (entry.path().extension() == ".bmp" && entry.path().filename() != leaveOut)
-      fs::create_symlink(entry.path(), dir / entry.path().filename());
-  }
-  return dir.string();
-}
+using testing::DataFolderWithPictures;
 
 std::string StartError(const std::string& folder) {
   auto g = std::make_unique<Game>();
@@ -81,7 +73,7 @@ std::string StartError(const std::string& folder) {
   return "(started)";
 }
 
-TEST(PicturesAtTheStart, TheShippedSetStarts) { EXPECT_EQ(StartError(FolderWithPictures("")), "(started)"); }
+TEST(PicturesAtTheStart, TheShippedSetStarts) { EXPECT_EQ(StartError(DataFolderWithPictures("")), "(started)"); }
 
 struct MissingPicture {
   const char* Name;
@@ -93,7 +85,7 @@ struct MissingPicture {
 class PicturesAtTheStartTest : public ::testing::TestWithParam<MissingPicture> {};
 
 TEST_P(PicturesAtTheStartTest, APictureTheSetNamesButTheFolderLacksIsRefusedByName) {
-  const std::string folder = FolderWithPictures(GetParam().Sql, GetParam().LeftOut);
+  const std::string folder = DataFolderWithPictures(GetParam().Sql, GetParam().LeftOut);
   EXPECT_EQ(StartError(folder), folder + GetParam().Message);
 }
 
@@ -111,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(PicturesAtTheStart, APictureThatIsNoBitmapIsRefusedByName) {
-  const std::string folder = FolderWithPictures("", "hull3.bmp");
+  const std::string folder = DataFolderWithPictures("", "hull3.bmp");
   fs::copy_file(folder + "/Astrel2.db", folder + "/hull3.bmp");
   EXPECT_EQ(StartError(folder), folder + "/hull3.bmp: not a BMP picture (named by table ShipTemplates, row 3)");
 }

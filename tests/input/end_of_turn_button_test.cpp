@@ -1,28 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "input/mouse_dispatch.hpp"
 #include "replay/replay.hpp"
 #include "state/game.hpp"
 #include "state/window_state.hpp"
+#include "support/pointer.hpp"
 
 namespace astrel {
 namespace {
 
-void ClickCanvas(Game& g, int x, int y) {
-  g.MouseX = x;
-  g.MouseY = y;
-  g.MouseButton = 1;
-  HandleMouseDown(g);
-  g.MouseButton = 0;
-  HandleMouseUp(g);
-}
+using testing::Click;
+using testing::Press;
+using testing::Release;
 
 TEST(EndOfTurnButton, ClosesAnyWindowAndAdvancesTheYear) {
   Replay replay(ASTREL_BINARY_DIR "/Data");
   Game& g = replay.GameState();
   ASSERT_EQ(g.Turn, 1);
   ShowMessage(g, "No More Fleets Available", "");
-  ClickCanvas(g, 600, 8);
+  Click(g, 600, 8);
   EXPECT_EQ(g.OpenWindow, 0);
   EXPECT_EQ(g.Turn, 2);
   EXPECT_EQ(g.CurrentScreen, 1);
@@ -31,13 +26,8 @@ TEST(EndOfTurnButton, ClosesAnyWindowAndAdvancesTheYear) {
 TEST(EndOfTurnButton, SlidingOffBeforeTheReleaseEndsNoTurn) {
   Replay replay(ASTREL_BINARY_DIR "/Data");
   Game& g = replay.GameState();
-  g.MouseX = 600;
-  g.MouseY = 8;
-  g.MouseButton = 1;
-  HandleMouseDown(g);
-  g.MouseX = 540;  // between the buttons
-  g.MouseButton = 0;
-  HandleMouseUp(g);
+  Press(g, 600, 8);
+  Release(g, 540, 8);  // between the buttons
   EXPECT_EQ(g.Turn, 1);
 }
 

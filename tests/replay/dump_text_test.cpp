@@ -11,6 +11,8 @@
 #include "replay/state_dump.hpp"
 #include "rules/new_game.hpp"
 #include "state/game.hpp"
+#include "support/d_shipped_game.hpp"
+#include "support/data_rows.hpp"
 #include "support/data_set.hpp"
 #include "turn/end_of_turn.hpp"
 
@@ -36,7 +38,7 @@ std::string NoUtf8InAnyText() {
       // 'hull' FF E9 C3: a picture name keeps to plain file-name bytes.
       const std::string value = picture ? "CAST(X'68756C6CFFE9C3' AS TEXT)"
                                         : "CAST(X'FFFF' AS TEXT) || '" + std::string(23, 'a') + "' || CAST(X'C3A980FE' AS TEXT)";
-      sql += "UPDATE \"" + table.Name + "\" SET \"" + field.Name + "\" = " + value + ";\n";
+      sql += testing::SetField(table.Name, field.Name, value, testing::EveryRow());
     }
   }
   return sql;
@@ -56,14 +58,8 @@ void ExpectEveryTextReadsBack(const json& node, const std::string& where) {
 
 TEST(DumpText, TextsThatAreNoUtf8DumpAsValidJsonAndReadBackToTheSameBytes) {
   const std::string folder = testing::DataFolder(NoUtf8InAnyText());
-  auto game = std::make_unique<Game>();
+  auto game = testing::NewGameRecords(folder);
   Game& g = *game;
-  g.DataDir = folder;
-  DimensionArrays(g);
-  g.CurrentPlanet = 1;
-  g.Turn = 1;
-  OpenDataFile(g, folder);
-  NewGame(g);
   for (int turn = 0; turn < 3; ++turn) EndOfTurn(g);
   // The game's own texts and the player's typing.
   g.MessageLine1 = EveryByte();

@@ -12,6 +12,7 @@
 
 #include "data/data_file.hpp"
 #include "replay/replay.hpp"
+#include "support/data_rows.hpp"
 #include "support/data_set.hpp"
 
 namespace astrel {
@@ -34,15 +35,12 @@ std::string FolderWithOddValue(const std::string& table, const std::string& colu
                                const std::string& value) {
   const fs::path dir = testing::DataFolder();
   sqlite3* db = nullptr;
-  const std::string update = "UPDATE \"" + table + "\" SET \"" + column + "\" = " + value +
-                             " WHERE rowid = (SELECT rowid FROM \"" + table + "\" LIMIT 1 OFFSET " +
-                             std::to_string(row) + ");";
+  const std::string update = testing::SetField(table, column, value, testing::RowNumber(table, row + 1));
   bool stored = sqlite3_open((dir / "Astrel2.db").string().c_str(), &db) == SQLITE_OK &&
                 sqlite3_exec(db, update.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
   sqlite3_close(db);
   if (!stored) return {};
-  for (const auto& entry : fs::directory_iterator(ASTREL_BINARY_DIR "/Data"))
-    if (entry.path().extension() == ".bmp") fs::create_symlink(entry.path(), dir / entry.path().filename());
+  testing::LinkShippedPictures(dir);
   return dir.string();
 }
 

@@ -12,6 +12,7 @@
 #include "screens/design/shown_design.hpp"
 #include "screens/ship_figures/ship_figures_panel.hpp"
 #include "state/game.hpp"
+#include "support/data_rows.hpp"
 #include "support/data_set.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
@@ -38,27 +39,29 @@ enum : Integer {
 std::string MoreBeams() {
   std::string sql;
   for (int id = 11; id <= 24; ++id) {
-    sql += "INSERT INTO Component VALUES (" + std::to_string(id) + ", 'Beam " + std::to_string(id) +
-           "', 'Beams', 1, 3, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.');\n";
+    sql += testing::CopyRow("Component", 3, id, {{"Name", testing::SqlText("Beam " + std::to_string(id))}});
   }
   return sql;
 }
 
 std::string ComponentRows() {
-  return "DELETE FROM Component;\n"
-         "INSERT INTO Component (ID, Name, Plural, Type, Graphic, Cost, Values1, Values2, Values3, "
-         "Values4, Values5, Values6, Values7, Values8, Values9, Values10, Desc1, Desc2, Desc3, Desc4, "
-         "Desc5) VALUES\n"
-         "(1, 'Steel', 'Steels', 0, 1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.'),\n"
-         "(2, 'Composite', 'Composites', 0, 2, 150, 150, 15, 1, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.'),\n"
-         "(3, 'Beam', 'Beams', 1, 3, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.'),\n"
-         "(4, 'Pod', 'Pods', 4, 4, 10, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.'),\n"
-         "(5, 'Plating', 'Platings', 5, 5, 8, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.'),\n"
-         "(6, 'Computer', 'Computers', 7, 6, 10, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.'),\n"
-         "(7, 'Tanks', 'Tanks', 8, 7, 5, 1, 2, 150, 1, 5, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.'),\n"
-         "(8, 'Ion', 'Ions', 9, 8, 5, 1, 3, 10, 1, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.'),\n"
-         "(9, 'Fusion', 'Fusions', 9, 9, 12, 2, 4, 16, 2, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.'),\n"
-         "(10, 'Bay', 'Bays', 11, 10, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.');\n" +
+  return testing::DeleteRows("Component", testing::EveryRow()) +
+         testing::InsertRows(
+             "Component",
+             "ID, Name, Plural, Type, Graphic, Cost, Values1, Values2, Values3, Values4, Values5, Values6, "
+             "Values7, Values8, Values9, Values10, Desc1, Desc2, Desc3, Desc4, Desc5",
+             {
+                 "(1, 'Steel', 'Steels', 0, 1, 100, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.')",
+                 "(2, 'Composite', 'Composites', 0, 2, 150, 150, 15, 1, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.')",
+                 "(3, 'Beam', 'Beams', 1, 3, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.')",
+                 "(4, 'Pod', 'Pods', 4, 4, 10, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.')",
+                 "(5, 'Plating', 'Platings', 5, 5, 8, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.')",
+                 "(6, 'Computer', 'Computers', 7, 6, 10, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.')",
+                 "(7, 'Tanks', 'Tanks', 8, 7, 5, 1, 2, 150, 1, 5, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.')",
+                 "(8, 'Ion', 'Ions', 9, 8, 5, 1, 3, 10, 1, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.')",
+                 "(9, 'Fusion', 'Fusions', 9, 9, 12, 2, 4, 16, 2, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.')",
+                 "(10, 'Bay', 'Bays', 11, 10, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '.', '.', '.', '.', '.')",
+             }) +
          MoreBeams();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/data_file.hpp"
+#include "support/data_rows.hpp"
 #include "support/data_set.hpp"
 #include "support/home_world.hpp"
 #include "data/loaders.hpp"
@@ -27,17 +28,14 @@ inline constexpr int kBureau = 12, kRubble = 13, kFusionReactor = 15, kStockExch
 inline constexpr int kBarren = 6;
 
 inline std::string ExtraBuildingRows() {
-  std::string sql;
-  sql += testing::kBuildingColumns;
-  sql += "(20, 'Hut', 2, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '.', '.', '.', '.', '.', "
-         "1, 0, 0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0);\n";
-  sql += testing::kBuildingColumns;
-  sql += "(21, 'Small Generator', 7, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, '.', '.', '.', "
-         "'.', '.', 1, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 5, 0, 0, 0);\n";
-  sql += testing::kBuildingColumns;
-  sql += "(22, 'Tower', 2, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '.', '.', '.', '.', '.', "
-         "1, 0, 0, 0, 0, 0, 0, 100, 0, 0, 6, 0, 0, 0, 0);\n";
-  return sql;
+  return testing::BuildingRows({
+      "(20, 'Hut', 2, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '.', '.', '.', '.', '.', "
+      "1, 0, 0, 0, 0, 0, 0, 50, 0, 0, 0, 0, 0, 0, 0)",
+      "(21, 'Small Generator', 7, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, '.', '.', '.', "
+      "'.', '.', 1, 0, 0, 0, 0, 0, 0, 100, 0, 0, 0, 5, 0, 0, 0)",
+      "(22, 'Tower', 2, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, '.', '.', '.', '.', '.', "
+      "1, 0, 0, 0, 0, 0, 0, 100, 0, 0, 6, 0, 0, 0, 0)",
+  });
 }
 
 // Writes the data set into a folder of its own and returns the folder.

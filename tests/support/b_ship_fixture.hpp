@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/data_file.hpp"
+#include "support/data_rows.hpp"
 #include "support/data_set.hpp"
 #include "support/home_world.hpp"
 #include "data/loaders.hpp"
@@ -25,17 +26,14 @@ inline constexpr int kRubbleType = 13;
 inline constexpr int kSteelHull = 1, kIonThruster = 11, kColonyPod = 4, kAdvancedColonyPod = 15;
 
 inline std::string TestYardRows() {
-  std::string sql;
-  sql += testing::kBuildingColumns;
-  sql += "(20, 'Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7.5, 0, 6, '.', '.', '.', '.', '.', "
-         "1, 0, 0, 0, 0, 0, 0, 100, 2, 0, 0, 0, 0, 0, 2);\n";
-  sql += testing::kBuildingColumns;
-  sql += "(21, 'Small Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6.5, 0, 6, '.', '.', '.', '.', "
-         "'.', 1, 0, 0, 0, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0, 1);\n";
-  sql += testing::kBuildingColumns;
-  sql += "(22, 'Trickle Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0001, 0, 6, '.', '.', '.', "
-         "'.', '.', 1, 0, 0, 0, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0, 1);\n";
-  return sql;
+  return testing::BuildingRows({
+      "(20, 'Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7.5, 0, 6, '.', '.', '.', '.', '.', "
+      "1, 0, 0, 0, 0, 0, 0, 100, 2, 0, 0, 0, 0, 0, 2)",
+      "(21, 'Small Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6.5, 0, 6, '.', '.', '.', '.', "
+      "'.', 1, 0, 0, 0, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0, 1)",
+      "(22, 'Trickle Slipway', 8, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.0001, 0, 6, '.', '.', '.', "
+      "'.', '.', 1, 0, 0, 0, 0, 0, 0, 100, 1, 0, 0, 0, 0, 0, 1)",
+  });
 }
 
 inline std::string BuildShipFixtureData() { return testing::DataFolder(TestYardRows()); }

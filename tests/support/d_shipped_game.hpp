@@ -1,7 +1,8 @@
 #pragma once
-// Games from the shipped data set in the build's Data folder, with no
-// pauses and a fixed clock.
+// Games from the shipped data set in the build's Data folder, or from a
+// data set of the test's own, with no pauses and a fixed clock.
 #include <memory>
+#include <string>
 
 #include "data/data_file.hpp"
 #include "rules/new_game.hpp"
@@ -20,27 +21,19 @@ inline std::unique_ptr<Game> StartShippedGame() {
   return g;
 }
 
-// Only the records: the new game on freshly dimensioned arrays, no screen
-// and no bitmap.
-inline std::unique_ptr<Game> NewShippedGameRecords() {
+// Only the records: the new game of the data set in `folder` on freshly
+// dimensioned arrays, no screen and no bitmap.
+inline std::unique_ptr<Game> NewGameRecords(const std::string& folder) {
   auto g = std::make_unique<Game>();
-  g->DataDir = kShippedDataDir;
+  g->DataDir = folder;
   DimensionArrays(*g);
   g->CurrentPlanet = 1;
   g->Turn = 1;
-  OpenDataFile(*g, g->DataDir);
+  OpenDataFile(*g, folder);
   NewGame(*g);
   return g;
 }
 
-// A click at canvas (x, y) as the window delivers it: the pointer moves
-// there, a frame, the button goes down and up, a frame.
-inline void PlayClick(Game& g, int x, int y, int button = 1) {
-  OnMouseMove(g, x, y);
-  OnTick(g);
-  OnMouseDown(g, button, x, y);
-  OnMouseUp(g, button, x, y);
-  OnTick(g);
-}
+inline std::unique_ptr<Game> NewShippedGameRecords() { return NewGameRecords(kShippedDataDir); }
 
 }  // namespace astrel::testing

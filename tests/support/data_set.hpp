@@ -1,6 +1,7 @@
 #pragma once
 // Data files for the tests: the shipped data set's SQL, optionally followed by
-// a few statements that break it, written into a fresh folder of its own.
+// a few statements that break it, written into a fresh folder of its own,
+// with the build's pictures beside it when the test starts a game.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -33,14 +34,6 @@ inline std::filesystem::path FreshFolder() {
   return dir;
 }
 
-// The columns of a Buildings row in stored order, for tests that add building types.
-inline constexpr const char* kBuildingColumns =
-    "INSERT INTO Buildings (ID, Name, Type, Cost, Maintenance, Pop, BuildSlot, Growth, Gold, "
-    "GoldPer, Research, ResearchPop, Intelligence, IntelligencePop, Prod, ProdPop, Graphic, "
-    "Description1, Description2, Description3, Description4, Description5, CanBuild, "
-    "CanUpgrade, UniqueAstrel, \"Unique\", DefType, DefSubType, DefSize, DefHits, ShipLimit, "
-    "Orbital, Power, PowerProd, Colony, Pollution, MaxTasks) VALUES ";
-
 // Writes dir/Astrel2.db from the shipped SQL followed by `change`; returns dir.
 inline std::string DataFolder(const std::string& change = "") {
   const auto dir = FreshFolder();
@@ -54,6 +47,21 @@ inline std::string DataFolder(const std::string& change = "") {
   sqlite3_free(error);
   sqlite3_close(db);
   return dir.string();
+}
+
+// The build's pictures linked into `folder`, all but the one named `leaveOut`.
+inline void LinkShippedPictures(const std::filesystem::path& folder, const std::string& leaveOut = "") {
+  for (const auto& entry : std::filesystem::directory_iterator(ASTREL_BINARY_DIR "/Data")) {
+    if (entry.path().extension() == ".bmp" && entry.path().filename() != leaveOut)
+      std::filesystem::create_symlink(entry.path(), folder / entry.path().filename());
+  }
+}
+
+// DataFolder(change) with the build's pictures beside the data file.
+inline std::string DataFolderWithPictures(const std::string& change, const std::string& leaveOut = "") {
+  const std::string folder = DataFolder(change);
+  LinkShippedPictures(folder, leaveOut);
+  return folder;
 }
 
 }  // namespace astrel::testing

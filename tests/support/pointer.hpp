@@ -1,8 +1,8 @@
 #pragma once
 // The pointer and the button as the screen tests drive them, in canvas
 // pixels. Straight into the mouse dispatch, with no frame between: PointAt,
-// Press, Release and Click. As the window delivers them, with a frame after
-// each: PlayMove here and PlayClick (d_shipped_game.hpp).
+// Press, HoldAt, Release and Click. As the window delivers them, with a frame
+// after each step: PlayMove, PlayPress, PlayRelease and PlayClick.
 #include "input/mouse_dispatch.hpp"
 #include "shell/game_loop.hpp"
 #include "state/game.hpp"
@@ -23,6 +23,12 @@ inline void Press(Game& g, long x, long y, int button = 1) {
   HandleMouseDown(g);
 }
 
+// One tick of the held button with the pointer at (x, y).
+inline void HoldAt(Game& g, long x, long y) {
+  PointAt(g, x, y);
+  HandleHeldButton(g);
+}
+
 inline void Release(Game& g, long x, long y) {
   PointAt(g, x, y);
   g.MouseButton = 0;
@@ -37,6 +43,29 @@ inline void Click(Game& g, long x, long y, int button = 1) {
 // The pointer moved to (x, y) as the window reports it, then a frame.
 inline void PlayMove(Game& g, int x, int y) {
   OnMouseMove(g, x, y);
+  OnTick(g);
+}
+
+// The pointer moved to (x, y), a frame, the button down there, a frame.
+inline void PlayPress(Game& g, int x, int y, int button = 1) {
+  PlayMove(g, x, y);
+  OnMouseDown(g, button, x, y);
+  OnTick(g);
+}
+
+// The held button let go at (x, y), the pointer arriving there first, then a frame.
+inline void PlayRelease(Game& g, int x, int y, int button = 1) {
+  OnMouseMove(g, x, y);
+  OnMouseUp(g, button, x, y);
+  OnTick(g);
+}
+
+// A quick click: the pointer moves there, a frame, the button goes down and
+// up within one frame, a frame.
+inline void PlayClick(Game& g, int x, int y, int button = 1) {
+  PlayMove(g, x, y);
+  OnMouseDown(g, button, x, y);
+  OnMouseUp(g, button, x, y);
   OnTick(g);
 }
 

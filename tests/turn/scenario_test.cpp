@@ -10,6 +10,7 @@
 #include "data/loaders.hpp"
 #include "state/game.hpp"
 #include "support/d_shipped_game.hpp"
+#include "support/records_in_range.hpp"
 #include "turn/end_of_turn.hpp"
 
 namespace astrel {
@@ -69,14 +70,7 @@ void ExpectJournalTidy(const Game& g) {
 }
 
 void ExpectIndicesInRange(const Game& g) {
-  for (int f = 1; f <= kMaxFleets; ++f) {
-    const Fleet& fleet = g.Fleets[f];
-    if (!fleet.InUse) continue;
-    EXPECT_GE(fleet.Position, 0);
-    EXPECT_LE(fleet.Position, g.PlanetCount);
-    EXPECT_GE(fleet.Destination, 0);
-    EXPECT_LE(fleet.Destination, g.PlanetCount);
-  }
+  testing::ExpectFleetsAtPlanetsOfTheMap(g);
   for (int s = 1; s <= kMaxShips; ++s) {
     const Ship& ship = g.Ships[s];
     if (!ship.InUse) continue;

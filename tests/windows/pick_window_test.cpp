@@ -23,12 +23,14 @@ void OpenOver(Game& g, int fleets, bool withPlanet) {
   ASSERT_EQ(g.OpenWindow, kWindowPick);
 }
 
-// The pointer over drawn row k of the window, in canvas pixels.
-void PointAtRow(Game& g, int k) {
+// The middle of drawn row k of the window, in canvas pixels.
+constexpr long kRowX = 240;
+long RowY(Game& g, int k) {
   const int h = ListRowHeight(g);
-  g.MouseX = 240;
-  g.MouseY = 124 + h + k * h + h / 2;
+  return 124 + h + k * h + h / 2;
 }
+
+void PointAtRow(Game& g, int k) { testing::PointAt(g, kRowX, RowY(g, k)); }
 
 TEST(PickWindow, TitlesAndEntryOrderPlanetFirst) {
   Game g;
@@ -51,13 +53,9 @@ TEST(PickWindow, TitlesAndEntryOrderPlanetFirst) {
 TEST(PickWindow, ReleaseOnARowChoosesItsObjectAndCloses) {
   Game g;
   OpenOver(g, 3, true);
-  PointAtRow(g, 0);
-  g.MouseButton = 1;
-  HandleMouseDown(g);
+  testing::Press(g, kRowX, RowY(g, 0));
   EXPECT_EQ(g.PressedArea, kHotPickRow);
-  PointAtRow(g, 2);  // the second fleet
-  g.MouseButton = 0;
-  HandleMouseUp(g);
+  testing::Release(g, kRowX, RowY(g, 2));  // the second fleet
   EXPECT_EQ(g.OpenWindow, 0);
   EXPECT_EQ(g.MapFleet, 2);
   EXPECT_EQ(g.MapPlanet, 0);
@@ -77,12 +75,7 @@ TEST(PickWindow, ThePlanetRowSelectsThePlanet) {
 TEST(PickWindow, ReleaseOffTheRowsClearsTheSelectionAndCloses) {
   Game g;
   OpenOver(g, 2, false);
-  g.MouseX = 40;
-  g.MouseY = 300;
-  g.MouseButton = 1;
-  HandleMouseDown(g);
-  g.MouseButton = 0;
-  HandleMouseUp(g);
+  testing::Click(g, 40, 300);
   EXPECT_EQ(g.OpenWindow, 0);
   EXPECT_EQ(g.MapFleet, 0);
   EXPECT_EQ(g.MapPlanet, 0);
@@ -96,10 +89,7 @@ TEST(PickWindow, TwelveFleetsScrollOneRowAtATime) {
   EXPECT_EQ(PickWindowHitTest(g), 0) << "no up arrow at the top";
   g.MouseY = 285;
   EXPECT_EQ(PickWindowHitTest(g), kHotPickScrollDown);
-  g.MouseButton = 1;
-  HandleMouseDown(g);
-  g.MouseButton = 0;
-  HandleMouseUp(g);
+  testing::Click(g, 360, 285);
   EXPECT_EQ(g.WindowScroll, 1);
   EXPECT_EQ(g.OpenWindow, kWindowPick);
   PointAtRow(g, 0);

@@ -9,6 +9,7 @@
 #include "shell/game_loop.hpp"
 #include "state/game.hpp"
 #include "support/d_shipped_game.hpp"
+#include "support/pointer.hpp"
 
 namespace astrel::testing_design {
 
@@ -46,21 +47,11 @@ class DesignScreen : public ::testing::Test {
   void Tick(int n = 1) {
     for (int i = 0; i < n; ++i) OnTick(g());
   }
-  void Move(int x, int y) {
-    OnMouseMove(g(), x, y);
-    Tick();
-  }
+  void Move(int x, int y) { testing::PlayMove(g(), x, y); }
   void Move(Point p) { Move(p.X, p.Y); }
-  void Down(int x, int y, int button = 1) {
-    Move(x, y);
-    OnMouseDown(g(), button, x, y);
-    Tick();
-  }
-  void Up(int x, int y, int button = 1) {
-    OnMouseMove(g(), x, y);
-    OnMouseUp(g(), button, x, y);
-    Tick();
-  }
+  void Down(int x, int y, int button = 1) { testing::PlayPress(g(), x, y, button); }
+  void Up(int x, int y, int button = 1) { testing::PlayRelease(g(), x, y, button); }
+  // A click held down for a frame.
   void Click(int x, int y, int button = 1) {
     Down(x, y, button);
     Up(x, y, button);

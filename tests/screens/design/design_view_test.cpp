@@ -15,8 +15,7 @@ namespace {
 using namespace testing_design;
 
 int HotAreaAt(Game& g, Point p) {
-  OnMouseMove(g, p.X, p.Y);
-  OnTick(g);
+  testing::PlayMove(g, p.X, p.Y);
   return FindScreen(g.CurrentScreen)->HitTest(g);
 }
 
@@ -90,8 +89,7 @@ TEST_F(DesignScreen, TheCreateNewDesignRowGoesOnceEverySlotIsInUse) {
   Up(kListDownArrow.X, kListDownArrow.Y, 2);
   // The last row is the twelfth design; below it there is nothing to click.
   for (int y = 200; y < 392; ++y) {
-    OnMouseMove(g(), 450, y);
-    Tick();
+    Move(450, y);
     EXPECT_GE(g().HotDesign, 0) << y;
   }
   EXPECT_FALSE(g().DesignListMore);

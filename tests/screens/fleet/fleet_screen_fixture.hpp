@@ -28,12 +28,9 @@ inline void PointAt(Game& g, int x, int y) { testing::PlayMove(g, x, y); }
 inline void Click(Game& g, int x, int y, int button = 1) { testing::PlayClick(g, x, y, button); }
 
 inline void Drag(Game& g, int fromX, int fromY, int toX, int toY) {
-  PointAt(g, fromX, fromY);
-  OnMouseDown(g, 1, fromX, fromY);
-  OnTick(g);
-  PointAt(g, toX, toY);
-  OnMouseUp(g, 1, toX, toY);
-  OnTick(g);
+  testing::PlayPress(g, fromX, fromY);
+  testing::PlayMove(g, toX, toY);
+  testing::PlayRelease(g, toX, toY);
 }
 
 // Canvas y inside the image of middle-list row k, found as the player finds

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "support/d_shipped_game.hpp"
+#include "support/pointer.hpp"
 #include "shell/game_loop.hpp"
 #include "state/game.hpp"
 

@@ -40,15 +40,10 @@ inline std::array<int, 5> Allocations(const Game& g) {
 }
 
 using testing::Click;
+using testing::HoldAt;
 using testing::PointAt;
 using testing::Press;
 using testing::Release;
-
-// One tick of the held button with the pointer at (x, y).
-inline void HoldAt(Game& g, long x, long y) {
-  PointAt(g, x, y);
-  HandleHeldButton(g);
-}
 
 // The middle of field k's handle and of its lock box, on the canvas.
 inline long HandleX(const Game& g, int k) { return OriginX(k) + g.Races[1].ResearchAllocation[k] + 27; }
