@@ -92,6 +92,17 @@ void BM_LoadStress(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(text.size()) / (1 << 20);
 }
 
+// The part of a load that is the text parsed into a tree (the rest is the
+// tree read into the game): what a reader of one pass would save at most.
+void BM_ParseStress(benchmark::State& state) {
+  auto g = stress::StressGame();
+  const std::string text = SaveToText(*g, DataSetIdentity(*g));
+  for (auto _ : state) {
+    const nlohmann::json tree = nlohmann::json::parse(text);
+    benchmark::DoNotOptimize(tree.size());
+  }
+}
+
 // The whole of F5: the text written beside the save, flushed to the disk
 // and renamed over it.
 void BM_SaveStressToFile(benchmark::State& state) {
@@ -126,6 +137,7 @@ BENCHMARK(BM_SaveStress)->Name("Save/Stress")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveStressText)->Name("Save/StressText")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveStressToFile)->Name("Save/StressToFile")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadStress)->Name("Load/Stress")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseStress)->Name("Load/StressParseOnly")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveNewGameText)->Name("Save/NewGameText")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadNewGame)->Name("Load/NewGame")->Unit(benchmark::kMillisecond);
 

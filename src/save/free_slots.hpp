@@ -43,8 +43,6 @@ template <typename T>
 inline constexpr bool kMayBeFree =
     (std::is_class_v<T> && !IsTextValue<T>::value) || IsFixedList<T>::value || IsGrowingList<T>::value;
 
-struct BlankProbe;
-
 // Whether `v` is its type's blank value, bit for bit: -0.0 is not blank,
 // as it is written "-0.0" and must read back so.
 template <typename T>
