@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "replay/replay.hpp"
+#include "save/data_set_identity.hpp"
 #include "save/save_fixture.hpp"
 #include "screens/screen.hpp"
 #include "shell/game_loop.hpp"
@@ -105,7 +106,16 @@ void PlayOn(Replay& replay, std::mt19937& rng) {
   Redraw(g);
 }
 
-// The saves spoilt: the new game, a later year with its screens' lists.
+// A save of the second format, which wrote every slot of every list.
+json EverySlotSave(const Game& g) {
+  json save = DumpGame(g, FreeSlots::EveryOneWritten);
+  save["SaveFormat"] = 2;
+  save["DataSet"] = DataSetIdentity(g);
+  return save;
+}
+
+// The saves spoilt: the new game, a later year with its screens' lists,
+// and the later year as the second format wrote it.
 std::vector<json> GoodSaves(Replay& replay) {
   Game& g = replay.GameState();
   std::vector<json> saves{SaveToJson(g)};
@@ -115,6 +125,7 @@ std::vector<json> GoodSaves(Replay& replay) {
     Redraw(g);
     saves.push_back(SaveToJson(g));
   }
+  saves.push_back(EverySlotSave(g));
   ShowScreen(g, kStarMapScreen);
   return saves;
 }
