@@ -14,6 +14,7 @@
 #include "save/save_text.hpp"
 #include "save/state_dump.hpp"
 #include "save/saved_lists.hpp"
+#include "save/saved_references.hpp"
 #include "save/saved_rows.hpp"
 #include "save/value_excerpt.hpp"
 #include "state/game.hpp"
@@ -220,6 +221,7 @@ void ReadDump(const nlohmann::json& dump, Game& g, FreeSlots freeSlots) {
   reader.ReadTop(dump, g);
   save::CheckSavedLists(g, tops.Buildings, tops.Components);
   save::CheckSavedRows(g);
+  save::CheckSavedReferences(g);
 }
 
 }  // namespace astrel
