@@ -67,8 +67,13 @@ TEST(FreeSlots, SlotsFreedInTheMiddleOfTheListsReadBackFree) {
   g->Ships[kMaxShips] = g->Ships[1];
   g->Ships[1] = Ship{};
   g->Fleets[kMaxFleets - 1] = g->Fleets[1];
+  // The building of slot 3 moved to slot 500, its grid cell with it.
   g->PlanetBuildings[500] = g->PlanetBuildings[3];
   g->PlanetBuildings[3] = PlanetBuilding{};
+  for (Planet& planet : g->Planets)
+    for (auto& column : planet.BuildingGrid)
+      for (Integer& cell : column)
+        if (cell == 3) cell = 500;
   g->JournalEntries[60] = g->JournalEntries[0];
   g->ShipDesigns[3][7] = g->ShipDesigns[1][1];
   g->OrbitUnits.assign(kOrbitUnits + 1, OrbitUnit{});
