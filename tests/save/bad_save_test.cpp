@@ -120,7 +120,7 @@ const BadSave kBadSaves[] = {
     {"environment the data set lacks", Edit([](json& s) { s["Planets"][2]["Environment"][0] = 99; }),
      "Planets/2/Environment/0: 99 is no environment of the data set"},
     {"building slot left free", Edit([](json& s) { s["PlanetBuildings"][1] = nullptr; }),
-     "PlanetBuildings/1/BuildingId: 0 is no building of the data set, for a slot the grid of planet"},
+     "PlanetBuildings/1/BuildingId: 0 is no building of the data set (1..19), and the grid of planet"},
     {"slot in use with no building", Edit([](json& s) { s["PlanetBuildings"][4]["BuildingId"] = 0; }),
      "PlanetBuildings/4/BuildingId: 0 is no building"},
     {"race left free", Edit([](json& s) { s["Races"][1] = nullptr; }), "Races/1/RaceId: 0 is no race of the data set"},
