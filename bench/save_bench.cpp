@@ -2,7 +2,8 @@
 // slots, 400 fleets, 2000 ships, a full journal): the save to JSON and into
 // its text (and straight into its text), the text back into a fresh game,
 // and the file's size. The aim:
-// each within 50 ms, the file within 2 MB.
+// each within 50 ms, the file within 2 MB. And the new game's save, whose
+// size is what the game holds.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -51,6 +52,33 @@ void BM_SaveStressText(benchmark::State& state) {
   state.counters["file_MB"] = static_cast<double>(bytes) / (1 << 20);
 }
 
+// The shipped game as it starts: its save holds what the game holds, not
+// every slot of its lists. The aim: a few tens of KiB.
+void BM_SaveNewGameText(benchmark::State& state) {
+  auto g = stress::ShippedGame();
+  const std::string dataSet = DataSetIdentity(*g);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string text = SaveToText(*g, dataSet);
+    bytes = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["file_KiB"] = static_cast<double>(bytes) / 1024;
+}
+
+void BM_LoadNewGame(benchmark::State& state) {
+  auto g = stress::ShippedGame();
+  const std::string text = SaveToText(*g, DataSetIdentity(*g));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fresh = FreshGame(*g);
+    state.ResumeTiming();
+    LoadFromJson(nlohmann::json::parse(text), *fresh);
+    benchmark::DoNotOptimize(fresh->Turn);
+  }
+  state.counters["file_KiB"] = static_cast<double>(text.size()) / 1024;
+}
+
 void BM_LoadStress(benchmark::State& state) {
   auto g = stress::StressGame();
   const std::string text = SaveToJson(*g).dump();
@@ -62,6 +90,17 @@ void BM_LoadStress(benchmark::State& state) {
     benchmark::DoNotOptimize(fresh->Turn);
   }
   state.counters["file_MB"] = static_cast<double>(text.size()) / (1 << 20);
+}
+
+// The part of a load that is the text parsed into a tree (the rest is the
+// tree read into the game): what a reader of one pass would save at most.
+void BM_ParseStress(benchmark::State& state) {
+  auto g = stress::StressGame();
+  const std::string text = SaveToText(*g, DataSetIdentity(*g));
+  for (auto _ : state) {
+    const nlohmann::json tree = nlohmann::json::parse(text);
+    benchmark::DoNotOptimize(tree.size());
+  }
 }
 
 // The whole of F5: the text written beside the save, flushed to the disk
@@ -98,6 +137,9 @@ BENCHMARK(BM_SaveStress)->Name("Save/Stress")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveStressText)->Name("Save/StressText")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveStressToFile)->Name("Save/StressToFile")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadStress)->Name("Load/Stress")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseStress)->Name("Load/StressParseOnly")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveNewGameText)->Name("Save/NewGameText")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadNewGame)->Name("Load/NewGame")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace astrel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/game_text.hpp"
+#include "save/free_slots.hpp"
 #include "save/game_fields.hpp"
 #include "state/game.hpp"
 
@@ -95,11 +96,11 @@ struct FieldsWriter {
   template <typename L>
   static void List(std::string& out, const L& list) {
     out += '[';
-    bool first = true;
-    for (const auto& e : list) {
-      if (!first) out += ',';
-      first = false;
-      Value(out, e);
+    const std::size_t n = save::WrittenLength(list);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (i > 0) out += ',';
+      if (save::WrittenFree(list[i])) out += "null";
+      else Value(out, list[i]);
     }
     out += ']';
   }

@@ -9,7 +9,7 @@ namespace astrel {
 struct Game;
 
 // The dump as one JSON object; `tail` (members already written, such as
-// "\"SaveFormat\":2") is added at its end.
+// "\"SaveFormat\":3") is added at its end.
 std::string DumpGameText(const Game& g, const std::string& tail = "");
 
 // `text` as a JSON string, quotes and all (`text` is valid UTF-8).

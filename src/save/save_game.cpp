@@ -1,7 +1,10 @@
 #include "save/save_game.hpp"
 
+#include <iterator>
+
 #include "save/data_set_identity.hpp"
 #include "save/dump_text.hpp"
+#include "save/finite_values.hpp"
 #include "save/save_error.hpp"
 #include "save/save_file.hpp"
 #include "save/save_nesting.hpp"
@@ -16,13 +19,30 @@ namespace {
 constexpr const char* kFormatKey = "SaveFormat";
 constexpr const char* kDataSetKey = "DataSet";
 
-void CheckFormat(const nlohmann::json& save) {
+// Every format the game reads, and how it differs from the current one.
+struct FormatRead {
+  int Format;
+  bool ScreensAtTheTop;  // each screen's state among the game's own fields
+  FreeSlots Slots;       // the first formats wrote every slot of a list
+};
+
+constexpr FormatRead kFormatsRead[] = {
+    {kFirstSaveFormat, true, FreeSlots::EveryOneWritten},
+    {2, false, FreeSlots::EveryOneWritten},
+    {kSaveFormat, false, FreeSlots::LeftOut},
+};
+static_assert(kFormatsRead[std::size(kFormatsRead) - 1].Format == kSaveFormat);
+
+const FormatRead& CheckFormat(const nlohmann::json& save) {
   if (!save.is_object()) throw SaveError("a save was expected, not " + std::string(save.type_name()));
   const auto format = save.find(kFormatKey);
   if (format == save.end()) throw SaveError(std::string(kFormatKey) + ": is missing (no save of this game)");
-  if (!format->is_number_integer() || (*format != kSaveFormat && *format != kFirstSaveFormat))
-    throw SaveError(std::string(kFormatKey) + ": " + Excerpt(*format) + " is a save format this game cannot read (it reads " +
-                    std::to_string(kFirstSaveFormat) + " to " + std::to_string(kSaveFormat) + ")");
+  if (format->is_number_integer()) {
+    for (const FormatRead& read : kFormatsRead)
+      if (*format == read.Format) return read;
+  }
+  throw SaveError(std::string(kFormatKey) + ": " + Excerpt(*format) + " is a save format this game cannot read (it reads " +
+                  std::to_string(kFirstSaveFormat) + " to " + std::to_string(kSaveFormat) + ")");
 }
 
 void CheckDataSet(const nlohmann::json& save, const Game& g) {
@@ -37,6 +57,7 @@ void CheckDataSet(const nlohmann::json& save, const Game& g) {
 nlohmann::json SaveToJson(const Game& g) { return SaveToJson(g, DataSetIdentity(g)); }
 
 nlohmann::json SaveToJson(const Game& snapshot, const std::string& dataSet) {
+  RefuseNonFiniteValues(snapshot);
   nlohmann::json save = DumpGame(snapshot);
   save[kFormatKey] = kSaveFormat;
   save[kDataSetKey] = dataSet;
@@ -44,16 +65,17 @@ nlohmann::json SaveToJson(const Game& snapshot, const std::string& dataSet) {
 }
 
 void LoadFromJson(const nlohmann::json& save, Game& fresh) {
-  CheckFormat(save);
+  const FormatRead& format = CheckFormat(save);
   CheckDataSet(save, fresh);
-  if (save.at(kFormatKey) == kFirstSaveFormat) {
-    ReadDump(NestVersionOneScreenFields(save), fresh);
+  if (format.ScreensAtTheTop) {
+    ReadDump(NestVersionOneScreenFields(save), fresh, format.Slots);
   } else {
-    ReadDump(save, fresh);
+    ReadDump(save, fresh, format.Slots);
   }
 }
 
 std::string SaveToText(const Game& snapshot, const std::string& dataSet) {
+  RefuseNonFiniteValues(snapshot);
   std::string tail = "\"" + std::string(kFormatKey) + "\":" + std::to_string(kSaveFormat) + ",\"" + kDataSetKey + "\":";
   AppendJsonString(tail, dataSet);
   return DumpGameText(snapshot, tail);

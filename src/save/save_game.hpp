@@ -9,10 +9,14 @@ namespace astrel {
 
 struct Game;
 
-// Raised when the layout of a save changes. Saves of the first format are
-// still read (save/version_one.hpp); any other is refused.
-inline constexpr int kSaveFormat = 2;
+// Raised when the layout of a save changes. Saves of the earlier formats
+// are still read: the first with each screen's state among the game's
+// fields (save/version_one.hpp), the first two with every free slot of a
+// list written out (save/free_slots.hpp); any other is refused.
+inline constexpr int kSaveFormat = 3;
 
+// A game holding a fraction with no number (NaN, infinity) is not saved:
+// SaveError names the field (save/finite_values.hpp).
 nlohmann::json SaveToJson(const Game& g);
 // The same for a snapshot of the game, which has no data set open: the
 // identity is that of the running game's (DataSetIdentity).

@@ -18,7 +18,12 @@ struct ShipSize;
 struct ShipDesign;
 struct ResearchProject;
 
-nlohmann::json DumpGame(const Game& g);
+// How a dump holds the free slots of its lists (save/free_slots.hpp):
+// left out, as the current format has them, or every one written out, as
+// saves of the first formats were.
+enum class FreeSlots { LeftOut, EveryOneWritten };
+
+nlohmann::json DumpGame(const Game& g, FreeSlots freeSlots = FreeSlots::LeftOut);
 // One record as DumpGame writes it.
 nlohmann::json DumpRecord(const RaceRecord& r);
 nlohmann::json DumpRecord(const Planet& r);
@@ -34,6 +39,6 @@ nlohmann::json DumpRecord(const ResearchProject& r);
 // field ("Ships/12/Fleet: ..."). The ranges of the indices that depend on
 // the game take the data set open in g and the dump's own planet count.
 // g may be left half-read when it throws: read into a fresh game.
-void ReadDump(const nlohmann::json& dump, Game& g);
+void ReadDump(const nlohmann::json& dump, Game& g, FreeSlots freeSlots = FreeSlots::LeftOut);
 
 }  // namespace astrel

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "data/data_source.hpp"
+#include "save/free_slots.hpp"
 #include "save/game_fields.hpp"
 #include "save/save_error.hpp"
 #include "save/save_text.hpp"
 #include "save/state_dump.hpp"
 #include "save/saved_lists.hpp"
+#include "save/saved_references.hpp"
 #include "save/saved_rows.hpp"
 #include "save/value_excerpt.hpp"
 #include "state/game.hpp"
@@ -31,7 +33,7 @@ struct Tops {
 
 class Reader {
  public:
-  explicit Reader(Tops tops) : tops_(tops) {}
+  Reader(Tops tops, FreeSlots freeSlots) : tops_(tops), everySlot_(freeSlots == FreeSlots::EveryOneWritten) {}
 
   template <typename T>
   void operator()(const char* name, save::Range range, T& field) {
@@ -111,8 +113,11 @@ class Reader {
 
   template <typename T, std::size_t N>
   void Read(const json& value, save::Range range, std::array<T, N>& out) {
-    ExpectArray(value, N, N);
-    for (std::size_t i = 0; i < N; ++i) Element(value[i], i, range, out[i]);
+    // The slots after the last one written are free.
+    const bool mayEndEarly = save::kMayBeFree<T> && !everySlot_;
+    ExpectArray(value, mayEndEarly ? 0 : N, N);
+    for (std::size_t i = 0; i < value.size(); ++i) Slot(value[i], i, range, out[i]);
+    for (std::size_t i = value.size(); i < N; ++i) out[i] = T{};
   }
 
   template <typename T>
@@ -125,7 +130,7 @@ class Reader {
         Element(value[i], i, range, b);
         out[i] = b;
       } else {
-        Element(value[i], i, range, out[i]);
+        Slot(value[i], i, range, out[i]);
       }
     }
   }
@@ -134,6 +139,17 @@ class Reader {
     requires std::is_class_v<R>
   void Read(const json& value, save::Range, R& record) {
     ReadRecordOf(value, record);
+  }
+
+  // A free slot (null) holds the blank value; only a list of records or
+  // of lists has free slots.
+  template <typename T>
+  void Slot(const json& value, std::size_t i, save::Range range, T& out) {
+    if (save::kMayBeFree<T> && !everySlot_ && value.is_null()) {
+      out = T{};
+      return;
+    }
+    Element(value, i, range, out);
   }
 
   template <typename T>
@@ -169,6 +185,7 @@ class Reader {
   }
 
   Tops tops_;
+  bool everySlot_;
   const json* object_ = nullptr;
   std::vector<std::string> path_;
 };
@@ -194,16 +211,17 @@ long long DumpedPlanetCount(const json& dump) {
 
 }  // namespace
 
-void ReadDump(const nlohmann::json& dump, Game& g) {
+void ReadDump(const nlohmann::json& dump, Game& g, FreeSlots freeSlots) {
   if (g.Data == nullptr) throw SaveError("no data set is open to read the game against");
   Tops tops;
   tops.Planets = DumpedPlanetCount(dump);
   tops.Buildings = g.Data->RowCount(data::TableId::Buildings);
   tops.Components = g.Data->RowCount(data::TableId::Component);
-  Reader reader(tops);
+  Reader reader(tops, freeSlots);
   reader.ReadTop(dump, g);
   save::CheckSavedLists(g, tops.Buildings, tops.Components);
   save::CheckSavedRows(g);
+  save::CheckSavedReferences(g);
 }
 
 }  // namespace astrel

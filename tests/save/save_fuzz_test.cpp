@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "replay/replay.hpp"
+#include "save/data_set_identity.hpp"
 #include "save/save_fixture.hpp"
 #include "screens/screen.hpp"
 #include "shell/game_loop.hpp"
@@ -105,7 +106,16 @@ void PlayOn(Replay& replay, std::mt19937& rng) {
   Redraw(g);
 }
 
-// The saves spoilt: the new game, a later year with its screens' lists.
+// A save of the second format, which wrote every slot of every list.
+json EverySlotSave(const Game& g) {
+  json save = DumpGame(g, FreeSlots::EveryOneWritten);
+  save["SaveFormat"] = 2;
+  save["DataSet"] = DataSetIdentity(g);
+  return save;
+}
+
+// The saves spoilt: the new game, a later year with its screens' lists,
+// and the later year as the second format wrote it.
 std::vector<json> GoodSaves(Replay& replay) {
   Game& g = replay.GameState();
   std::vector<json> saves{SaveToJson(g)};
@@ -115,11 +125,13 @@ std::vector<json> GoodSaves(Replay& replay) {
     Redraw(g);
     saves.push_back(SaveToJson(g));
   }
+  saves.push_back(EverySlotSave(g));
   ShowScreen(g, kStarMapScreen);
   return saves;
 }
 
 class SaveFuzz : public testing::SaveFolderTest, public ::testing::WithParamInterface<Spoil> {};
+class SaveFuzzFreed : public testing::SaveFolderTest {};
 
 TEST_P(SaveFuzz, ASpoiltSaveIsRefusedOrPlaysSoundly) {
   Replay replay(ASTREL_BINARY_DIR "/Data");
@@ -154,6 +166,52 @@ TEST_P(SaveFuzz, ASpoiltSaveIsRefusedOrPlaysSoundly) {
     }
     CloseWindow(g);
   }
+  RecordProperty("refused", refused);
+  RecordProperty("played", played);
+}
+
+// Every slot in use of every list of records freed in turn, one at a time:
+// a record gone as a whole (a null is the blank record) is refused, or
+// the game plays on soundly, whatever referred to it.
+TEST_F(SaveFuzzFreed, EverySlotInUseFreedIsRefusedOrPlaysSoundly) {
+  Replay replay(ASTREL_BINARY_DIR "/Data");
+  const std::vector<json> good = GoodSaves(replay);
+  std::filesystem::create_directories(Saves());
+  const std::string path = (Saves() / "spoilt.json").string();
+  std::mt19937 rng(77);
+  std::vector<std::string> slots;
+  const json& base = good[3];
+  for (const auto& [name, value] : base.items()) {
+    if (!value.is_array()) continue;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const json& e = value[i];
+      if (e.is_object()) slots.push_back("/" + name + "/" + std::to_string(i));
+      if (!e.is_array()) continue;
+      for (std::size_t k = 0; k < e.size(); ++k)
+        if (e[k].is_object()) slots.push_back("/" + name + "/" + std::to_string(i) + "/" + std::to_string(k));
+    }
+  }
+  int refused = 0, played = 0;
+  std::vector<std::string> faults;
+  for (const std::string& slot : slots) {
+    json save = base;
+    save[json::json_pointer(slot)] = nullptr;
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << save.dump();
+    Game& g = replay.GameState();
+    LoadAndTell(g, path);
+    if (g.MessageLine1 == "Game loaded") {
+      ++played;
+      try {
+        PlayOn(replay, rng);
+      } catch (const std::exception& e) {
+        faults.push_back(slot + ": " + e.what());
+      }
+    } else {
+      ++refused;
+    }
+    CloseWindow(g);
+  }
+  for (const std::string& f : faults) ADD_FAILURE() << f;
   RecordProperty("refused", refused);
   RecordProperty("played", played);
 }

@@ -9,6 +9,7 @@
 #include "../bench/stress_game.hpp"
 #include "replay/replay.hpp"
 #include "save/data_set_identity.hpp"
+#include "save/dump_text.hpp"
 #include "save/save_fixture.hpp"
 #include "screens/screen.hpp"
 #include "shell/game_loop.hpp"
@@ -97,8 +98,8 @@ TEST(SaveText, AFractionWithNoNumberIsWrittenAsTheTreeWritesIt) {
   auto g = StartShippedGame();
   g->CombatScreen.MoverX = std::numeric_limits<double>::quiet_NaN();
   g->CombatScreen.MoverY = std::numeric_limits<double>::infinity();
-  const nlohmann::json text = nlohmann::json::parse(SaveToText(*g, DataSetIdentity(*g)));
-  EXPECT_EQ(text.dump(), nlohmann::json::parse(SaveToJson(*g).dump()).dump());
+  const nlohmann::json text = nlohmann::json::parse(DumpGameText(*g));
+  EXPECT_EQ(text.dump(), nlohmann::json::parse(DumpGame(*g).dump()).dump());
 }
 
 // A save of the first format had each screen's state among the game's own
@@ -108,7 +109,9 @@ TEST(SaveRoundTrip, TheFirstFormatWithTheScreensStateAtTheTopReadsBackAsItWas) {
   ShowCombatScreen(*g);
   for (int frame = 0; frame < 40; ++frame) OnTick(*g);
   ASSERT_GT(g->CombatScreen.ParticleCount, 1);
-  nlohmann::json save = SaveToJson(*g);
+  // The first format wrote every slot of every list.
+  nlohmann::json save = DumpGame(*g, FreeSlots::EveryOneWritten);
+  save["DataSet"] = DataSetIdentity(*g);
   for (const char* screen : {"CombatScreen", "ReportsScreen", "ResearchScreen"}) {
     for (auto& [name, value] : save.at(screen).items()) save[name] = value;
     save.erase(screen);

@@ -182,7 +182,9 @@ RegressionResult RunRegressionCase(const std::string& caseDirName, const std::st
     Replay replay(dataDir.string());
     InFolder here(workDir);
     replay.Run(script);
-    state = DumpGame(replay.GameState());
+    // Every slot written, free or not, so that a field of a free slot
+    // (a ship not yet built, a design slot left empty) has its value.
+    state = DumpGame(replay.GameState(), FreeSlots::EveryOneWritten);
     std::ofstream(workDir / "state.json") << state.dump(1) << '\n';
   }
   for (const std::string& name : ShotNames(caseDir / "script.txt")) {

@@ -111,7 +111,8 @@ void Replay::RunLine(const std::string& line, int n) {
   } else if (command == "dump") {
     ExpectCount(w, 2, 2, n);
     std::ofstream out(w[1]);
-    out << DumpGame(g).dump(1) << '\n';
+    // Every slot written, as it is looked into by field.
+    out << DumpGame(g, FreeSlots::EveryOneWritten).dump(1) << '\n';
     if (!out) throw std::runtime_error(w[1] + ": cannot write the dump");
   } else {
     throw ScriptError(n, "unknown command '" + command + "'");
