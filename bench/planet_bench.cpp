@@ -27,7 +27,7 @@ void FillTheGrid(Game& g) {
       if (g.Planets[1].BuildingGrid[col][row] != 0) continue;
       astrel::PlaceOrder(g, 1, col + 11 * (row - 1), kGarrison);
     }
-  g.SelectedCell = 0;
+  g.PlanetScreen.SelectedCell = 0;
 }
 
 // All the markers there can be, spread around the loop.

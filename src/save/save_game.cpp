@@ -2,12 +2,12 @@
 
 #include "save/data_set_identity.hpp"
 #include "save/dump_text.hpp"
+#include "save/older_formats.hpp"
 #include "save/save_error.hpp"
 #include "save/save_file.hpp"
 #include "save/save_nesting.hpp"
 #include "save/state_dump.hpp"
 #include "save/value_excerpt.hpp"
-#include "save/version_one.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -20,7 +20,7 @@ void CheckFormat(const nlohmann::json& save) {
   if (!save.is_object()) throw SaveError("a save was expected, not " + std::string(save.type_name()));
   const auto format = save.find(kFormatKey);
   if (format == save.end()) throw SaveError(std::string(kFormatKey) + ": is missing (no save of this game)");
-  if (!format->is_number_integer() || (*format != kSaveFormat && *format != kFirstSaveFormat))
+  if (!format->is_number_integer() || (*format != kSaveFormat && !IsOlderSaveFormat(*format)))
     throw SaveError(std::string(kFormatKey) + ": " + Excerpt(*format) + " is a save format this game cannot read (it reads " +
                     std::to_string(kFirstSaveFormat) + " to " + std::to_string(kSaveFormat) + ")");
 }
@@ -46,8 +46,9 @@ nlohmann::json SaveToJson(const Game& snapshot, const std::string& dataSet) {
 void LoadFromJson(const nlohmann::json& save, Game& fresh) {
   CheckFormat(save);
   CheckDataSet(save, fresh);
-  if (save.at(kFormatKey) == kFirstSaveFormat) {
-    ReadDump(NestVersionOneScreenFields(save), fresh);
+  const nlohmann::json& format = save.at(kFormatKey);
+  if (IsOlderSaveFormat(format)) {
+    ReadDump(NestOlderScreenFields(save, format.get<int>()), fresh);
   } else {
     ReadDump(save, fresh);
   }

@@ -72,8 +72,8 @@ void MoveOrbitUnit(OrbitUnit& u, int s) {
 void DrawOrbitUnits(Game& g) {
   if (!IsPlanet(g, g.CurrentPlanet)) return;
   const Planet& planet = g.Planets[g.CurrentPlanet];
-  const int v = g.ViewIndex == 0 ? 0 : 1;
-  g.OrbitTimer = WrapInteger(g.OrbitTimer + 1);
+  const int v = g.PlanetScreen.ViewIndex == 0 ? 0 : 1;
+  g.PlanetScreen.OrbitTimer = WrapInteger(g.PlanetScreen.OrbitTimer + 1);
   if (planet.DefenceStock[v][kInfantryDefence] > 0) {
     // The markers share a sprite that fills a corner of its square: only
     // that corner is drawn.
@@ -90,8 +90,8 @@ void DrawOrbitUnits(Game& g) {
                  column + ink.X, ink.Y);
     }
   }
-  if (g.OrbitTimer >= kOrbitTopUpTicks) {
-    g.OrbitTimer = 0;
+  if (g.PlanetScreen.OrbitTimer >= kOrbitTopUpTicks) {
+    g.PlanetScreen.OrbitTimer = 0;
     for (int k = 1; k <= kDefenceSubTypes; ++k) {
       const int missing = planet.DefenceStock[v][k] - CountUnits(g, k);
       if (missing > 0) AddOrbitUnits(g, k, missing);
@@ -100,6 +100,16 @@ void DrawOrbitUnits(Game& g) {
   for (OrbitUnit& unit : g.OrbitUnits) {
     if (unit.InUse) MoveOrbitUnit(unit, planet.Size[v]);
   }
+}
+
+bool PlanetShowsMarkers(const Game& g) {
+  for (const OrbitUnit& unit : g.OrbitUnits)
+    if (unit.InUse) return true;
+  if (g.CurrentPlanet < 1 || static_cast<std::size_t>(g.CurrentPlanet) >= g.Planets.size()) return false;
+  const auto& stock = g.Planets[static_cast<std::size_t>(g.CurrentPlanet)].DefenceStock[g.PlanetScreen.ViewIndex == 0 ? 0 : 1];
+  for (int k = 1; k <= kDefenceSubTypes; ++k)
+    if (stock[static_cast<std::size_t>(k)] > 0) return true;  // markers are due
+  return false;
 }
 
 }  // namespace astrel

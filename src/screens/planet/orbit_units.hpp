@@ -14,6 +14,10 @@ void DrawOrbitUnits(Game& g);
 // the planet that holds that sub-type, in slot order.
 void AddOrbitUnits(Game& g, int k, int count);
 
+// True while markers circle the planet or are due to fly out: the screen
+// then changes with every frame.
+bool PlanetShowsMarkers(const Game& g);
+
 // One pixel along the loop around a planet of size s.
 void MoveOrbitUnit(OrbitUnit& unit, int size);
 

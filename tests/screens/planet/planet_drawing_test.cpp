@@ -20,6 +20,7 @@ using namespace testing_planet;
 
 void DrawPlanet(Game& g) {
   ClearSurface(g.Screen);
+  FindScreen(kPlanetScreen)->PrepareFrame(g);
   FindScreen(kPlanetScreen)->Draw(g);
 }
 
@@ -56,7 +57,7 @@ TEST(PlanetViewTexts, OwnPlanetsShowLiveFiguresOthersTheSurveyAndUnsurveyedNothi
     g->CurrentPlanet = 3;
     DrawPlanet(*g);
     const PlanetViewTexts t = PrepareViewTexts(*g);
-    EXPECT_EQ(g->ViewIndex, c.Owner == 1 ? 0 : 1) << c.Owner;
+    EXPECT_EQ(g->PlanetScreen.ViewIndex, c.Owner == 1 ? 0 : 1) << c.Owner;
     EXPECT_EQ(t.Explored, c.Explored) << c.Owner;
     EXPECT_EQ(t.Population, c.Population) << c.Owner;
     EXPECT_EQ(DividerDrawn(*g), c.Divider) << c.Owner;
@@ -101,7 +102,7 @@ TEST(PlanetGrid, AnUnpoweredBuildingSiteShowsBothMarkersTenPixelsApart) {
   g->PlanetBuildings[b].Progress = 0;
   Point(*g, 10, 390);
   for (OrbitUnit& unit : g->OrbitUnits) unit.InUse = false;  // nothing flies over the cell
-  g->OrbitTimer = 0;
+  g->PlanetScreen.OrbitTimer = 0;
   DrawPlanet(*g);
   const int x = 240 + 32 * 7, y = 32 * 7 - 31;
   Surface expected = g->Screen;
@@ -134,12 +135,12 @@ TEST(PlanetOrbit, MarkersShowAsIfDrawnWholeSquareBySquare) {
       unit.Direction = 1;
     }
     const std::vector<OrbitUnit> markers = g->OrbitUnits;
-    g->OrbitTimer = 0;  // no top-up in this frame
+    g->PlanetScreen.OrbitTimer = 0;  // no top-up in this frame
     DrawPlanet(*g);
     const Surface shown = g->Screen;
     // The same frame with no marker flying, then each drawn whole by hand.
     for (OrbitUnit& unit : g->OrbitUnits) unit.InUse = false;
-    g->OrbitTimer = 0;
+    g->PlanetScreen.OrbitTimer = 0;
     DrawPlanet(*g);
     Surface expected = g->Screen;
     ASSERT_NE(shown.Pixels, expected.Pixels) << "the markers show";
@@ -184,27 +185,27 @@ TEST(PlanetGrid, TheBuildingUnderThePointerIsDescribedInTheSameFrame) {
   auto g = OnNewTerra();
   Point(*g, CellCentreX(6), CellCentreY(6));
   DrawPlanet(*g);
-  EXPECT_EQ(g->HoverBuilding, g->Planets[1].BuildingGrid[6][6]);
+  EXPECT_EQ(g->PlanetScreen.HoverBuilding, g->Planets[1].BuildingGrid[6][6]);
   Point(*g, 248 + 32 * 6, CellCentreY(6));  // the cell's left edge is not inside it
   DrawPlanet(*g);
-  EXPECT_EQ(g->HoverBuilding, 0);
+  EXPECT_EQ(g->PlanetScreen.HoverBuilding, 0);
 }
 
 TEST(PlanetList, RowsOutsideThePanelAreNotDrawn) {
   auto g = OnNewTerra();
   ClickCell(*g, 4, 5);
   Click(*g, 40, 200);
-  ASSERT_EQ(g->ScreenMode, kPlanetBuildList);
+  ASSERT_EQ(g->PlanetScreen.Mode, kPlanetBuildList);
   // Nine rows: with the list scrolled by 40, row 1 (top 140) is not drawn
   // and row 2 (top 172) is.
-  g->ListScroll = 40;
+  g->PlanetScreen.ListScroll = 40;
   Point(*g, 600, 390);
   DrawPlanet(*g);
   Surface shown = g->Screen;
-  g->ChoiceList[1] = g->ChoiceList[3];  // what row 1 shows makes no difference
+  g->PlanetScreen.ChoiceList[1] = g->PlanetScreen.ChoiceList[3];  // what row 1 shows makes no difference
   DrawPlanet(*g);
   EXPECT_EQ(shown.Pixels, g->Screen.Pixels);
-  g->ChoiceList[2] = g->ChoiceList[4];  // but what row 2 shows does
+  g->PlanetScreen.ChoiceList[2] = g->PlanetScreen.ChoiceList[4];  // but what row 2 shows does
   DrawPlanet(*g);
   EXPECT_NE(shown.Pixels, g->Screen.Pixels);
 }
