@@ -101,6 +101,23 @@ TEST(SaveText, AFractionWithNoNumberIsWrittenAsTheTreeWritesIt) {
   EXPECT_EQ(text.dump(), nlohmann::json::parse(SaveToJson(*g).dump()).dump());
 }
 
+// The save as an older format wrote it: the screens' objects that format
+// did not have spread among the game's fields, and the planet screen's mode
+// in the one ScreenMode when the save was made on that screen.
+nlohmann::json AsOlderFormat(nlohmann::json save, int format) {
+  std::vector<const char*> screens = {"PlanetScreen", "StarMapScreen"};
+  if (format == 1) screens.insert(screens.end(), {"CombatScreen", "ReportsScreen", "ResearchScreen"});
+  nlohmann::json planetMode = save.at("PlanetScreen").at("Mode");
+  save.at("PlanetScreen").erase("Mode");
+  if (save.at("CurrentScreen") == kPlanetScreen) save["ScreenMode"] = planetMode;
+  for (const char* screen : screens) {
+    for (auto& [name, value] : save.at(screen).items()) save[name] = value;
+    save.erase(screen);
+  }
+  save["SaveFormat"] = format;
+  return save;
+}
+
 // A save of the first format had each screen's state among the game's own
 // fields: the same game written that way reads back as it was.
 TEST(SaveRoundTrip, TheFirstFormatWithTheScreensStateAtTheTopReadsBackAsItWas) {
@@ -108,15 +125,33 @@ TEST(SaveRoundTrip, TheFirstFormatWithTheScreensStateAtTheTopReadsBackAsItWas) {
   ShowCombatScreen(*g);
   for (int frame = 0; frame < 40; ++frame) OnTick(*g);
   ASSERT_GT(g->CombatScreen.ParticleCount, 1);
-  nlohmann::json save = SaveToJson(*g);
-  for (const char* screen : {"CombatScreen", "ReportsScreen", "ResearchScreen"}) {
-    for (auto& [name, value] : save.at(screen).items()) save[name] = value;
-    save.erase(screen);
-  }
-  save["SaveFormat"] = 1;
+  const nlohmann::json save = AsOlderFormat(SaveToJson(*g), 1);
   auto fresh = testing::FreshGameLike(*g);
   LoadFromJson(save, *fresh);
   ExpectSameState(*g, *fresh);
+}
+
+// The second format kept the planet screen's and the star map's state
+// among the game's fields, the planet screen's mode in ScreenMode: a game
+// on either screen written that way reads back as it was, its mode in the
+// planet screen's own.
+TEST(SaveRoundTrip, TheSecondFormatWithThePlanetScreensStateAtTheTopReadsBackAsItWas) {
+  for (int screen : {kPlanetScreen, kStarMapScreen}) {
+    auto g = StartShippedGame();
+    ShowScreen(*g, screen);
+    g->PlanetScreen.Mode = screen == kPlanetScreen ? 3 : 0;
+    g->PlanetScreen.SelectedCell = 48;
+    g->PlanetScreen.ChoiceList = {2, 5, 9};
+    g->StarMapScreen.HitList[0] = 4;
+    g->StarMapScreen.HitCount = 1;
+    const nlohmann::json save = AsOlderFormat(SaveToJson(*g), 2);
+    ASSERT_FALSE(save.contains("PlanetScreen"));
+    auto fresh = testing::FreshGameLike(*g);
+    LoadFromJson(save, *fresh);
+    ExpectSameState(*g, *fresh);
+    EXPECT_EQ(fresh->PlanetScreen.Mode, screen == kPlanetScreen ? 3 : 0) << screen;
+    EXPECT_EQ(fresh->ScreenMode, 0) << screen;
+  }
 }
 
 std::string RandomLine(std::mt19937& rng) {
