@@ -26,8 +26,11 @@ struct ScreenTable {
   // Before each frame is drawn: notes what the frame shows and what the
   // pointer rests on, so that drawing only reads the screen's state.
   void (*PrepareFrame)(Game& g) = nullptr;
-  // Draws the screen into the back buffer; it changes none of the state.
+  // Draws the screen into the back buffer from its state, changing none.
   void (*Draw)(Game& g) = nullptr;
+  // Right after the screen is drawn: what moves by itself takes its step
+  // for the next frame.
+  void (*AfterDraw)(Game& g) = nullptr;
   // The hot area under the pointer (setting HotIndex), 0 for none.
   int (*HitTest)(Game& g) = nullptr;
   // A press on hot area `id`, already stored in PressedArea.

@@ -94,6 +94,7 @@ void DrawScreen(Game& g) {
   const ScreenTable* shown = FindScreen(g.CurrentScreen);
   if (shown != nullptr && shown->PrepareFrame != nullptr) shown->PrepareFrame(g);
   if (shown != nullptr && shown->Draw != nullptr) shown->Draw(g);
+  if (shown != nullptr && shown->AfterDraw != nullptr) shown->AfterDraw(g);
   if (g.OpenWindow > 0) DrawWindowLayer(g);
   DrawHoverDetails(g);
   Blit(g.Window, kViewX, kViewY, kViewWidth, kViewHeight, g.Screen, 0, 0, BlitMode::Copy);

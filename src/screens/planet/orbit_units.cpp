@@ -73,23 +73,28 @@ void DrawOrbitUnits(Game& g) {
   if (!IsPlanet(g, g.CurrentPlanet)) return;
   const Planet& planet = g.Planets[g.CurrentPlanet];
   const int v = g.PlanetScreen.ViewIndex == 0 ? 0 : 1;
-  g.PlanetScreen.OrbitTimer = WrapInteger(g.PlanetScreen.OrbitTimer + 1);
-  if (planet.DefenceStock[v][kInfantryDefence] > 0) {
-    // The markers share a sprite that fills a corner of its square: only
-    // that corner is drawn.
-    int inkSprite = -1;
-    astrel::Rect ink;
-    for (const OrbitUnit& unit : g.OrbitUnits) {
-      if (!unit.InUse || unit.SubType != kInfantryDefence) continue;
-      const int column = 16 * unit.Sprite;
-      if (unit.Sprite != inkSprite) {
-        inkSprite = unit.Sprite;
-        ink = MaskedInk(g.Icon16, 16, 16, column, 16, column, 0);
-      }
-      BlitMasked(g.Screen, unit.X + ink.X, unit.Y + ink.Y, ink.W, ink.H, g.Icon16, column + ink.X, 16 + ink.Y,
-                 column + ink.X, ink.Y);
+  if (planet.DefenceStock[v][kInfantryDefence] <= 0) return;
+  // The markers share a sprite that fills a corner of its square: only
+  // that corner is drawn.
+  int inkSprite = -1;
+  astrel::Rect ink;
+  for (const OrbitUnit& unit : g.OrbitUnits) {
+    if (!unit.InUse || unit.SubType != kInfantryDefence) continue;
+    const int column = 16 * unit.Sprite;
+    if (unit.Sprite != inkSprite) {
+      inkSprite = unit.Sprite;
+      ink = MaskedInk(g.Icon16, 16, 16, column, 16, column, 0);
     }
+    BlitMasked(g.Screen, unit.X + ink.X, unit.Y + ink.Y, ink.W, ink.H, g.Icon16, column + ink.X, 16 + ink.Y,
+               column + ink.X, ink.Y);
   }
+}
+
+void StepOrbitUnits(Game& g) {
+  if (!IsPlanet(g, g.CurrentPlanet)) return;
+  const Planet& planet = g.Planets[g.CurrentPlanet];
+  const int v = g.PlanetScreen.ViewIndex == 0 ? 0 : 1;
+  g.PlanetScreen.OrbitTimer = WrapInteger(g.PlanetScreen.OrbitTimer + 1);
   if (g.PlanetScreen.OrbitTimer >= kOrbitTopUpTicks) {
     g.PlanetScreen.OrbitTimer = 0;
     for (int k = 1; k <= kDefenceSubTypes; ++k) {

@@ -6,9 +6,11 @@ namespace astrel {
 struct Game;
 struct OrbitUnit;
 
-// Counts the repaint, tops the markers up every twelfth one, draws those of
-// sub-type 1 and moves them all one pixel along their loop.
+// Draws the markers of sub-type 1 where they are.
 void DrawOrbitUnits(Game& g);
+// After each frame that drew them: counts the frame, tops the markers up
+// every twelfth one and moves them all one pixel along their loop.
+void StepOrbitUnits(Game& g);
 
 // Up to `count` new markers of defence sub-type k, one for each building of
 // the planet that holds that sub-type, in slot order.

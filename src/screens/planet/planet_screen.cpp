@@ -65,13 +65,20 @@ void StepCurrentPlanet(Game& g, int step) {
   ShowPlanetScreen(g);
 }
 
+// The player has surveyed the planet: its grid and markers are drawn.
+bool PlanetExplored(const Game& g) { return g.Planets[g.CurrentPlanet].LastSurvey[1] >= 1; }
+
 void PreparePlanetFrame(Game& g) {
   if (!IsPlanet(g, g.CurrentPlanet)) return;
   // The figures shown are chosen before anything of the planet is drawn.
   g.PlanetScreen.ViewIndex = static_cast<Integer>(ViewIndexOf(g, g.CurrentPlanet));
   // The panels describe the building under the pointer in this very frame.
-  const bool explored = g.Planets[g.CurrentPlanet].LastSurvey[1] >= 1;
-  g.PlanetScreen.HoverBuilding = explored ? static_cast<Integer>(BuildingUnderPointer(g)) : Integer{0};
+  g.PlanetScreen.HoverBuilding = PlanetExplored(g) ? static_cast<Integer>(BuildingUnderPointer(g)) : Integer{0};
+}
+
+// The markers circle only a planet whose grid was drawn.
+void AfterPlanetFrame(Game& g) {
+  if (IsPlanet(g, g.CurrentPlanet) && PlanetExplored(g)) StepOrbitUnits(g);
 }
 
 void DrawPlanetScreen(Game& g) {
@@ -173,6 +180,7 @@ const ScreenTable kPlanetScreenTable = {
     .Leave = LeavePlanetScreen,
     .PrepareFrame = PreparePlanetFrame,
     .Draw = DrawPlanetScreen,
+    .AfterDraw = AfterPlanetFrame,
     .HitTest = PlanetHitTest,
     .Held = HeldOnPlanetScreen,
     .Release = ReleaseOnPlanetScreen,

@@ -22,6 +22,7 @@ void DrawPlanet(Game& g) {
   ClearSurface(g.Screen);
   FindScreen(kPlanetScreen)->PrepareFrame(g);
   FindScreen(kPlanetScreen)->Draw(g);
+  FindScreen(kPlanetScreen)->AfterDraw(g);
 }
 
 bool SameRect(const Surface& a, int ax, int ay, const Surface& b, int bx, int by, int w, int h) {
