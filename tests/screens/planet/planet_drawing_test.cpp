@@ -5,6 +5,7 @@
 #include "draw/background.hpp"
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
+#include "save/field_digest.hpp"
 #include "screens/planet/planet_choices.hpp"
 #include "screens/planet/building_detail.hpp"
 #include "screens/planet/planet_fixture.hpp"
@@ -190,6 +191,37 @@ TEST(PlanetGrid, TheBuildingUnderThePointerIsDescribedInTheSameFrame) {
   Point(*g, 248 + 32 * 6, CellCentreY(6));  // the cell's left edge is not inside it
   DrawPlanet(*g);
   EXPECT_EQ(g->PlanetScreen.HoverBuilding, 0);
+}
+
+// What the screen keeps is found before the frame and stepped after it;
+// the drawing itself only reads it, whatever the frame shows. (The random
+// generator is the frame's own, seeded from the clock before each.)
+TEST(PlanetGrid, DrawingChangesNothingTheScreenKeeps) {
+  auto g = OnNewTerra();
+  g->Planets[1].DefenceStock[0][1] = 3;
+  for (int frame = 0; frame < 30; ++frame) DrawPlanet(*g);  // markers flying
+  ClickCell(*g, 4, 5);
+  Click(*g, 40, 200);  // Build
+  ASSERT_EQ(g->PlanetScreen.Mode, kPlanetBuildList);
+  for (int frame = 0; frame < 13; ++frame) {
+    const ScreenTable& planet = *FindScreen(kPlanetScreen);
+    Point(*g, CellCentreX(6), CellCentreY(6));
+    planet.PrepareFrame(*g);
+    // The pointer moves on between the preparing and the drawing: the
+    // frame still tells of the building it was prepared with.
+    Point(*g, 10, 390);
+    save::FieldDigest before;
+    before.Value(g->PlanetScreen);
+    before.Value(g->OrbitUnits);
+    ClearSurface(g->Screen);
+    planet.Draw(*g);
+    save::FieldDigest after;
+    after.Value(g->PlanetScreen);
+    after.Value(g->OrbitUnits);
+    EXPECT_EQ(before.Hash, after.Hash) << "frame " << frame;
+    EXPECT_NE(g->PlanetScreen.HoverBuilding, 0) << "frame " << frame;
+    planet.AfterDraw(*g);
+  }
 }
 
 TEST(PlanetList, RowsOutsideThePanelAreNotDrawn) {
