@@ -23,7 +23,7 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(Planets, kAny); ASTREL_MEMBER(PlanetBuildings, kAny); ASTREL_MEMBER(Races, kAny);
   ASTREL_MEMBER(Fleets, kAny); ASTREL_MEMBER(Ships, kAny); ASTREL_MEMBER(ShipSizes, kAny);
   ASTREL_MEMBER(ShipTemplates, kAny); ASTREL_MEMBER(ShipDesigns, kAny); ASTREL_MEMBER(ResearchProjects, kAny);
-  ASTREL_MEMBER(JournalEntries, kAny); ASTREL_MEMBER(ShipyardQueue, kAny); ASTREL_MEMBER(OrbitUnits, kAny);
+  ASTREL_MEMBER(JournalEntries, kAny); ASTREL_MEMBER(ShipyardQueue, kAny);
   ASTREL_MEMBER(BuildOrder, kAny); ASTREL_MEMBER(BuildingAvailable, kAny); ASTREL_MEMBER(ComponentAvailable, kAny);
   ASTREL_MEMBER(SlotTypeAvailable, kAny); ASTREL_MEMBER(ResearchListName, kAny);
   ASTREL_MEMBER(ResearchListProject, kProject); ASTREL_MEMBER(ResearchListColour, kAny);

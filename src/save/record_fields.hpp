@@ -172,7 +172,7 @@ void Fields(V& v, R& r) {
   ASTREL_FIELD(Mode, kAny); ASTREL_FIELD(ChoiceList, kAny); ASTREL_FIELD(QueueInfo, kAny);
   ASTREL_FIELD(SelectedCell, kAny); ASTREL_FIELD(ListChoice, kAny); ASTREL_FIELD(ListScroll, kAny);
   ASTREL_FIELD(SubTypeFilter, kAny); ASTREL_FIELD(ViewIndex, kAny); ASTREL_FIELD(HoverBuilding, kAny);
-  ASTREL_FIELD(OrbitTimer, kAny); ASTREL_FIELD(CanUpgradeHere, kAny);
+  ASTREL_FIELD(OrbitUnits, kAny); ASTREL_FIELD(OrbitTimer, kAny); ASTREL_FIELD(CanUpgradeHere, kAny);
 }
 
 template <typename V, RecordOf<StarMapScreenState> R>

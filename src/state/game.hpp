@@ -69,7 +69,6 @@ struct Game {
   Array0<ResearchProject, kProjectCount> ResearchProjects{};
   Array0<JournalEntry, kMaxJournal> JournalEntries{};
   std::vector<ShipyardOrder> ShipyardQueue;  // element 0's Kind is the order count
-  std::vector<OrbitUnit> OrbitUnits;
   Array0<std::array<Integer, 3>, kBuildOrderCells> BuildOrder{};  // [n][1] x, [n][2] y
   std::vector<std::vector<bool>> BuildingAvailable;   // [race][building], new game
   std::vector<std::vector<bool>> ComponentAvailable;  // [race][component], new game

@@ -32,7 +32,7 @@ TEST(ShowPlanetScreen, ShowsPlanetOneWhenNothingIsSelected) {
   EXPECT_EQ(g->CurrentPlanet, 1);
   EXPECT_EQ(g->OpenWindow, 0);
   EXPECT_EQ(g->PlanetScreen.Mode, 0);
-  EXPECT_EQ(g->OrbitUnits.size(), 1001u);
+  EXPECT_EQ(g->PlanetScreen.OrbitUnits.size(), 1001u);
 }
 
 TEST(ShowPlanetScreen, FollowsTheSelectedFleetOrTheShipsAtAPlanet) {

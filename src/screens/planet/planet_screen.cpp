@@ -40,7 +40,7 @@ void EnterPlanetScreen(Game& g) {
   LoadBackground(g, g.Screen, PlanetBackgroundName(g, g.CurrentPlanet));
   g.MapFleet = 0;
   CloseWindow(g);
-  g.OrbitUnits.assign(kOrbitUnits + 1, OrbitUnit{});
+  g.PlanetScreen.OrbitUnits.assign(kOrbitUnits + 1, OrbitUnit{});
   g.PlanetScreen.SelectedCell = 0;
   g.PlanetScreen.HoverBuilding = 0;
 }
@@ -48,7 +48,7 @@ void EnterPlanetScreen(Game& g) {
 void LeavePlanetScreen(Game& g) {
   // Every screen comes back to the planet's overview.
   g.PlanetScreen.Mode = kPlanetOverview;
-  g.OrbitUnits.assign(1, OrbitUnit{});
+  g.PlanetScreen.OrbitUnits.assign(1, OrbitUnit{});
   g.PlanetScreen.ChoiceList.clear();
   g.PlanetScreen.QueueInfo.clear();
 }

@@ -103,7 +103,7 @@ TEST(PlanetGrid, AnUnpoweredBuildingSiteShowsBothMarkersTenPixelsApart) {
   g->PlanetBuildings[b].NeedsWork = false;
   g->PlanetBuildings[b].Progress = 0;
   Point(*g, 10, 390);
-  for (OrbitUnit& unit : g->OrbitUnits) unit.InUse = false;  // nothing flies over the cell
+  for (OrbitUnit& unit : g->PlanetScreen.OrbitUnits) unit.InUse = false;  // nothing flies over the cell
   g->PlanetScreen.OrbitTimer = 0;
   DrawPlanet(*g);
   const int x = 240 + 32 * 7, y = 32 * 7 - 31;
@@ -126,8 +126,8 @@ TEST(PlanetOrbit, MarkersShowAsIfDrawnWholeSquareBySquare) {
     auto g = OnNewTerra();
     Point(*g, 10, 390);
     g->Planets[1].DefenceStock[0][1] = 40;
-    for (std::size_t i = 1; i < g->OrbitUnits.size(); ++i) {
-      OrbitUnit& unit = g->OrbitUnits[i];
+    for (std::size_t i = 1; i < g->PlanetScreen.OrbitUnits.size(); ++i) {
+      OrbitUnit& unit = g->PlanetScreen.OrbitUnits[i];
       unit = OrbitUnit{};
       unit.InUse = i <= 40;
       unit.SubType = 1;
@@ -136,12 +136,12 @@ TEST(PlanetOrbit, MarkersShowAsIfDrawnWholeSquareBySquare) {
       unit.Y = static_cast<Integer>(-8 + static_cast<int>(i * 23 % 380));
       unit.Direction = 1;
     }
-    const std::vector<OrbitUnit> markers = g->OrbitUnits;
+    const std::vector<OrbitUnit> markers = g->PlanetScreen.OrbitUnits;
     g->PlanetScreen.OrbitTimer = 0;  // no top-up in this frame
     DrawPlanet(*g);
     const Surface shown = g->Screen;
     // The same frame with no marker flying, then each drawn whole by hand.
-    for (OrbitUnit& unit : g->OrbitUnits) unit.InUse = false;
+    for (OrbitUnit& unit : g->PlanetScreen.OrbitUnits) unit.InUse = false;
     g->PlanetScreen.OrbitTimer = 0;
     DrawPlanet(*g);
     Surface expected = g->Screen;
@@ -212,12 +212,12 @@ TEST(PlanetGrid, DrawingChangesNothingTheScreenKeeps) {
     Point(*g, 10, 390);
     save::FieldDigest before;
     before.Value(g->PlanetScreen);
-    before.Value(g->OrbitUnits);
+    before.Value(g->PlanetScreen.OrbitUnits);
     ClearSurface(g->Screen);
     planet.Draw(*g);
     save::FieldDigest after;
     after.Value(g->PlanetScreen);
-    after.Value(g->OrbitUnits);
+    after.Value(g->PlanetScreen.OrbitUnits);
     EXPECT_EQ(before.Hash, after.Hash) << "frame " << frame;
     EXPECT_NE(g->PlanetScreen.HoverBuilding, 0) << "frame " << frame;
     planet.AfterDraw(*g);
