@@ -27,13 +27,13 @@ void FillTheGrid(Game& g) {
       if (g.Planets[1].BuildingGrid[col][row] != 0) continue;
       astrel::PlaceOrder(g, 1, col + 11 * (row - 1), kGarrison);
     }
-  g.SelectedCell = 0;
+  g.PlanetScreen.SelectedCell = 0;
 }
 
 // All the markers there can be, spread around the loop.
 void TopUpMarkers(Game& g) {
-  for (std::size_t i = 1; i < g.OrbitUnits.size(); ++i) {
-    astrel::OrbitUnit& unit = g.OrbitUnits[i];
+  for (std::size_t i = 1; i < g.PlanetScreen.OrbitUnits.size(); ++i) {
+    astrel::OrbitUnit& unit = g.PlanetScreen.OrbitUnits[i];
     unit.InUse = true;
     unit.SubType = 1;
     unit.Sprite = 16;
@@ -41,7 +41,7 @@ void TopUpMarkers(Game& g) {
     unit.Y = static_cast<Integer>(80 + static_cast<int>(i * 13 % 192));
     unit.Direction = static_cast<Integer>(1 + i % 8);
   }
-  g.Planets[1].DefenceStock[0][1] = static_cast<Integer>(g.OrbitUnits.size());
+  g.Planets[1].DefenceStock[0][1] = static_cast<Integer>(g.PlanetScreen.OrbitUnits.size());
 }
 
 void OpenPlanetScreen(Game& g) {

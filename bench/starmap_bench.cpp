@@ -58,9 +58,9 @@ void BM_StarMapFleetSelectedHoverPlanet(benchmark::State& state) {
 void BM_StarMapPickWindow(benchmark::State& state) {
   TimeFrames(state, [](Game& g) {
     const int f = ScoutFleet(g);
-    g.HitList[0] = 1;
-    for (int i = 1; i <= 12; ++i) g.HitList[i] = static_cast<astrel::Integer>(f);
-    g.HitCount = 12;
+    g.StarMapScreen.HitList[0] = 1;
+    for (int i = 1; i <= 12; ++i) g.StarMapScreen.HitList[i] = static_cast<astrel::Integer>(f);
+    g.StarMapScreen.HitCount = 12;
     g.OpenWindow = 1;
     g.MouseX = 240;
     g.MouseY = 160;  // over a row: the hover highlight and selection

@@ -4,7 +4,7 @@
 #include "input/hit_test.hpp"
 #include "input/press_actions.hpp"
 #include "screens/screen.hpp"
-#include "windows/window_table.hpp"
+#include "screens/window_layer.hpp"
 #include "state/game.hpp"
 
 namespace astrel {

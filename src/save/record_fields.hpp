@@ -11,8 +11,10 @@
 #include "save/field_range.hpp"
 #include "state/capacities.hpp"
 #include "state/combat_screen_state.hpp"
+#include "state/planet_screen_state.hpp"
 #include "state/reports_screen_state.hpp"
 #include "state/research_screen_state.hpp"
+#include "state/starmap_screen_state.hpp"
 #include "state/records.hpp"
 
 namespace astrel::save {
@@ -163,6 +165,19 @@ void Fields(V& v, R& r) {
   ASTREL_FIELD(MoverX, kAny); ASTREL_FIELD(MoverY, kAny); ASTREL_FIELD(MoverAngle, kAny);
   ASTREL_FIELD(MoverSpeed, kAny); ASTREL_FIELD(TurnRate, kAny); ASTREL_FIELD(MoverDX, kAny);
   ASTREL_FIELD(MoverDY, kAny);
+}
+
+template <typename V, RecordOf<PlanetScreenState> R>
+void Fields(V& v, R& r) {
+  ASTREL_FIELD(Mode, kAny); ASTREL_FIELD(ChoiceList, kAny); ASTREL_FIELD(QueueInfo, kAny);
+  ASTREL_FIELD(SelectedCell, kAny); ASTREL_FIELD(ListChoice, kAny); ASTREL_FIELD(ListScroll, kAny);
+  ASTREL_FIELD(SubTypeFilter, kAny); ASTREL_FIELD(ViewIndex, kAny); ASTREL_FIELD(HoverBuilding, kAny);
+  ASTREL_FIELD(OrbitUnits, kAny); ASTREL_FIELD(OrbitTimer, kAny); ASTREL_FIELD(CanUpgradeHere, kAny);
+}
+
+template <typename V, RecordOf<StarMapScreenState> R>
+void Fields(V& v, R& r) {
+  ASTREL_FIELD(HitList, kAny); ASTREL_FIELD(HitCount, kAny);
 }
 
 template <typename V, RecordOf<Particle> R>

@@ -5,12 +5,12 @@
 #include "save/data_set_identity.hpp"
 #include "save/dump_text.hpp"
 #include "save/finite_values.hpp"
+#include "save/older_formats.hpp"
 #include "save/save_error.hpp"
 #include "save/save_file.hpp"
 #include "save/save_nesting.hpp"
 #include "save/state_dump.hpp"
 #include "save/value_excerpt.hpp"
-#include "save/version_one.hpp"
 #include "state/game.hpp"
 
 namespace astrel {
@@ -20,16 +20,17 @@ constexpr const char* kFormatKey = "SaveFormat";
 constexpr const char* kDataSetKey = "DataSet";
 
 // Every format the game reads, and how it differs from the current one.
+// Which screens each older format kept among the game's own fields is
+// older_formats.cpp's to know.
 struct FormatRead {
   int Format;
-  bool ScreensAtTheTop;  // each screen's state among the game's own fields
-  FreeSlots Slots;       // the first formats wrote every slot of a list
+  FreeSlots Slots;  // the first formats wrote every slot of a list
 };
 
 constexpr FormatRead kFormatsRead[] = {
-    {kFirstSaveFormat, true, FreeSlots::EveryOneWritten},
-    {2, false, FreeSlots::EveryOneWritten},
-    {kSaveFormat, false, FreeSlots::LeftOut},
+    {kFirstSaveFormat, FreeSlots::EveryOneWritten},
+    {kLastOlderSaveFormat, FreeSlots::EveryOneWritten},
+    {kSaveFormat, FreeSlots::LeftOut},
 };
 static_assert(kFormatsRead[std::size(kFormatsRead) - 1].Format == kSaveFormat);
 
@@ -67,8 +68,8 @@ nlohmann::json SaveToJson(const Game& snapshot, const std::string& dataSet) {
 void LoadFromJson(const nlohmann::json& save, Game& fresh) {
   const FormatRead& format = CheckFormat(save);
   CheckDataSet(save, fresh);
-  if (format.ScreensAtTheTop) {
-    ReadDump(NestVersionOneScreenFields(save), fresh, format.Slots);
+  if (format.Format < kSaveFormat) {
+    ReadDump(NestOlderScreenFields(save, format.Format), fresh, format.Slots);
   } else {
     ReadDump(save, fresh, format.Slots);
   }

@@ -10,9 +10,9 @@ namespace astrel {
 struct Game;
 
 // Raised when the layout of a save changes. Saves of the earlier formats
-// are still read: the first with each screen's state among the game's
-// fields (save/version_one.hpp), the first two with every free slot of a
-// list written out (save/free_slots.hpp); any other is refused.
+// are still read: the first two with some screens' state among the game's
+// fields (save/older_formats.hpp) and every free slot of a list written
+// out (save/free_slots.hpp); any other is refused.
 inline constexpr int kSaveFormat = 3;
 
 // A game holding a fraction with no number (NaN, infinity) is not saved:

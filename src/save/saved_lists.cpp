@@ -69,7 +69,7 @@ void CheckSavedLists(const Game& g, long long buildingRows, long long componentR
 
   // The lists a screen sizes when it is entered, and empties or shortens
   // when it is left.
-  ExpectLength("OrbitUnits", g.OrbitUnits, {0, 1, kOrbitUnits + 1});
+  ExpectLength("PlanetScreen/OrbitUnits", g.PlanetScreen.OrbitUnits, {0, 1, kOrbitUnits + 1});
   ExpectLength("ShipSelection", g.ShipSelection, {0, kShipSelection + 1});
   ExpectLength("CombatScreen/ParticleLife", g.CombatScreen.ParticleLife, {0, 1, kParticles + 1});
   ExpectLength("CombatScreen/Particles", g.CombatScreen.Particles, {0, 1, kParticles + 1});

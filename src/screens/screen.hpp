@@ -23,8 +23,14 @@ struct ScreenTable {
   void (*Enter)(Game& g) = nullptr;
   // Empties the lists that live only while the screen is shown.
   void (*Leave)(Game& g) = nullptr;
-  // Draws the screen into the back buffer.
+  // Before each frame is drawn: notes what the frame shows and what the
+  // pointer rests on, so that drawing only reads the screen's state.
+  void (*PrepareFrame)(Game& g) = nullptr;
+  // Draws the screen into the back buffer from its state, changing none.
   void (*Draw)(Game& g) = nullptr;
+  // Right after the screen is drawn: what moves by itself takes its step
+  // for the next frame.
+  void (*AfterDraw)(Game& g) = nullptr;
   // The hot area under the pointer (setting HotIndex), 0 for none.
   int (*HitTest)(Game& g) = nullptr;
   // A press on hot area `id`, already stored in PressedArea.
@@ -42,6 +48,9 @@ struct ScreenTable {
   void (*Wheel)(Game& g, int notches) = nullptr;
   // The arrows that Page Up and Page Down press, where the screen has them.
   const StepArrows* Steps = nullptr;
+  // True while the screen's picture changes with no input (what it shows
+  // moves by itself), so that no frame may be left out.
+  bool (*MovesByItself)(const Game& g) = nullptr;
   // What the hover box tells of the thing under the pointer; none for
   // nothing. It reads the game and changes nothing.
   HoverLines (*HoverText)(Game& g) = nullptr;

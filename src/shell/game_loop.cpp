@@ -20,7 +20,7 @@
 #include "shell/undo_commands.hpp"
 #include "state/game.hpp"
 #include "state/race_index.hpp"
-#include "windows/window_table.hpp"
+#include "screens/window_layer.hpp"
 
 namespace astrel {
 namespace {
@@ -92,7 +92,9 @@ void DrawAll(Game& g) {
 void DrawScreen(Game& g) {
   ClearSurface(g.Screen);
   const ScreenTable* shown = FindScreen(g.CurrentScreen);
+  if (shown != nullptr && shown->PrepareFrame != nullptr) shown->PrepareFrame(g);
   if (shown != nullptr && shown->Draw != nullptr) shown->Draw(g);
+  if (shown != nullptr && shown->AfterDraw != nullptr) shown->AfterDraw(g);
   if (g.OpenWindow > 0) DrawWindowLayer(g);
   DrawHoverDetails(g);
   Blit(g.Window, kViewX, kViewY, kViewWidth, kViewHeight, g.Screen, 0, 0, BlitMode::Copy);

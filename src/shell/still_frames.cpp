@@ -1,5 +1,6 @@
 #include "shell/still_frames.hpp"
 
+#include "screens/screen.hpp"
 #include "shell/save_writer.hpp"
 #include "state/capacities.hpp"
 #include "state/game.hpp"
@@ -7,20 +8,6 @@
 #include "state/window_state.hpp"
 
 namespace astrel {
-namespace {
-
-bool PlanetShowsMarkers(const Game& g) {
-  for (const OrbitUnit& unit : g.OrbitUnits)
-    if (unit.InUse) return true;
-  if (g.CurrentPlanet < 1 || static_cast<std::size_t>(g.CurrentPlanet) >= g.Planets.size()) return false;
-  const auto& stock = g.Planets[static_cast<std::size_t>(g.CurrentPlanet)].DefenceStock[g.ViewIndex == 0 ? 0 : 1];
-  for (int k = 1; k <= kDefenceSubTypes; ++k)
-    if (stock[static_cast<std::size_t>(k)] > 0) return true;  // markers are due
-  return false;
-}
-
-}  // namespace
-
 bool FrameMoves(const Game& g) {
   if (g.MouseButton != 0 || g.OpenWindow == kWindowTextEntry) return true;
   // A save being written is told ("Game saved", or why not) by the first
@@ -30,10 +17,10 @@ bool FrameMoves(const Game& g) {
     case kResearchScreen:
     case kCombatScreen:
       return true;
-    case kPlanetScreen:
-      return PlanetShowsMarkers(g);
-    default:
-      return false;
+    default: {
+      const ScreenTable* shown = FindScreen(g.CurrentScreen);
+      return shown != nullptr && shown->MovesByItself != nullptr && shown->MovesByItself(g);
+    }
   }
 }
 

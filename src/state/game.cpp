@@ -24,7 +24,7 @@ void DimensionArrays(Game& g) {
   g.ResearchListProject = {};
   g.ResearchListColour = {};
   g.ValidationMessages.fill(std::string());
-  g.HitList.fill(0);
+  g.StarMapScreen.HitList.fill(0);
   g.ComponentSummary = {};
   g.ComponentSummaryNames.fill(std::string());
   g.DigitWidths.fill(0);

@@ -16,8 +16,10 @@
 #include "state/research_screen_state.hpp"
 #include "state/screen_hooks.hpp"
 #include "state/screen_ids.hpp"
+#include "state/starmap_screen_state.hpp"
 #include "state/host.hpp"
 #include "state/hover_state.hpp"
+#include "state/planet_screen_state.hpp"
 #include "state/records.hpp"
 #include "state/turn_lookups.hpp"
 #include "state/undo_steps.hpp"
@@ -67,7 +69,6 @@ struct Game {
   Array0<ResearchProject, kProjectCount> ResearchProjects{};
   Array0<JournalEntry, kMaxJournal> JournalEntries{};
   std::vector<ShipyardOrder> ShipyardQueue;  // element 0's Kind is the order count
-  std::vector<OrbitUnit> OrbitUnits;
   Array0<std::array<Integer, 3>, kBuildOrderCells> BuildOrder{};  // [n][1] x, [n][2] y
   std::vector<std::vector<bool>> BuildingAvailable;   // [race][building], new game
   std::vector<std::vector<bool>> ComponentAvailable;  // [race][component], new game
@@ -76,15 +77,12 @@ struct Game {
   Array0<Array0<Integer, 10>, 5> ResearchListProject{};
   Array0<Array0<Integer, 10>, 5> ResearchListColour{};
   Array0<std::string, 10> ValidationMessages{};
-  Array0<Integer, kHitListSize> HitList{};
   Array0<std::array<Integer, 3>, kSummaryEntries> ComponentSummary{};  // [entry][0..2]
   Array0<std::string, kSummaryEntries> ComponentSummaryNames{};
   Array0<Integer, 10> DigitWidths{};
   Array0<Offset, 8> WeaponOffsets{};
   Array0<Offset, 8> Ship1Offsets{};
   std::vector<Integer> ShipSelection;  // 0..32 while the fleet screen is open
-  std::vector<Integer> ChoiceList;     // planet screen list rows
-  std::vector<Integer> QueueInfo;
   std::vector<Integer> SubTypeChoices;  // 0..10 while the design screen is open
 
   // ---- Current rows of the data tables ----------------------------------
@@ -106,35 +104,35 @@ struct Game {
   FixedText<10> DebugKeys;
   std::string InputText;
   Integer InputLength = 0, InputCursor = 0;
+  // The player's place, shared by the screens: the screen shown, the
+  // planet the planet screen shows and the planet or fleet selected on the
+  // map (a fleet as -planet for the planet's own ships), which the planet,
+  // fleet and star map screens all read and move.
   Integer CurrentScreen = 0;
-  Integer ScreenMode = 0;
-  Integer OpenWindow = 0, WindowScroll = 0;
-  Integer Turn = 0;
   Integer CurrentPlanet = 0;
   Integer MapPlanet = 0, MapFleet = 0;
+  // The planet or fleet row the pointer rests on, noted by the star map and
+  // by the fleet screen's left list alike.
+  Integer LastMapPlanet = 0, LastMapFleet = 0;
+  Integer ScreenMode = 0;  // the design screen's
+  Integer OpenWindow = 0, WindowScroll = 0;
+  Integer Turn = 0;
   Integer FleetScreenStart = 0;
   Integer PlanetCount = 0, BuildingCount = 0, ComponentCount = 0;
-  Integer HitCount = 0;
   std::string MessageLine1, MessageLine2;
   Integer SelectedDesign = 0, DesignRace = 0;
-  Integer LastMapPlanet = 0, LastMapFleet = 0;
   Integer SelectedShip = 0, ShipRow = 0;
   Integer ColonyShip = 0, ColonyPlanet = 0;
   Integer ColonyButtonY = 0;
   Integer RenameKind = 0;
-  Integer SelectedCell = 0;
-  Integer ListChoice = 0, ListScroll = 0, SubTypeFilter = 0;
   Integer HotDesign = 0, DraggedComponent = 0, ComponentFilter = 0;
   Integer SummaryScroll = 0;
-  // The events tab's entries above its first row; not saved, as the tab
-  // starts at the newest whenever the screen is entered.
-  Integer EventScroll = 0;
 
   // ---- Planet screen ------------------------------------------------------
-  Integer ViewIndex = 0;
-  Integer HoverBuilding = 0;
-  Integer OrbitTimer = 0;
-  bool CanUpgradeHere = false;
+  PlanetScreenState PlanetScreen;
+
+  // ---- Star map -----------------------------------------------------------
+  StarMapScreenState StarMapScreen;
 
   // ---- Fleet screen -------------------------------------------------------
   Integer FleetListScroll = 0, ShipListScroll = 0, YardListScroll = 0;

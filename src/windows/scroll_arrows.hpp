@@ -14,9 +14,22 @@ struct Game;
 // right button scrolls twice as fast (and 0 once the button is up).
 inline constexpr int kStepByButton = -1;
 
+// The scroll number an arrow moves: a member of Game, or one inside a
+// screen's own state, reached by a function of that screen.
+class ScrollField {
+ public:
+  constexpr ScrollField(Integer Game::*member) : member_(member) {}
+  constexpr ScrollField(Integer& (*reach)(Game&)) : reach_(reach) {}
+  Integer& In(Game& g) const;
+
+ private:
+  Integer Game::*member_ = nullptr;
+  Integer& (*reach_)(Game&) = nullptr;
+};
+
 struct ScrollArrow {
   int Id;                  // its hot area
-  Integer Game::*Scroll;   // the scroll number it moves
+  ScrollField Scroll;      // the scroll number it moves
   int Direction;           // +1 down the list, -1 up
   int HeldStep = kStepByButton;  // each tick while held; 0 for none
   int ReleaseStep = 1;           // once when let go on it

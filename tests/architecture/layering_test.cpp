@@ -117,7 +117,8 @@ const std::set<std::string> kScreenAndWindowNames = {
     "SelectedDesign", "DesignRace", "HotDesign", "HotDesignRace", "HoverDesignKey", "HoverComponent",
     "DraggedComponent", "ComponentFilter", "SummaryScroll", "DesignListScroll", "DesignListMore", "SummaryMore",
     "MessageScroll", "DesignPicturePath", "ResearchHover", "ReportTab", "ReportRows", "SubTypeChoices",
-    "EventScroll", "Hover"};
+    "EventScroll", "Hover", "HitList", "HitCount", "PlanetScreen", "StarMapScreen", "ResearchScreen",
+    "ReportsScreen", "CombatScreen"};
 
 // The names of the screens and windows in a file's code (its comments left
 // out), each as "file:line: names X".
@@ -184,8 +185,10 @@ struct ScreenState {
 };
 const ScreenState kScreenStates[] = {
     {"CombatScreenState", "CombatScreen", "combat"},
+    {"PlanetScreenState", "PlanetScreen", "planet"},
     {"ReportsScreenState", "ReportsScreen", "reports"},
     {"ResearchScreenState", "ResearchScreen", "research"},
+    {"StarMapScreenState", "StarMapScreen", "starmap"},
 };
 
 std::vector<std::string> ScreenStatesNamedOutside(const fs::path& src) {

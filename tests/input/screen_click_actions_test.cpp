@@ -63,15 +63,15 @@ TEST(ScreenClickActions, BuildListArrowsStepByOneWhileHeldAndOnceMoreOnRelease) 
     g.MouseButton = static_cast<Integer>(button);
     RunHeldAction(g, kHotChoiceScrollDown);
     RunHeldAction(g, kHotChoiceScrollDown);
-    EXPECT_EQ(g.ListScroll, 2) << button;
+    EXPECT_EQ(g.PlanetScreen.ListScroll, 2) << button;
     g.MouseButton = 0;
     RunReleaseAction(g, kHotChoiceScrollDown, g.HotIndex);
-    EXPECT_EQ(g.ListScroll, 3);
+    EXPECT_EQ(g.PlanetScreen.ListScroll, 3);
     g.MouseButton = static_cast<Integer>(button);
     RunHeldAction(g, kHotChoiceScrollUp);
     g.MouseButton = 0;
     RunReleaseAction(g, kHotChoiceScrollUp, g.HotIndex);
-    EXPECT_EQ(g.ListScroll, 1);
+    EXPECT_EQ(g.PlanetScreen.ListScroll, 1);
   }
 }
 
@@ -80,10 +80,10 @@ TEST(ScreenClickActions, ChoosingAListRowAndLeavingTheList) {
   g.CurrentScreen = kPlanetScreen;
   g.HotIndex = 4;
   RunReleaseAction(g, kHotChoiceRow, 4);
-  EXPECT_EQ(g.ListChoice, 4);
-  g.ScreenMode = 3;
+  EXPECT_EQ(g.PlanetScreen.ListChoice, 4);
+  g.PlanetScreen.Mode = 3;
   RunReleaseAction(g, kHotClearChoices, 4);
-  EXPECT_EQ(g.ScreenMode, 0);
+  EXPECT_EQ(g.PlanetScreen.Mode, 0);
 }
 
 TEST(ScreenClickActions, DesignRowOpensTheOptionsOnlyForTheRightButton) {

@@ -33,7 +33,7 @@ struct WheelCase {
   int heldTicks;  // ticks the arrow is held before it is let go
   int wheelX, wheelY;
   int notches;
-  const char* scroll;  // the dump's field the arrow moves
+  const char* scroll;  // the dump's field the arrow moves, as its path
 };
 
 // Ten empty fleets beside the scout, so that the fleet screen's left column
@@ -60,6 +60,8 @@ nlohmann::json Play(const std::string& script, void (*prepare)(Game&) = nullptr)
   return dump;
 }
 
+nlohmann::json::json_pointer Field(const char* path) { return nlohmann::json::json_pointer(path); }
+
 std::string Point(const char* verb, int x, int y) {
   return std::string(verb) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
@@ -67,17 +69,17 @@ std::string Point(const char* verb, int x, int y) {
 TEST(Wheel, ANotchIsOneStepOfTheListsArrow) {
   const WheelCase cases[] = {
       // A pixel a tick held and one more let go: a 32-pixel row.
-      {"build list down", kPlanetBuildList, 263, 384, 31, 120, 300, -1, "ListScroll"},
+      {"build list down", kPlanetBuildList, 263, 384, 31, 120, 300, -1, "/PlanetScreen/ListScroll"},
       {"build list up", kPlanetBuildList + "move 263 384\ndown 263 384\ntick 60\nup 263 384\ntick\n", 263, 200,
-       31, 120, 300, +1, "ListScroll"},
+       31, 120, 300, +1, "/PlanetScreen/ListScroll"},
       // A pixel a tick held and one let go: a 13-pixel line.
-      {"figures panel down", kScoutOnShow, 623, 209, 12, 520, 100, -1, "SummaryScroll"},
+      {"figures panel down", kScoutOnShow, 623, 209, 12, 520, 100, -1, "/SummaryScroll"},
       // A pixel a tick held only: a 40-pixel row.
-      {"design list down", kDesignScreen, 623, 384, 40, 500, 320, -1, "DesignListScroll"},
+      {"design list down", kDesignScreen, 623, 384, 40, 500, 320, -1, "/DesignListScroll"},
       {"design list up", kDesignScreen + "move 623 384\ndown 623 384\ntick 60\nup 623 384\ntick\n", 623, 254, 40,
-       500, 320, +1, "DesignListScroll"},
-      {"messages down", kThreeMessages, 415, 385, 0, 200, 370, -1, "MessageScroll"},
-      {"sub-type window down", kComponentSubTypes, 362, 285, 0, 200, 200, -1, "WindowScroll"},
+       500, 320, +1, "/DesignListScroll"},
+      {"messages down", kThreeMessages, 415, 385, 0, 200, 370, -1, "/MessageScroll"},
+      {"sub-type window down", kComponentSubTypes, 362, 285, 0, 200, 200, -1, "/WindowScroll"},
   };
   for (const WheelCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -88,8 +90,8 @@ TEST(Wheel, ANotchIsOneStepOfTheListsArrow) {
                                         Point("up", c.arrowX, c.arrowY) + "tick\n");
     const nlohmann::json byWheel = Play(c.setUp + Point("move", c.wheelX, c.wheelY) + "wheel " +
                                         std::to_string(c.notches) + "\n" + ticks);
-    ASSERT_NE(before[c.scroll], byArrow[c.scroll]) << "the arrow should move the list";
-    EXPECT_EQ(byArrow[c.scroll], byWheel[c.scroll]);
+    ASSERT_NE(before[Field(c.scroll)], byArrow[Field(c.scroll)]) << "the arrow should move the list";
+    EXPECT_EQ(byArrow[Field(c.scroll)], byWheel[Field(c.scroll)]);
     EXPECT_EQ(nlohmann::json::diff(byArrow, byWheel), nlohmann::json::array());
   }
 }
@@ -122,18 +124,18 @@ TEST(Wheel, GoesNoFurtherThanTheArrows) {
   // At the top of the build list there is no up arrow; far down, the down
   // arrow goes where the list ends, and so does the wheel.
   const nlohmann::json top = Play(kPlanetBuildList + "move 120 300\nwheel 5\ntick\n");
-  EXPECT_EQ(top["ListScroll"], 0);
+  EXPECT_EQ(top["PlanetScreen"]["ListScroll"], 0);
   const nlohmann::json byArrow = Play(kPlanetBuildList + "move 263 384\ndown 263 384\ntick 900\nup 263 384\ntick\n");
   const nlohmann::json byWheel = Play(kPlanetBuildList + "move 120 300\nwheel -1000\ntick\n");
-  EXPECT_GT(byWheel["ListScroll"].get<int>(), 0);
-  EXPECT_EQ(byWheel["ListScroll"], byArrow["ListScroll"]);
+  EXPECT_GT(byWheel["PlanetScreen"]["ListScroll"].get<int>(), 0);
+  EXPECT_EQ(byWheel["PlanetScreen"]["ListScroll"], byArrow["PlanetScreen"]["ListScroll"]);
 }
 
 TEST(Wheel, MovesNothingAwayFromAListOrWithAButtonHeld) {
   const nlohmann::json still = Play(kPlanetBuildList + "tick\n");
-  EXPECT_EQ(Play(kPlanetBuildList + "move 450 200\nwheel -3\ntick\n")["ListScroll"], still["ListScroll"]);
-  EXPECT_EQ(Play(kPlanetBuildList + "move 120 300\ndown 120 300 4\nwheel -3\nup 120 300 4\ntick\n")["ListScroll"],
-            still["ListScroll"]);
+  EXPECT_EQ(Play(kPlanetBuildList + "move 450 200\nwheel -3\ntick\n")["PlanetScreen"]["ListScroll"], still["PlanetScreen"]["ListScroll"]);
+  EXPECT_EQ(Play(kPlanetBuildList + "move 120 300\ndown 120 300 4\nwheel -3\nup 120 300 4\ntick\n")["PlanetScreen"]["ListScroll"],
+            still["PlanetScreen"]["ListScroll"]);
 }
 
 }  // namespace

@@ -191,10 +191,10 @@ TEST(RandomPlay, APlayerLooseOnThePlanetScreenLeavesItSound) {
     RunLines(replay, "down 90 8\nup 90 8", 0);
     for (int n = 1; n <= 1500; ++n) RunLines(replay, PlanetLine(rng), n);
     const Game& g = replay.GameState();
-    EXPECT_GE(g.SelectedCell, 0) << "seed " << seed;
-    EXPECT_LE(g.SelectedCell, 121) << "seed " << seed;
-    if (!g.ChoiceList.empty()) {
-      EXPECT_LE(g.ChoiceList[0], static_cast<int>(g.ChoiceList.size()) - 1) << "seed " << seed;
+    EXPECT_GE(g.PlanetScreen.SelectedCell, 0) << "seed " << seed;
+    EXPECT_LE(g.PlanetScreen.SelectedCell, 121) << "seed " << seed;
+    if (!g.PlanetScreen.ChoiceList.empty()) {
+      EXPECT_LE(g.PlanetScreen.ChoiceList[0], static_cast<int>(g.PlanetScreen.ChoiceList.size()) - 1) << "seed " << seed;
     }
     // Every task of a planet has its own place in the queue.
     for (int p = 1; p <= g.PlanetCount; ++p) {

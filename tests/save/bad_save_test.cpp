@@ -34,6 +34,9 @@ void WriteText(const std::filesystem::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
+// The first format after this game's own, as the refusal names it.
+const std::string kForeignFormat = "SaveFormat: " + std::to_string(kSaveFormat + 1);
+
 struct BadSave {
   const char* Kind;
   // Spoils the save's text in place; the path is the save's.
@@ -88,7 +91,7 @@ const BadSave kBadSaves[] = {
     {"a pipe", [](const auto& p) { std::filesystem::remove(p); ::mkfifo(p.c_str(), 0600); }, "is a FIFO, not a regular file"},
     {"not a save", [](const auto& p) { WriteText(p, "[1, 2, 3]"); }, "a save was expected"},
     {"no format", Edit([](json& s) { s.erase("SaveFormat"); }), "SaveFormat: is missing"},
-    {"foreign format", Edit([](json& s) { s["SaveFormat"] = kSaveFormat + 1; }), "SaveFormat: 4"},
+    {"foreign format", Edit([](json& s) { s["SaveFormat"] = kSaveFormat + 1; }), kForeignFormat.c_str()},
     {"other data set", Edit([](json& s) { s["DataSet"] = "fnv1a64:0123456789abcdef"; }), "DataSet: "},
     {"missing member", Edit([](json& s) { s.erase("Ships"); }), "Ships: is missing"},
     {"missing field", Edit([](json& s) { s["Fleets"][1].erase("Owner"); }), "Fleets/1/Owner: is missing"},

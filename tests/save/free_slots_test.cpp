@@ -76,8 +76,8 @@ TEST(FreeSlots, SlotsFreedInTheMiddleOfTheListsReadBackFree) {
         if (cell == 3) cell = 500;
   g->JournalEntries[60] = g->JournalEntries[0];
   g->ShipDesigns[3][7] = g->ShipDesigns[1][1];
-  g->OrbitUnits.assign(kOrbitUnits + 1, OrbitUnit{});
-  g->OrbitUnits[10] = OrbitUnit{true, 2, 100, 50, 1, 3};
+  g->PlanetScreen.OrbitUnits.assign(kOrbitUnits + 1, OrbitUnit{});
+  g->PlanetScreen.OrbitUnits[10] = OrbitUnit{true, 2, 100, 50, 1, 3};
   g->ShipyardQueue.resize(4);
   g->ShipyardQueue[2] = ShipyardOrder{true, 1, 5, 1, 2, 30};
   // A slot the game let go of but did not clear holds its values still.
@@ -99,8 +99,8 @@ TEST(FreeSlots, SlotsFreedInTheMiddleOfTheListsReadBackFree) {
   EXPECT_TRUE(save["ShipDesigns"][3][6].is_null());
   EXPECT_EQ(save["ShipDesigns"][3].size(), 8u);
   // A list whose length is the game's own keeps it.
-  EXPECT_EQ(save["OrbitUnits"].size(), static_cast<std::size_t>(kOrbitUnits + 1));
-  EXPECT_TRUE(save["OrbitUnits"][kOrbitUnits].is_null());
+  EXPECT_EQ(save["PlanetScreen"]["OrbitUnits"].size(), static_cast<std::size_t>(kOrbitUnits + 1));
+  EXPECT_TRUE(save["PlanetScreen"]["OrbitUnits"][kOrbitUnits].is_null());
   EXPECT_EQ(save["ShipyardQueue"].size(), 4u);
   EXPECT_TRUE(save["ShipyardQueue"][3].is_null());
 
@@ -127,9 +127,7 @@ TEST(FreeSlots, TheSlotsNotWrittenAreFreeInTheGameReadInto) {
 TEST(FreeSlots, SavesWithEverySlotWrittenStillLoad) {
   auto g = StartShippedGame();
   for (int turn = 0; turn < 3; ++turn) EndOfTurn(*g);
-  json save = DumpGame(*g, FreeSlots::EveryOneWritten);
-  save["DataSet"] = DataSetIdentity(*g);
-  save["SaveFormat"] = 2;
+  json save = testing::AsOlderFormat(*g, 2);
   ASSERT_EQ(save["Ships"].size(), static_cast<std::size_t>(kMaxShips + 1));
   auto fresh = FreshGameLike(*g);
   LoadFromJson(save, *fresh);
@@ -142,11 +140,13 @@ TEST(FreeSlots, SavesWithEverySlotWrittenStillLoad) {
   freed["Ships"][5] = nullptr;
   EXPECT_EQ(RefusalOf(*g, freed), "Ships/5: an object was expected, not null");
   // What is left out in the current format.
-  save["SaveFormat"] = kSaveFormat;
-  save["Ships"] = json::array();
-  save["JournalEntries"][7] = nullptr;
+  json current = DumpGame(*g, FreeSlots::EveryOneWritten);
+  current["DataSet"] = DataSetIdentity(*g);
+  current["SaveFormat"] = kSaveFormat;
+  current["Ships"] = json::array();
+  current["JournalEntries"][7] = nullptr;
   fresh = FreshGameLike(*g);
-  LoadFromJson(save, *fresh);
+  LoadFromJson(current, *fresh);
   EXPECT_FALSE(fresh->Ships[1].InUse);
   EXPECT_EQ(fresh->JournalEntries[7].Turn, 0);
 }

@@ -7,12 +7,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/data_file.hpp"
 #include "draw/sprite_sheets.hpp"
 #include "save/save_game.hpp"
 #include "save/state_dump.hpp"
+#include "save/data_set_identity.hpp"
 #include "state/game.hpp"
+#include "state/screen_ids.hpp"
 #include "support/data_set.hpp"
 #include "support/d_shipped_game.hpp"
 
@@ -38,6 +41,26 @@ inline std::unique_ptr<Game> SavedAndLoaded(const Game& g, bool toPlay = false) 
   auto fresh = FreshGameLike(g, toPlay);
   LoadFromJson(nlohmann::json::parse(text), *fresh);
   return fresh;
+}
+
+// The game saved as an older format wrote it: every slot of every list
+// written, the screens' objects that format did not have spread among the
+// game's fields, and the planet screen's mode in the one ScreenMode when
+// the save was made on that screen.
+inline nlohmann::json AsOlderFormat(const Game& g, int format) {
+  nlohmann::json save = DumpGame(g, FreeSlots::EveryOneWritten);
+  save["DataSet"] = DataSetIdentity(g);
+  std::vector<const char*> screens = {"PlanetScreen", "StarMapScreen"};
+  if (format == 1) screens.insert(screens.end(), {"CombatScreen", "ReportsScreen", "ResearchScreen"});
+  nlohmann::json planetMode = save.at("PlanetScreen").at("Mode");
+  save.at("PlanetScreen").erase("Mode");
+  if (save.at("CurrentScreen") == kPlanetScreen) save["ScreenMode"] = planetMode;
+  for (const char* screen : screens) {
+    for (auto& [name, value] : save.at(screen).items()) save[name] = value;
+    save.erase(screen);
+  }
+  save["SaveFormat"] = format;
+  return save;
 }
 
 // The saves of this test go to a folder of its own, never the player's.

@@ -109,17 +109,33 @@ TEST(SaveRoundTrip, TheFirstFormatWithTheScreensStateAtTheTopReadsBackAsItWas) {
   ShowCombatScreen(*g);
   for (int frame = 0; frame < 40; ++frame) OnTick(*g);
   ASSERT_GT(g->CombatScreen.ParticleCount, 1);
-  // The first format wrote every slot of every list.
-  nlohmann::json save = DumpGame(*g, FreeSlots::EveryOneWritten);
-  save["DataSet"] = DataSetIdentity(*g);
-  for (const char* screen : {"CombatScreen", "ReportsScreen", "ResearchScreen"}) {
-    for (auto& [name, value] : save.at(screen).items()) save[name] = value;
-    save.erase(screen);
-  }
-  save["SaveFormat"] = 1;
+  const nlohmann::json save = testing::AsOlderFormat(*g, 1);
   auto fresh = testing::FreshGameLike(*g);
   LoadFromJson(save, *fresh);
   ExpectSameState(*g, *fresh);
+}
+
+// The second format kept the planet screen's and the star map's state
+// among the game's fields, the planet screen's mode in ScreenMode: a game
+// on either screen written that way reads back as it was, its mode in the
+// planet screen's own.
+TEST(SaveRoundTrip, TheSecondFormatWithThePlanetScreensStateAtTheTopReadsBackAsItWas) {
+  for (int screen : {kPlanetScreen, kStarMapScreen}) {
+    auto g = StartShippedGame();
+    ShowScreen(*g, screen);
+    g->PlanetScreen.Mode = screen == kPlanetScreen ? 3 : 0;
+    g->PlanetScreen.SelectedCell = 48;
+    g->PlanetScreen.ChoiceList = {2, 5, 9};
+    g->StarMapScreen.HitList[0] = 4;
+    g->StarMapScreen.HitCount = 1;
+    const nlohmann::json save = testing::AsOlderFormat(*g, 2);
+    ASSERT_FALSE(save.contains("PlanetScreen"));
+    auto fresh = testing::FreshGameLike(*g);
+    LoadFromJson(save, *fresh);
+    ExpectSameState(*g, *fresh);
+    EXPECT_EQ(fresh->PlanetScreen.Mode, screen == kPlanetScreen ? 3 : 0) << screen;
+    EXPECT_EQ(fresh->ScreenMode, 0) << screen;
+  }
 }
 
 std::string RandomLine(std::mt19937& rng) {

@@ -26,13 +26,13 @@ TEST(ShowPlanetScreen, ShowsPlanetOneWhenNothingIsSelected) {
   auto g = GameWithPlanets(4);
   g->CurrentPlanet = 3;
   g->OpenWindow = 6;
-  g->ScreenMode = 2;
+  g->PlanetScreen.Mode = 2;
   ShowPlanetScreen(*g);
   EXPECT_EQ(g->CurrentScreen, kPlanetScreen);
   EXPECT_EQ(g->CurrentPlanet, 1);
   EXPECT_EQ(g->OpenWindow, 0);
-  EXPECT_EQ(g->ScreenMode, 0);
-  EXPECT_EQ(g->OrbitUnits.size(), 1001u);
+  EXPECT_EQ(g->PlanetScreen.Mode, 0);
+  EXPECT_EQ(g->PlanetScreen.OrbitUnits.size(), 1001u);
 }
 
 TEST(ShowPlanetScreen, FollowsTheSelectedFleetOrTheShipsAtAPlanet) {

@@ -5,20 +5,66 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../bench/stress_game.hpp"
 #include "save/field_digest.hpp"
+#include "state/screen_ids.hpp"
 #include "turn/end_of_turn.hpp"
 
 namespace astrel {
 namespace {
 
+// The saved fields in the order the digests below were taken in, before
+// the planet screen and the star map kept their state in objects of their
+// own; ScreenMode then held the planet screen's mode while it showed.
+constexpr const char* kDigestOrder[] = {
+    "Planets", "PlanetBuildings", "Races", "Fleets", "Ships", "ShipSizes", "ShipTemplates", "ShipDesigns",
+    "ResearchProjects", "JournalEntries", "ShipyardQueue", "OrbitUnits", "BuildOrder", "BuildingAvailable",
+    "ComponentAvailable", "SlotTypeAvailable", "ResearchListName", "ResearchListProject", "ResearchListColour",
+    "ValidationMessages", "HitList", "ComponentSummary", "ComponentSummaryNames", "DigitWidths", "WeaponOffsets",
+    "Ship1Offsets", "ShipSelection", "ChoiceList", "QueueInfo", "SubTypeChoices", "RaceRow", "PlanetRow",
+    "PlanConRow", "EnvironmentRow", "BuildingRow", "ComponentRow", "OffsetRow", "TickCount", "MouseX", "MouseY",
+    "MouseOldX", "MouseOldY", "MouseButton", "MouseOldButton", "PressedArea", "HotIndex", "LastKey", "DebugMode",
+    "DebugKeys", "InputText", "InputLength", "InputCursor", "CurrentScreen", "ScreenMode", "OpenWindow",
+    "WindowScroll", "Turn", "CurrentPlanet", "MapPlanet", "MapFleet", "FleetScreenStart", "PlanetCount",
+    "BuildingCount", "ComponentCount", "HitCount", "MessageLine1", "MessageLine2", "SelectedDesign", "DesignRace",
+    "LastMapPlanet", "LastMapFleet", "SelectedShip", "ShipRow", "ColonyShip", "ColonyPlanet", "ColonyButtonY",
+    "RenameKind", "SelectedCell", "ListChoice", "ListScroll", "SubTypeFilter", "HotDesign", "DraggedComponent",
+    "ComponentFilter", "SummaryScroll", "ViewIndex", "HoverBuilding", "OrbitTimer", "CanUpgradeHere",
+    "FleetListScroll", "ShipListScroll", "YardListScroll", "HoverShipRow", "DragRow", "DragIcon", "DragLabel",
+    "HotDesignRace", "HoverDesignKey", "HoverComponent", "DesignListScroll", "DesignListMore", "SummaryMore",
+    "MessageScroll", "DesignPicturePath", "ResearchScreen", "ReportsScreen", "CombatScreen", "Random"};
+
+// Each saved field by its name, the fields of the planet screen's and the
+// star map's objects by theirs, ready to be digested in any order.
+struct FieldsByName {
+  template <typename T>
+  void operator()(const char* name, save::Range, const T& field) {
+    const std::string n = name;
+    if constexpr (std::is_same_v<T, PlanetScreenState> || std::is_same_v<T, StarMapScreenState>) {
+      save::Fields(*this, field);
+    } else {
+      Digest[n] = [&field](save::FieldDigest& d) { d.Value(field); };
+    }
+  }
+  std::map<std::string, std::function<void(save::FieldDigest&)>> Digest;
+};
+
 std::uint64_t DigestOf(const Game& g) {
+  FieldsByName fields;
+  save::GameFields(fields, g);
+  const Integer screenMode = g.CurrentScreen == kPlanetScreen ? g.PlanetScreen.Mode : g.ScreenMode;
+  fields.Digest["ScreenMode"] = [screenMode](save::FieldDigest& d) { d.Value(screenMode); };
+  EXPECT_EQ(fields.Digest.size(), std::size(kDigestOrder) + 1) << "a saved field is left out of the digest";
   save::FieldDigest d;
-  save::GameFields(d, g);
+  for (const char* name : kDigestOrder) fields.Digest.at(name)(d);
   return d.Hash;
 }
 

@@ -8,9 +8,12 @@ namespace {
 
 constexpr int kDown = 501, kUp = 502, kLetGoOnly = 503, kByButtonAlways = 504;
 
+// A scroll number inside a screen's state, reached by a function.
+Integer& ListScroll(Game& g) { return g.PlanetScreen.ListScroll; }
+
 constexpr ScrollArrow kArrows[] = {
-    {kDown, &Game::ListScroll, +1},
-    {kUp, &Game::ListScroll, -1},
+    {kDown, ListScroll, +1},
+    {kUp, ListScroll, -1},
     {kLetGoOnly, &Game::MessageScroll, +1, 0, 13},
     {kByButtonAlways, &Game::WindowScroll, -1, kStepByButton, kStepByButton},
 };
@@ -35,11 +38,11 @@ TEST(ScrollArrows, EachArrowStepsItsOwnNumberByItsOwnStep) {
   };
   for (const Case& c : cases) {
     Game g;
-    g.ListScroll = 10;
+    g.PlanetScreen.ListScroll = 10;
     g.MouseButton = static_cast<Integer>(c.button);
     const bool taken = c.held ? HoldScrollArrow(g, kArrows, c.id) : ReleaseScrollArrow(g, kArrows, c.id);
     EXPECT_TRUE(taken) << c.what;
-    EXPECT_EQ(g.ListScroll, c.list) << c.what;
+    EXPECT_EQ(g.PlanetScreen.ListScroll, c.list) << c.what;
     EXPECT_EQ(g.MessageScroll, c.message) << c.what;
     EXPECT_EQ(g.WindowScroll, c.window) << c.what;
   }
@@ -50,9 +53,9 @@ TEST(ScrollArrows, OtherAreasAreLeftToTheirScreenAndTheNumbersWrap) {
   g.MouseButton = 1;
   EXPECT_FALSE(HoldScrollArrow(g, kArrows, 999));
   EXPECT_FALSE(ReleaseScrollArrow(g, kArrows, 999));
-  g.ListScroll = 32767;
+  g.PlanetScreen.ListScroll = 32767;
   HoldScrollArrow(g, kArrows, kDown);
-  EXPECT_EQ(g.ListScroll, -32768);
+  EXPECT_EQ(g.PlanetScreen.ListScroll, -32768);
 }
 
 }  // namespace

@@ -68,13 +68,13 @@ void DrawStatusLines(Game& g, int b) {
 }
 
 void DrawOverviewDetail(Game& g) {
-  int b = SlotOnPlanet(g, g.HoverBuilding, g.CurrentPlanet) ? g.HoverBuilding : 0;
+  int b = SlotOnPlanet(g, g.PlanetScreen.HoverBuilding, g.CurrentPlanet) ? g.PlanetScreen.HoverBuilding : 0;
   if (b == 0 && SelectedBuildingWorkable(g)) b = SelectedCellBuilding(g);
   if (b != 0) {
     LoadBuilding(g, g.PlanetBuildings[b].BuildingId);
     DrawBuildingPicture(g, kDetailPictureX, kDetailPictureY, g.BuildingRow.Graphic);
     const bool effects =
-        g.MouseButton == kRightButton && (g.HoverBuilding != 0 || PointerOnDetailPicture(g));
+        g.MouseButton == kRightButton && (g.PlanetScreen.HoverBuilding != 0 || PointerOnDetailPicture(g));
     if (effects) {
       PrintLineAt(g, kDetailTextX, g.BuildingRow.Name.Trimmed());
       PrintBuildingEffects(g, kDetailTextX);

@@ -17,15 +17,15 @@ constexpr int kInfantryDefence = 1;
 constexpr int kUnitSprite = 16;
 
 int FreeOrbitUnit(const Game& g) {
-  for (std::size_t i = 1; i < g.OrbitUnits.size(); ++i) {
-    if (!g.OrbitUnits[i].InUse) return static_cast<int>(i);
+  for (std::size_t i = 1; i < g.PlanetScreen.OrbitUnits.size(); ++i) {
+    if (!g.PlanetScreen.OrbitUnits[i].InUse) return static_cast<int>(i);
   }
   return 0;
 }
 
 int CountUnits(const Game& g, int k) {
   int n = 0;
-  for (const OrbitUnit& unit : g.OrbitUnits) {
+  for (const OrbitUnit& unit : g.PlanetScreen.OrbitUnits) {
     if (unit.InUse && unit.SubType == k) ++n;
   }
   return n;
@@ -41,7 +41,7 @@ void AddOrbitUnits(Game& g, int k, int count) {
     if (g.BuildingRow.DefType != 1 || g.BuildingRow.DefSubType != k) continue;
     const int free = FreeOrbitUnit(g);
     if (free == 0) return;
-    OrbitUnit& unit = g.OrbitUnits[static_cast<std::size_t>(free)];
+    OrbitUnit& unit = g.PlanetScreen.OrbitUnits[static_cast<std::size_t>(free)];
     unit.InUse = true;
     unit.Sprite = kUnitSprite;
     unit.X = WrapInteger(kCell * slot.GridX + 254);
@@ -72,34 +72,49 @@ void MoveOrbitUnit(OrbitUnit& u, int s) {
 void DrawOrbitUnits(Game& g) {
   if (!IsPlanet(g, g.CurrentPlanet)) return;
   const Planet& planet = g.Planets[g.CurrentPlanet];
-  const int v = g.ViewIndex == 0 ? 0 : 1;
-  g.OrbitTimer = WrapInteger(g.OrbitTimer + 1);
-  if (planet.DefenceStock[v][kInfantryDefence] > 0) {
-    // The markers share a sprite that fills a corner of its square: only
-    // that corner is drawn.
-    int inkSprite = -1;
-    astrel::Rect ink;
-    for (const OrbitUnit& unit : g.OrbitUnits) {
-      if (!unit.InUse || unit.SubType != kInfantryDefence) continue;
-      const int column = 16 * unit.Sprite;
-      if (unit.Sprite != inkSprite) {
-        inkSprite = unit.Sprite;
-        ink = MaskedInk(g.Icon16, 16, 16, column, 16, column, 0);
-      }
-      BlitMasked(g.Screen, unit.X + ink.X, unit.Y + ink.Y, ink.W, ink.H, g.Icon16, column + ink.X, 16 + ink.Y,
-                 column + ink.X, ink.Y);
+  const int v = g.PlanetScreen.ViewIndex == 0 ? 0 : 1;
+  if (planet.DefenceStock[v][kInfantryDefence] <= 0) return;
+  // The markers share a sprite that fills a corner of its square: only
+  // that corner is drawn.
+  int inkSprite = -1;
+  astrel::Rect ink;
+  for (const OrbitUnit& unit : g.PlanetScreen.OrbitUnits) {
+    if (!unit.InUse || unit.SubType != kInfantryDefence) continue;
+    const int column = 16 * unit.Sprite;
+    if (unit.Sprite != inkSprite) {
+      inkSprite = unit.Sprite;
+      ink = MaskedInk(g.Icon16, 16, 16, column, 16, column, 0);
     }
+    BlitMasked(g.Screen, unit.X + ink.X, unit.Y + ink.Y, ink.W, ink.H, g.Icon16, column + ink.X, 16 + ink.Y,
+               column + ink.X, ink.Y);
   }
-  if (g.OrbitTimer >= kOrbitTopUpTicks) {
-    g.OrbitTimer = 0;
+}
+
+void StepOrbitUnits(Game& g) {
+  if (!IsPlanet(g, g.CurrentPlanet)) return;
+  const Planet& planet = g.Planets[g.CurrentPlanet];
+  const int v = g.PlanetScreen.ViewIndex == 0 ? 0 : 1;
+  g.PlanetScreen.OrbitTimer = WrapInteger(g.PlanetScreen.OrbitTimer + 1);
+  if (g.PlanetScreen.OrbitTimer >= kOrbitTopUpTicks) {
+    g.PlanetScreen.OrbitTimer = 0;
     for (int k = 1; k <= kDefenceSubTypes; ++k) {
       const int missing = planet.DefenceStock[v][k] - CountUnits(g, k);
       if (missing > 0) AddOrbitUnits(g, k, missing);
     }
   }
-  for (OrbitUnit& unit : g.OrbitUnits) {
+  for (OrbitUnit& unit : g.PlanetScreen.OrbitUnits) {
     if (unit.InUse) MoveOrbitUnit(unit, planet.Size[v]);
   }
+}
+
+bool PlanetShowsMarkers(const Game& g) {
+  for (const OrbitUnit& unit : g.PlanetScreen.OrbitUnits)
+    if (unit.InUse) return true;
+  if (g.CurrentPlanet < 1 || static_cast<std::size_t>(g.CurrentPlanet) >= g.Planets.size()) return false;
+  const auto& stock = g.Planets[static_cast<std::size_t>(g.CurrentPlanet)].DefenceStock[g.PlanetScreen.ViewIndex == 0 ? 0 : 1];
+  for (int k = 1; k <= kDefenceSubTypes; ++k)
+    if (stock[static_cast<std::size_t>(k)] > 0) return true;  // markers are due
+  return false;
 }
 
 }  // namespace astrel

@@ -7,7 +7,7 @@
 namespace astrel {
 
 int SelectedCellEntry(const Game& g) {
-  const int c = g.SelectedCell;
+  const int c = g.PlanetScreen.SelectedCell;
   if (c < 1 || c > kGridSize * kGridSize || !IsPlanet(g, g.CurrentPlanet)) return 0;
   return g.Planets[g.CurrentPlanet].BuildingGrid[(c - 1) % kGridSize + 1][(c - 1) / kGridSize + 1];
 }

@@ -11,14 +11,14 @@ namespace {
 
 // The list shown follows what stands on the selected cell.
 void ChooseModeForCell(Game& g) {
-  switch (UseOfCell(g, g.CurrentPlanet, g.SelectedCell)) {
+  switch (UseOfCell(g, g.CurrentPlanet, g.PlanetScreen.SelectedCell)) {
     case CellUse::Queue:
-      g.ScreenMode = kPlanetQueueList;
+      g.PlanetScreen.Mode = kPlanetQueueList;
       BuildQueueList(g);
       break;
-    case CellUse::Build: g.ScreenMode = kPlanetBuildList; break;
-    case CellUse::Upgrade: g.ScreenMode = kPlanetUpgradeList; break;
-    case CellUse::WorkSite: g.ScreenMode = kPlanetWorkSite; break;
+    case CellUse::Build: g.PlanetScreen.Mode = kPlanetBuildList; break;
+    case CellUse::Upgrade: g.PlanetScreen.Mode = kPlanetUpgradeList; break;
+    case CellUse::WorkSite: g.PlanetScreen.Mode = kPlanetWorkSite; break;
   }
 }
 
@@ -26,8 +26,8 @@ void ChooseModeForCell(Game& g) {
 
 int QueueInfoAt(const Game& g, int field, int row) {
   const int i = QueueInfoIndex(field, row);
-  if (field < 0 || field > 2 || row < 0 || i >= static_cast<int>(g.QueueInfo.size())) return 0;
-  return g.QueueInfo[i];
+  if (field < 0 || field > 2 || row < 0 || i >= static_cast<int>(g.PlanetScreen.QueueInfo.size())) return 0;
+  return g.PlanetScreen.QueueInfo[i];
 }
 
 bool IsListMode(int mode) {
@@ -36,17 +36,17 @@ bool IsListMode(int mode) {
 }
 
 void ClearChoices(Game& g) {
-  g.ListChoice = 0;
-  g.CanUpgradeHere = false;
+  g.PlanetScreen.ListChoice = 0;
+  g.PlanetScreen.CanUpgradeHere = false;
 }
 
 void SelectCell(Game& g, int c) {
-  if (c == g.SelectedCell) return;
+  if (c == g.PlanetScreen.SelectedCell) return;
   if (c < 0 || c > kGridSize * kGridSize) return;
   ClearChoices(g);
-  g.SelectedCell = static_cast<Integer>(c);
+  g.PlanetScreen.SelectedCell = static_cast<Integer>(c);
   CheckUpgradeHere(g);
-  if (IsListMode(g.ScreenMode)) {
+  if (IsListMode(g.PlanetScreen.Mode)) {
     BuildChoiceList(g);
     ChooseModeForCell(g);
   }
@@ -62,27 +62,27 @@ void OpenWorkPanel(Game& g) {
 
 void DemolishSelected(Game& g) {
   ChangeComing(g, "Demolition");
-  Demolish(g, g.CurrentPlanet, g.SelectedCell);
+  Demolish(g, g.CurrentPlanet, g.PlanetScreen.SelectedCell);
 }
 
 void StopSelectedWork(Game& g) {
   ChangeComing(g, "Work stopped");
-  StopWork(g, g.CurrentPlanet, g.SelectedCell);
+  StopWork(g, g.CurrentPlanet, g.PlanetScreen.SelectedCell);
 }
 
 void CheckUpgradeHere(Game& g) {
-  if (CanUpgradeOnCell(g, g.CurrentPlanet, g.SelectedCell)) g.CanUpgradeHere = true;
+  if (CanUpgradeOnCell(g, g.CurrentPlanet, g.PlanetScreen.SelectedCell)) g.PlanetScreen.CanUpgradeHere = true;
 }
 
 void BuildQueueList(Game& g) {
-  g.ChoiceList.assign(1, 0);
-  g.QueueInfo.assign(3, 0);
+  g.PlanetScreen.ChoiceList.assign(1, 0);
+  g.PlanetScreen.QueueInfo.assign(3, 0);
   for (const QueueRow& row : QueueRows(g, g.CurrentPlanet)) {
-    g.ChoiceList.push_back(row.Building);
-    g.QueueInfo.push_back(row.Kind);
-    g.QueueInfo.push_back(row.Percent);
-    g.QueueInfo.push_back(row.TurnsLeft);
-    ++g.ChoiceList[0];
+    g.PlanetScreen.ChoiceList.push_back(row.Building);
+    g.PlanetScreen.QueueInfo.push_back(row.Kind);
+    g.PlanetScreen.QueueInfo.push_back(row.Percent);
+    g.PlanetScreen.QueueInfo.push_back(row.TurnsLeft);
+    ++g.PlanetScreen.ChoiceList[0];
   }
 }
 
@@ -95,13 +95,13 @@ void MoveQueueRow(Game& g, int direction) {
 }
 
 void PlaceChosenOrder(Game& g) {
-  const int choices = g.ChoiceList.empty() ? 0 : g.ChoiceList[0];
-  if (!IsPlanet(g, g.CurrentPlanet) || g.ListChoice < 1 || g.ListChoice > choices ||
-      g.ListChoice >= static_cast<int>(g.ChoiceList.size())) {
+  const int choices = g.PlanetScreen.ChoiceList.empty() ? 0 : g.PlanetScreen.ChoiceList[0];
+  if (!IsPlanet(g, g.CurrentPlanet) || g.PlanetScreen.ListChoice < 1 || g.PlanetScreen.ListChoice > choices ||
+      g.PlanetScreen.ListChoice >= static_cast<int>(g.PlanetScreen.ChoiceList.size())) {
     return;
   }
   ChangeComing(g, "Order placed");
-  const Outcome outcome = PlaceOrder(g, g.CurrentPlanet, g.SelectedCell, g.ChoiceList[g.ListChoice]);
+  const Outcome outcome = PlaceOrder(g, g.CurrentPlanet, g.PlanetScreen.SelectedCell, g.PlanetScreen.ChoiceList[g.PlanetScreen.ListChoice]);
   ClearChoices(g);
   ShowOutcome(g, outcome);
 }

@@ -3,13 +3,13 @@
 // the building types offered for the selected cell, the queue rows with
 // their figures, and the orders given from them through the rules.
 #include "rules/planet_orders.hpp"
-#include "windows/building_choice_list.hpp"
+#include "screens/planet/building_choice_list.hpp"
 
 namespace astrel {
 
 struct Game;
 
-// Planet screen modes (ScreenMode while the planet screen shows).
+// Planet screen modes (its Mode).
 inline constexpr int kPlanetOverview = 0;
 inline constexpr int kPlanetUpgradeList = 1;
 inline constexpr int kPlanetGridOnly = 2;

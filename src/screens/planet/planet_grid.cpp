@@ -116,7 +116,7 @@ int BuildingUnderPointer(const Game& g) {
 void DrawGrid(Game& g) {
   if (!IsPlanet(g, g.CurrentPlanet)) return;
   const Planet& planet = g.Planets[g.CurrentPlanet];
-  const int v = g.ViewIndex == 0 ? 0 : 1;
+  const int v = g.PlanetScreen.ViewIndex == 0 ? 0 : 1;
   if (planet.Environment[v] >= 1) LoadEnvironment(g, planet.Environment[v]);
   const EnvironmentRecord ground = g.EnvironmentRow;
   // The same start for the same planet, frame after frame.
@@ -131,7 +131,7 @@ void DrawGrid(Game& g) {
       } else if (planet.BuildingGrid[col][row] == 0) {
         DrawBuildingPicture(g, x, y, ground.MapTile32);
       }
-      if (g.SelectedCell == col + kGridCells * (row - 1)) {
+      if (g.PlanetScreen.SelectedCell == col + kGridCells * (row - 1)) {
         BlitMasked(g.Screen, x, y, kCell, kCell, g.Icon32, 96, 32, 96, 0);
       }
       if (planet.PollutionGrid[col][row] > ground.Pollution) {

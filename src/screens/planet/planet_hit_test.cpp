@@ -37,12 +37,12 @@ int OverviewHitTest(Game& g) {
 }
 
 // Canvas top of list row n.
-int RowCanvasTop(const Game& g, int n) { return ListRowTop(n, g.ListScroll) + kBufferY; }
+int RowCanvasTop(const Game& g, int n) { return ListRowTop(n, g.PlanetScreen.ListScroll) + kBufferY; }
 
 int ListHitTest(Game& g) {
   const long x = g.MouseX, y = g.MouseY;
   const long bx = BufferX(x), by = BufferY(y);
-  const int mode = g.ScreenMode;
+  const int mode = g.PlanetScreen.Mode;
   const int count = ChoiceRowCount(g);
   const bool queue = mode == kPlanetQueueList;
   if (!queue && kChoiceRowLeft <= x && x <= kChoiceRowRight) {
@@ -58,12 +58,12 @@ int ListHitTest(Game& g) {
   if (mode == kPlanetWorkSite && !rubble && kPlaceOrderArea.Contains(bx, by)) return kHotStopWork;
   if (mode == kPlanetWorkSite && rubble && kRubbleStopWorkArea.Contains(bx, by)) return kHotStopWork;
   if (!queue && kPlaceOrderArea.Contains(bx, by)) {
-    if (g.ListChoice >= 1) return kHotPlaceOrder;
+    if (g.PlanetScreen.ListChoice >= 1) return kHotPlaceOrder;
     if (SelectedCellHoldsRubble(g)) return kHotClearRubble;
   }
   // In the queue the cancel area reaches down below the list's end.
   const Rect cancel = queue ? Rect{kCancelArea.X, kCancelArea.Y, kCancelArea.W,
-                                   ListEnd(count, g.ListScroll) + kQueueCancelBelowEnd - kBufferY - kCancelArea.Y + 1}
+                                   ListEnd(count, g.PlanetScreen.ListScroll) + kQueueCancelBelowEnd - kBufferY - kCancelArea.Y + 1}
                             : kCancelArea;
   if (cancel.Contains(bx, by)) {
     return kHotClearChoices;
@@ -71,16 +71,16 @@ int ListHitTest(Game& g) {
   if (queue && kQueueArrowLeft <= x && x <= kQueueArrowRight) {
     for (int n = 1; n <= count; ++n) {
       // Only the arrows in sight can be pressed.
-      if (!ListRowDrawn(ListRowTop(n, g.ListScroll))) continue;
+      if (!ListRowDrawn(ListRowTop(n, g.PlanetScreen.ListScroll))) continue;
       const int top = RowCanvasTop(g, n);
       if (n > 1 && top < y && y < top + 16) return Hit(g, kHotQueueUp, n);
       if (n < count && top + 16 < y && y < top + 32) return Hit(g, kHotQueueDown, n);
     }
   }
-  if (ListEnd(count, g.ListScroll) >= kListMoreBelow && kScrollDownArea.Contains(bx, by)) {
+  if (ListEnd(count, g.PlanetScreen.ListScroll) >= kListMoreBelow && kScrollDownArea.Contains(bx, by)) {
     return kHotChoiceScrollDown;
   }
-  if (g.ListScroll > 0 && kScrollUpArea.Contains(bx, by)) return kHotChoiceScrollUp;
+  if (g.PlanetScreen.ListScroll > 0 && kScrollUpArea.Contains(bx, by)) return kHotChoiceScrollUp;
   if (mode == kPlanetBuildList && kSubTypeBoxArea.Contains(bx, by)) return kHotBuildingSubTypeButton;
   return 0;
 }
@@ -98,8 +98,8 @@ int GridCellUnderPointer(const Game& g) {
 int PlanetHitTest(Game& g) {
   const int cell = GridCellUnderPointer(g);
   if (cell != 0) return Hit(g, kHotPlanetGrid, cell);
-  if (g.ScreenMode == kPlanetOverview) return OverviewHitTest(g);
-  if (IsListMode(g.ScreenMode)) return ListHitTest(g);
+  if (g.PlanetScreen.Mode == kPlanetOverview) return OverviewHitTest(g);
+  if (IsListMode(g.PlanetScreen.Mode)) return ListHitTest(g);
   return 0;
 }
 

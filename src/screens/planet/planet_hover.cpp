@@ -64,7 +64,7 @@ std::string TurnsHere(const Game& g, Long cost) {
 }
 
 HoverLines ChoiceRowHover(Game& g, int n) {
-  LoadBuilding(g, g.ChoiceList[static_cast<std::size_t>(n)]);
+  LoadBuilding(g, g.PlanetScreen.ChoiceList[static_cast<std::size_t>(n)]);
   const BuildingRecord& b = g.BuildingRow;
   HoverLines lines{{b.Name.Trimmed(), 15, true}};
   lines.push_back({"Cost:" + Str(b.Cost) + (b.Maintenance > 0 ? ", maintenance" + Str(b.Maintenance) : "")});
@@ -79,7 +79,7 @@ HoverLines ChoiceRowHover(Game& g, int n) {
 }
 
 HoverLines QueueRowHover(Game& g, int n) {
-  LoadBuilding(g, g.ChoiceList[static_cast<std::size_t>(n)]);
+  LoadBuilding(g, g.PlanetScreen.ChoiceList[static_cast<std::size_t>(n)]);
   HoverLines lines{{g.BuildingRow.Name.Trimmed(), 15, true}};
   lines.push_back({"Place" + Str(n) + " in the queue: " + Progress(QueueInfoAt(g, 1, n), QueueInfoAt(g, 2, n))});
   const Planet& planet = g.Planets[g.CurrentPlanet];
@@ -92,7 +92,7 @@ HoverLines QueueRowHover(Game& g, int n) {
 HoverLines OverviewButtonHover(Game& g, long x, long y) {
   if (!IsOwnPlanet(g)) return {};
   if (kBuildButtonArea.Contains(x, y)) {
-    if (g.SelectedCell == 0)
+    if (g.PlanetScreen.SelectedCell == 0)
       return {{"Build", 15, true}, {"No cell is selected: opens the production queue."},
               {"Select a cell of the grid first to build on it.", kGrey}};
     return {{"Build", 15, true}, {"Opens the list of what can be built on the selected cell, or upgrades of the "
@@ -108,18 +108,18 @@ HoverLines OverviewButtonHover(Game& g, long x, long y) {
 HoverLines PlanetHoverText(Game& g) {
   if (!IsPlanet(g, g.CurrentPlanet)) return {};
   const long x = BufferX(g.MouseX), y = BufferY(g.MouseY);
-  if (IsListMode(g.ScreenMode)) {
+  if (IsListMode(g.PlanetScreen.Mode)) {
     const int n = ListRowUnderPointer(g);
     if (n >= 1 && n <= ChoiceRowCount(g)) {
-      if (g.ScreenMode == kPlanetQueueList) return QueueRowHover(g, n);
-      if (g.ScreenMode == kPlanetBuildList || g.ScreenMode == kPlanetUpgradeList) return ChoiceRowHover(g, n);
+      if (g.PlanetScreen.Mode == kPlanetQueueList) return QueueRowHover(g, n);
+      if (g.PlanetScreen.Mode == kPlanetBuildList || g.PlanetScreen.Mode == kPlanetUpgradeList) return ChoiceRowHover(g, n);
     }
-  } else if (g.ScreenMode == kPlanetOverview) {
+  } else if (g.PlanetScreen.Mode == kPlanetOverview) {
     HoverLines button = OverviewButtonHover(g, x, y);
     if (!button.empty()) return button;
   }
   // The drawing of this frame has found the building under the pointer.
-  if (SlotOnPlanet(g, g.HoverBuilding, g.CurrentPlanet)) return GridBuildingHover(g, g.HoverBuilding);
+  if (SlotOnPlanet(g, g.PlanetScreen.HoverBuilding, g.CurrentPlanet)) return GridBuildingHover(g, g.PlanetScreen.HoverBuilding);
   return {};
 }
 

@@ -45,7 +45,7 @@ void DrawTitle(Game& g) {
 }
 
 const char* QueueTaskWord(const Game& g, int n) {
-  if (g.ChoiceList[n] == kRubbleBuilding) return "  Clearing";
+  if (g.PlanetScreen.ChoiceList[n] == kRubbleBuilding) return "  Clearing";
   switch (QueueInfoAt(g, 0, n)) {
     case 0: return "  Building";
     case 1: return "  Upgrading";
@@ -67,8 +67,8 @@ void DrawQueueArrows(Game& g, int n, int count, int top) {
 
 void DrawRow(Game& g, int n, int count, int top) {
   Surface& s = g.Screen;
-  const bool queue = g.ScreenMode == kPlanetQueueList;
-  LoadBuilding(g, g.ChoiceList[n]);
+  const bool queue = g.PlanetScreen.Mode == kPlanetQueueList;
+  LoadBuilding(g, g.PlanetScreen.ChoiceList[n]);
   DrawBuildingPicture(g, kListPictureX, top, g.BuildingRow.Graphic);
   SetTextPos(s, kListNameX, top + (queue ? 2 : 10));
   PrintText(g, s, g.BuildingRow.Name.Trimmed());
@@ -77,15 +77,15 @@ void DrawRow(Game& g, int n, int count, int top) {
     DrawPercentBar(g, kQueueBarX, top + 16, QueueInfoAt(g, 1, n), QueueInfoAt(g, 2, n));
     DrawQueueArrows(g, n, count, top);
   }
-  if (g.ListChoice == n) BlitMasked(s, kListPictureX, top, kCell, kCell, g.Icon32, 96, 32, 96, 0);
+  if (g.PlanetScreen.ListChoice == n) BlitMasked(s, kListPictureX, top, kCell, kCell, g.Icon32, 96, 32, 96, 0);
 }
 
 void DrawScrollArrows(Game& g, int count) {
-  if (g.ListScroll > 0) {
+  if (g.PlanetScreen.ListScroll > 0) {
     const int row = g.PressedArea == kHotChoiceScrollUp ? 16 : 0;
     Blit(g.Screen, kListScrollArrowX, kListUpArrowY, 16, 16, g.Icon16, 80, row, BlitMode::Copy);
   }
-  if (ListEnd(count, g.ListScroll) >= kListMoreBelow) {
+  if (ListEnd(count, g.PlanetScreen.ListScroll) >= kListMoreBelow) {
     const int row = g.PressedArea == kHotChoiceScrollDown ? 16 : 0;
     Blit(g.Screen, kListScrollArrowX, kListDownArrowY, 16, 16, g.Icon16, 96, row, BlitMode::Copy);
   }
@@ -94,9 +94,9 @@ void DrawScrollArrows(Game& g, int count) {
 // The building type the panel describes, 0 for none.
 int DescribedType(const Game& g) {
   const int hovered = ListRowUnderPointer(g);
-  if (hovered != 0) return g.ChoiceList[hovered];
-  if (SlotOnPlanet(g, g.HoverBuilding, g.CurrentPlanet)) return g.PlanetBuildings[g.HoverBuilding].BuildingId;
-  if (g.ListChoice >= 1 && g.ListChoice <= ChoiceRowCount(g)) return g.ChoiceList[g.ListChoice];
+  if (hovered != 0) return g.PlanetScreen.ChoiceList[hovered];
+  if (SlotOnPlanet(g, g.PlanetScreen.HoverBuilding, g.CurrentPlanet)) return g.PlanetBuildings[g.PlanetScreen.HoverBuilding].BuildingId;
+  if (g.PlanetScreen.ListChoice >= 1 && g.PlanetScreen.ListChoice <= ChoiceRowCount(g)) return g.PlanetScreen.ChoiceList[g.PlanetScreen.ListChoice];
   const int b = SelectedCellBuilding(g);
   return b != 0 ? g.PlanetBuildings[b].BuildingId : 0;
 }
@@ -117,13 +117,13 @@ void DrawButton(Game& g, int x, int cellX, int cellY, int y = kListButtonY) {
 
 void DrawButtons(Game& g) {
   const bool rubble = SelectedCellHoldsRubble(g);
-  if (g.ListChoice >= 1) {
-    if (g.ScreenMode == kPlanetUpgradeList) DrawButton(g, kListButtonX, kUpgradeCellX, kUpgradeCellY);
-    if (g.ScreenMode == kPlanetBuildList) DrawButton(g, kListButtonX, kBuildCellX, kBuildCellY);
+  if (g.PlanetScreen.ListChoice >= 1) {
+    if (g.PlanetScreen.Mode == kPlanetUpgradeList) DrawButton(g, kListButtonX, kUpgradeCellX, kUpgradeCellY);
+    if (g.PlanetScreen.Mode == kPlanetBuildList) DrawButton(g, kListButtonX, kBuildCellX, kBuildCellY);
   }
   if (rubble) DrawButton(g, kListButtonX, kClearCellX, kClearCellY);
   // Rubble being cleared keeps its clear button in sight.
-  if (g.ScreenMode == kPlanetWorkSite) {
+  if (g.PlanetScreen.Mode == kPlanetWorkSite) {
     DrawButton(g, kListButtonX, kStopWorkCellX, kStopWorkCellY, rubble ? kRubbleStopWorkY : kListButtonY);
   }
   DrawButton(g, kListCancelX, kCancelCellX, kCancelCellY);
@@ -141,8 +141,8 @@ void DrawSubTypeBox(Game& g) {
     Blit(s, 0, 140, 1, 34, g.MainBut, 7, 55, BlitMode::Copy);
     Blit(s, 261, 141, 1, 33, g.MainBut, 8, 396, BlitMode::Copy);
   }
-  const int filter = g.SubTypeFilter;
-  if (g.ScreenMode == kPlanetBuildList && filter >= 0 && filter <= 10) {
+  const int filter = g.PlanetScreen.SubTypeFilter;
+  if (g.PlanetScreen.Mode == kPlanetBuildList && filter >= 0 && filter <= 10) {
     const SubTypeLabel& label = kSubTypeLabels[filter];
     Blit(s, kSubTypeLabelX, kSubTypeLabelY, label.W, label.H, g.MainBut, label.X, label.Y,
          BlitMode::Copy);
@@ -152,13 +152,13 @@ void DrawSubTypeBox(Game& g) {
 }  // namespace
 
 int ChoiceRowCount(const Game& g) {
-  const int count = g.ChoiceList.empty() ? 0 : g.ChoiceList[0];
-  return std::max(0, std::min<int>(count, static_cast<int>(g.ChoiceList.size()) - 1));
+  const int count = g.PlanetScreen.ChoiceList.empty() ? 0 : g.PlanetScreen.ChoiceList[0];
+  return std::max(0, std::min<int>(count, static_cast<int>(g.PlanetScreen.ChoiceList.size()) - 1));
 }
 
 const char* ListTitle(const Game& g) {
   if (SelectedCellHoldsRubble(g)) return "Clear Rubble?";
-  switch (g.ScreenMode) {
+  switch (g.PlanetScreen.Mode) {
     case kPlanetUpgradeList: return "Upgrade to which building?";
     case kPlanetBuildList: return "Build which building?";
     case kPlanetQueueList: return "Production Queue";
@@ -171,7 +171,7 @@ int ListRowUnderPointer(const Game& g) {
   const int count = ChoiceRowCount(g);
   if (g.MouseX < kRowPictureLeft || g.MouseX > kRowPictureRight) return 0;
   for (int n = 1; n <= count; ++n) {
-    const int top = ListRowTop(n, g.ListScroll);
+    const int top = ListRowTop(n, g.PlanetScreen.ListScroll);
     if (!ListRowDrawn(top)) continue;
     if (top + kRowPictureTop < g.MouseY && g.MouseY < top + kRowPictureBottom) return n;
   }
@@ -183,7 +183,7 @@ void DrawListPanel(Game& g) {
   const int count = ChoiceRowCount(g);
   SetForeColor(g.Screen, kWhite);
   for (int n = 1; n <= count; ++n) {
-    const int top = ListRowTop(n, g.ListScroll);
+    const int top = ListRowTop(n, g.PlanetScreen.ListScroll);
     if (ListRowDrawn(top)) DrawRow(g, n, count, top);
   }
   DrawScrollArrows(g, count);

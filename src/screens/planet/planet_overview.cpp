@@ -40,7 +40,7 @@ void DrawFigures(Game& g, const PlanetViewTexts& t) {
 
 void DrawConstructionLine(Game& g) {
   const Planet& p = g.Planets[g.CurrentPlanet];
-  const int b = p.Construction[g.ViewIndex == 0 ? 0 : 1];
+  const int b = p.Construction[g.PlanetScreen.ViewIndex == 0 ? 0 : 1];
   SetTextPos(g.Screen, 0, kConstructionY);
   if (!SlotOnPlanet(g, b, g.CurrentPlanet)) {
     PrintZoned(g, " Building", "Nothing");

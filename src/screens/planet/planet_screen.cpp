@@ -30,6 +30,7 @@ namespace {
 
 void EnterPlanetScreen(Game& g) {
   EnterScreen(g, kPlanetScreen);
+  g.PlanetScreen.Mode = kPlanetOverview;
   g.CurrentPlanet = g.MapPlanet != 0 ? g.MapPlanet : Integer{1};
   if (g.MapFleet < 0) {
     g.CurrentPlanet = WrapInteger(-g.MapFleet);
@@ -39,15 +40,17 @@ void EnterPlanetScreen(Game& g) {
   LoadBackground(g, g.Screen, PlanetBackgroundName(g, g.CurrentPlanet));
   g.MapFleet = 0;
   CloseWindow(g);
-  g.OrbitUnits.assign(kOrbitUnits + 1, OrbitUnit{});
-  g.SelectedCell = 0;
-  g.HoverBuilding = 0;
+  g.PlanetScreen.OrbitUnits.assign(kOrbitUnits + 1, OrbitUnit{});
+  g.PlanetScreen.SelectedCell = 0;
+  g.PlanetScreen.HoverBuilding = 0;
 }
 
 void LeavePlanetScreen(Game& g) {
-  g.OrbitUnits.assign(1, OrbitUnit{});
-  g.ChoiceList.clear();
-  g.QueueInfo.clear();
+  // Every screen comes back to the planet's overview.
+  g.PlanetScreen.Mode = kPlanetOverview;
+  g.PlanetScreen.OrbitUnits.assign(1, OrbitUnit{});
+  g.PlanetScreen.ChoiceList.clear();
+  g.PlanetScreen.QueueInfo.clear();
 }
 
 // Previous / next planet of the planet screen: every planet takes part.
@@ -62,44 +65,58 @@ void StepCurrentPlanet(Game& g, int step) {
   ShowPlanetScreen(g);
 }
 
-void DrawPlanetScreen(Game& g) {
+// The player has surveyed the planet: its grid and markers are drawn.
+bool PlanetExplored(const Game& g) { return g.Planets[g.CurrentPlanet].LastSurvey[1] >= 1; }
+
+void PreparePlanetFrame(Game& g) {
   if (!IsPlanet(g, g.CurrentPlanet)) return;
   // The figures shown are chosen before anything of the planet is drawn.
-  g.ViewIndex = static_cast<Integer>(ViewIndexOf(g, g.CurrentPlanet));
-  const PlanetViewTexts texts = PrepareViewTexts(g);
+  g.PlanetScreen.ViewIndex = static_cast<Integer>(ViewIndexOf(g, g.CurrentPlanet));
   // The panels describe the building under the pointer in this very frame.
-  g.HoverBuilding = texts.Explored ? static_cast<Integer>(BuildingUnderPointer(g)) : Integer{0};
+  g.PlanetScreen.HoverBuilding = PlanetExplored(g) ? static_cast<Integer>(BuildingUnderPointer(g)) : Integer{0};
+}
+
+// The markers circle only a planet whose grid was drawn.
+void AfterPlanetFrame(Game& g) {
+  if (IsPlanet(g, g.CurrentPlanet) && PlanetExplored(g)) StepOrbitUnits(g);
+}
+
+void DrawPlanetScreen(Game& g) {
+  if (!IsPlanet(g, g.CurrentPlanet)) return;
+  const PlanetViewTexts texts = PrepareViewTexts(g);
   Surface& s = g.Screen;
   SetBold(s, false);
   SetForeColor(s, 15);
-  if (g.ScreenMode == kPlanetOverview) DrawPlanetHeader(g);
+  if (g.PlanetScreen.Mode == kPlanetOverview) DrawPlanetHeader(g);
   if (!texts.Explored) {
     SetTextPos(s, 0, GetTextPos(s).Y);
     PrintTextNextZone(g, s);
     PrintText(g, s, "Unexplored");
     return;
   }
-  if (g.ScreenMode == kPlanetOverview) DrawOverviewPanel(g, texts);
-  if (IsListMode(g.ScreenMode)) DrawListPanel(g);
+  if (g.PlanetScreen.Mode == kPlanetOverview) DrawOverviewPanel(g, texts);
+  if (IsListMode(g.PlanetScreen.Mode)) DrawListPanel(g);
   DrawGrid(g);
   if (IsOwnPlanet(g)) DrawColumnDivider(g, planet_layout::kDividerX);
   DrawOrbitUnits(g);
 }
 
-void BackToOverview(Game& g) { g.ScreenMode = static_cast<Integer>(kPlanetOverview); }
+void BackToOverview(Game& g) { g.PlanetScreen.Mode = static_cast<Integer>(kPlanetOverview); }
+
+Integer& ChoiceListScroll(Game& g) { return g.PlanetScreen.ListScroll; }
 
 // The build list's arrows repeat by one while held, and step once more
 // when let go.
 constexpr ScrollArrow kChoiceArrows[] = {
-    {kHotChoiceScrollDown, &Game::ListScroll, +1, 1, 1},
-    {kHotChoiceScrollUp, &Game::ListScroll, -1, 1, 1},
+    {kHotChoiceScrollDown, ChoiceListScroll, +1, 1, 1},
+    {kHotChoiceScrollUp, ChoiceListScroll, -1, 1, 1},
 };
 
 bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
   if (ReleaseScrollArrow(g, kChoiceArrows, id)) return true;
   switch (id) {
     case kHotPlanetGrid:
-      if (g.HotIndex == earlierHotIndex && g.HotIndex != g.SelectedCell) SelectCell(g, g.HotIndex);
+      if (g.HotIndex == earlierHotIndex && g.HotIndex != g.PlanetScreen.SelectedCell) SelectCell(g, g.HotIndex);
       return true;
     case kHotPlanetWork:
       if (g.HotIndex != earlierHotIndex) return true;
@@ -114,7 +131,7 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
     case kHotPlanetRename: StartRename(g, kRenamePlanet); return true;
     case kHotPlanetPrevious: StepCurrentPlanet(g, -1); return true;
     case kHotPlanetNext: StepCurrentPlanet(g, +1); return true;
-    case kHotChoiceRow: g.ListChoice = g.HotIndex; return true;
+    case kHotChoiceRow: g.PlanetScreen.ListChoice = g.HotIndex; return true;
     case kHotPlaceOrder:
       PlaceChosenOrder(g);
       BackToOverview(g);
@@ -161,12 +178,15 @@ void WheelOnPlanetScreen(Game& g, int notches) {
 const ScreenTable kPlanetScreenTable = {
     .Enter = EnterPlanetScreen,
     .Leave = LeavePlanetScreen,
+    .PrepareFrame = PreparePlanetFrame,
     .Draw = DrawPlanetScreen,
+    .AfterDraw = AfterPlanetFrame,
     .HitTest = PlanetHitTest,
     .Held = HeldOnPlanetScreen,
     .Release = ReleaseOnPlanetScreen,
     .Wheel = WheelOnPlanetScreen,
     .Steps = &kPlanetSteps,
+    .MovesByItself = PlanetShowsMarkers,
     .HoverText = PlanetHoverText,
 };
 

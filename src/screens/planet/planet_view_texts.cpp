@@ -20,7 +20,7 @@ PlanetViewTexts PrepareViewTexts(Game& g) {
   const Planet& p = g.Planets[g.CurrentPlanet];
   if (p.LastSurvey[1] < 1) return t;
   t.Explored = true;
-  const int v = g.ViewIndex == 0 ? 0 : 1;
+  const int v = g.PlanetScreen.ViewIndex == 0 ? 0 : 1;
 
   t.Owner = RaceName(g, p.Owner[v]);
   t.Environment = EnvironmentName(g, p.Environment[v]);

@@ -26,7 +26,7 @@ struct PlanetViewTexts {
 // the player's own planets, 1 (his survey) for the others.
 int ViewIndexOf(const Game& g, int p);
 
-// The texts of CurrentPlanet's element g.ViewIndex.
+// The texts of CurrentPlanet's element g.PlanetScreen.ViewIndex.
 PlanetViewTexts PrepareViewTexts(Game& g);
 
 }  // namespace astrel

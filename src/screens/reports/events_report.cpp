@@ -35,9 +35,9 @@ int PlayerEventCount(const Game& g) {
   return count;
 }
 
-bool EventsUpArrowShown(const Game& g) { return g.EventScroll > 0; }
+bool EventsUpArrowShown(const Game& g) { return g.ReportsScreen.EventScroll > 0; }
 
-bool EventsDownArrowShown(const Game& g) { return PlayerEventCount(g) - g.EventScroll > EventsShown(g); }
+bool EventsDownArrowShown(const Game& g) { return PlayerEventCount(g) - g.ReportsScreen.EventScroll > EventsShown(g); }
 
 std::vector<ShownEvent> ShownEvents(const Game& g) {
   std::vector<ShownEvent> shown;
@@ -46,7 +46,7 @@ std::vector<ShownEvent> ShownEvents(const Game& g) {
   int y = kListTop;
   for (int i = 0; i <= kMaxJournal && static_cast<int>(shown.size()) < room; ++i) {
     if (!PlayersEntry(g.JournalEntries[i])) continue;
-    if (skipped++ < g.EventScroll) continue;
+    if (skipped++ < g.ReportsScreen.EventScroll) continue;
     shown.push_back({i, y});
     y += kRowHeight;
   }

@@ -32,7 +32,7 @@ void EnterReportsScreen(Game& g) {
   EnterScreen(g, kReportsScreen);
   CloseWindow(g);
   g.ReportsScreen.ReportTab = kFleetsTab;
-  g.EventScroll = 0;
+  g.ReportsScreen.EventScroll = 0;
   // Room for the rows of either list tab.
   g.ReportsScreen.ReportRows.assign(static_cast<std::size_t>(std::max<int>(g.PlanetCount, kMaxFleets)) + 1, 0);
 }
@@ -51,10 +51,12 @@ int HitTestReports(Game& g) {
   return HitTestReportsScreen(g);
 }
 
+Integer& EventsScroll(Game& g) { return g.ReportsScreen.EventScroll; }
+
 // An entry a click, and no faster while held: entries are tall.
 constexpr ScrollArrow kEventArrows[] = {
-    {kHotEventsDown, &Game::EventScroll, +1, 0, 1},
-    {kHotEventsUp, &Game::EventScroll, -1, 0, 1},
+    {kHotEventsDown, EventsScroll, +1, 0, 1},
+    {kHotEventsUp, EventsScroll, -1, 0, 1},
 };
 
 constexpr WheelList WheelOverEvents() {

@@ -29,15 +29,15 @@ int ColumnButtonHit(Game& g, long x, long y) {
 int StarMapHitTest(Game& g, bool deselect) {
   const long x = BufferX(g.MouseX);
   const long y = BufferY(g.MouseY);
-  g.HitList.fill(0);
-  g.HitCount = 0;
+  g.StarMapScreen.HitList.fill(0);
+  g.StarMapScreen.HitCount = 0;
   int result = kHotNone;
 
   // Overlapping planets: the highest index wins.
   for (int p = 1; p <= MapPlanetCount(g); ++p) {
     const Planet& planet = g.Planets[p];
     if (planet.PosX < x && x < planet.PosX + 12 && planet.PosY < y && y < planet.PosY + 12) {
-      g.HitList[0] = static_cast<Integer>(p);
+      g.StarMapScreen.HitList[0] = static_cast<Integer>(p);
       g.HotIndex = static_cast<Integer>(p);
       result = kHotMapPlanet;
     }
@@ -55,9 +55,9 @@ int StarMapHitTest(Game& g, bool deselect) {
     if (!hit) continue;
     // The list holds 99 fleets; any further fleets on the spot are left out,
     // so the last fleet found is always the last one listed.
-    if (g.HitCount >= kHitListSize) break;
-    g.HitCount = static_cast<Integer>(g.HitCount + 1);
-    g.HitList[g.HitCount] = static_cast<Integer>(f);
+    if (g.StarMapScreen.HitCount >= kHitListSize) break;
+    g.StarMapScreen.HitCount = static_cast<Integer>(g.StarMapScreen.HitCount + 1);
+    g.StarMapScreen.HitList[g.StarMapScreen.HitCount] = static_cast<Integer>(f);
     g.HotIndex = static_cast<Integer>(f);
     result = result == kHotNone ? kHotMapFleet : kHotMapSeveral;
   }

@@ -31,10 +31,10 @@ void FindHoveredObject(Game& g) {
   } else if (id == kHotMapFleet) {
     g.LastMapFleet = g.HotIndex;
   } else if (id == kHotMapSeveral) {
-    if (g.HitList[0] > 0) {
-      g.LastMapPlanet = g.HitList[0];
+    if (g.StarMapScreen.HitList[0] > 0) {
+      g.LastMapPlanet = g.StarMapScreen.HitList[0];
     } else {
-      g.LastMapFleet = g.HitList[1];
+      g.LastMapFleet = g.StarMapScreen.HitList[1];
     }
   }
 }

@@ -36,12 +36,12 @@ TEST(OrbitUnits, EachDirectionMovesOnePixelAndTurnsPastItsBound) {
 
 TEST(OrbitUnits, MarkersStartOnTheirBuildingOnePerBuildingAndTopUpEveryTwelfthFrame) {
   auto g = OnNewTerra();
-  for (OrbitUnit& unit : g->OrbitUnits) unit = OrbitUnit{};
+  for (OrbitUnit& unit : g->PlanetScreen.OrbitUnits) unit = OrbitUnit{};
   AddOrbitUnits(*g, 1, 3);  // one garrison: one marker however many are missing
   int used = 0;
-  for (const OrbitUnit& unit : g->OrbitUnits) used += unit.InUse ? 1 : 0;
+  for (const OrbitUnit& unit : g->PlanetScreen.OrbitUnits) used += unit.InUse ? 1 : 0;
   ASSERT_EQ(used, 1);
-  const OrbitUnit& first = g->OrbitUnits[1];
+  const OrbitUnit& first = g->PlanetScreen.OrbitUnits[1];
   EXPECT_EQ(first.X, 32 * 5 + 254);  // the garrison stands at (5, 5)
   EXPECT_EQ(first.Y, 32 * 5 - 12);
   EXPECT_EQ(first.Sprite, 16);
@@ -49,24 +49,24 @@ TEST(OrbitUnits, MarkersStartOnTheirBuildingOnePerBuildingAndTopUpEveryTwelfthFr
   EXPECT_LE(first.Direction, 8);
   AddOrbitUnits(*g, 2, 3);  // no building holds sub-type 2
   used = 0;
-  for (const OrbitUnit& unit : g->OrbitUnits) used += unit.InUse ? 1 : 0;
+  for (const OrbitUnit& unit : g->PlanetScreen.OrbitUnits) used += unit.InUse ? 1 : 0;
   EXPECT_EQ(used, 1);
 
   // Shown for a while, the stock of five is reached and never passed.
   for (int tick = 0; tick < 12 * 10; ++tick) OnTick(*g);
   used = 0;
-  for (const OrbitUnit& unit : g->OrbitUnits) used += unit.InUse ? 1 : 0;
+  for (const OrbitUnit& unit : g->PlanetScreen.OrbitUnits) used += unit.InUse ? 1 : 0;
   EXPECT_EQ(used, g->Planets[1].DefenceStock[0][1]);
 }
 
 TEST(OrbitUnits, AFullListOfMarkersTakesNoMore) {
   auto g = OnNewTerra();
-  for (OrbitUnit& unit : g->OrbitUnits) unit.InUse = true;
+  for (OrbitUnit& unit : g->PlanetScreen.OrbitUnits) unit.InUse = true;
   AddOrbitUnits(*g, 1, 5);
-  g->OrbitUnits.clear();  // even with no list at all
+  g->PlanetScreen.OrbitUnits.clear();  // even with no list at all
   AddOrbitUnits(*g, 1, 5);
   OnTick(*g);
-  EXPECT_TRUE(g->OrbitUnits.empty());
+  EXPECT_TRUE(g->PlanetScreen.OrbitUnits.empty());
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ using namespace astrel::planet_fixture;
 int Cell(int x, int y) { return x + 11 * (y - 1); }
 
 std::vector<int> Choices(const Game& g) {
-  if (g.ChoiceList.empty()) return {};
-  return std::vector<int>(g.ChoiceList.begin() + 1, g.ChoiceList.begin() + 1 + g.ChoiceList[0]);
+  if (g.PlanetScreen.ChoiceList.empty()) return {};
+  return std::vector<int>(g.PlanetScreen.ChoiceList.begin() + 1, g.PlanetScreen.ChoiceList.begin() + 1 + g.PlanetScreen.ChoiceList[0]);
 }
 
 bool Offers(const Game& g, int type) {
@@ -44,28 +44,28 @@ TEST(PlanetOrders, SelectingACellInAListModeOpensTheListItCalls) {
     } else {
       g->Planets[1].BuildingGrid[3][4] = static_cast<Integer>(c.entry);
     }
-    g->ScreenMode = kPlanetBuildList;
-    g->ListChoice = 2;
+    g->PlanetScreen.Mode = kPlanetBuildList;
+    g->PlanetScreen.ListChoice = 2;
     SelectCell(*g, Cell(3, 4));
-    EXPECT_EQ(g->SelectedCell, Cell(3, 4)) << c.what;
-    EXPECT_EQ(g->ScreenMode, c.mode) << c.what;
-    EXPECT_EQ(g->ListChoice, 0) << c.what;
+    EXPECT_EQ(g->PlanetScreen.SelectedCell, Cell(3, 4)) << c.what;
+    EXPECT_EQ(g->PlanetScreen.Mode, c.mode) << c.what;
+    EXPECT_EQ(g->PlanetScreen.ListChoice, 0) << c.what;
   }
 }
 
 TEST(PlanetOrders, SelectingTheSameCellOrInTheOverviewChangesNoList) {
   auto g = MakePlanetGame();
-  g->ScreenMode = kPlanetOverview;
+  g->PlanetScreen.Mode = kPlanetOverview;
   SelectCell(*g, Cell(2, 2));
-  EXPECT_EQ(g->SelectedCell, Cell(2, 2));
-  EXPECT_EQ(g->ScreenMode, kPlanetOverview);
-  EXPECT_TRUE(g->ChoiceList.empty());
+  EXPECT_EQ(g->PlanetScreen.SelectedCell, Cell(2, 2));
+  EXPECT_EQ(g->PlanetScreen.Mode, kPlanetOverview);
+  EXPECT_TRUE(g->PlanetScreen.ChoiceList.empty());
 
-  g->ScreenMode = kPlanetBuildList;
-  g->ChoiceList = {1, kHut};
-  g->ListChoice = 1;
+  g->PlanetScreen.Mode = kPlanetBuildList;
+  g->PlanetScreen.ChoiceList = {1, kHut};
+  g->PlanetScreen.ListChoice = 1;
   SelectCell(*g, Cell(2, 2));
-  EXPECT_EQ(g->ListChoice, 1);
+  EXPECT_EQ(g->PlanetScreen.ListChoice, 1);
   EXPECT_EQ(Choices(*g), std::vector<int>{kHut});
 }
 
@@ -76,7 +76,7 @@ TEST(PlanetOrders, BuildListOffersAvailableBuildableTypesOnce) {
   PutBuilding(*g, 2, 2, kStockExchange, 1, 1);     // one per empire, but planet 2 is not ours
   PutBuilding(*g, 3, 3, kCapitol, 1, 1);
   g->Planets[3].Owner[0] = 1;                      // a capitol on another of our planets
-  g->SelectedCell = Cell(6, 6);
+  g->PlanetScreen.SelectedCell = Cell(6, 6);
   BuildChoiceList(*g);
   EXPECT_FALSE(Offers(*g, kFactory)) << "not available";
   EXPECT_FALSE(Offers(*g, kRubble)) << "cannot be built";
@@ -87,7 +87,7 @@ TEST(PlanetOrders, BuildListOffersAvailableBuildableTypesOnce) {
   const std::vector<int> rows = Choices(*g);
   EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
 
-  g->SubTypeFilter = 7;  // power
+  g->PlanetScreen.SubTypeFilter = 7;  // power
   BuildChoiceList(*g);
   EXPECT_EQ(Choices(*g), (std::vector<int>{kPowerPlant, kFusionReactor, kSmallGenerator}));
 }
@@ -95,16 +95,16 @@ TEST(PlanetOrders, BuildListOffersAvailableBuildableTypesOnce) {
 TEST(PlanetOrders, UpgradeListOffersUpgradableTypesOfTheSameKind) {
   auto g = MakePlanetGame();
   PutBuilding(*g, 1, 1, kPowerPlant, 6, 5);
-  g->SelectedCell = Cell(6, 5);
+  g->PlanetScreen.SelectedCell = Cell(6, 5);
   CheckUpgradeHere(*g);
-  EXPECT_TRUE(g->CanUpgradeHere);
+  EXPECT_TRUE(g->PlanetScreen.CanUpgradeHere);
   BuildChoiceList(*g);
   EXPECT_EQ(Choices(*g), std::vector<int>{kFusionReactor});
 
   g->BuildingAvailable[1][kFusionReactor] = false;
   ClearChoices(*g);
   CheckUpgradeHere(*g);
-  EXPECT_FALSE(g->CanUpgradeHere);
+  EXPECT_FALSE(g->PlanetScreen.CanUpgradeHere);
   BuildChoiceList(*g);
   EXPECT_TRUE(Choices(*g).empty());
 }
@@ -116,9 +116,9 @@ TEST(PlanetOrders, PlacingANewBuildingQueuesItLastAndWarnsOfPower) {
   RenumberQueue(*g, 1);
   g->Planets[1].PowerProduced[0] = 10;
   g->Planets[1].PowerUsed[0] = 5;
-  g->SelectedCell = Cell(4, 7);
-  g->ChoiceList = {2, kHut, kTower};  // the tower needs 6 power
-  g->ListChoice = 2;
+  g->PlanetScreen.SelectedCell = Cell(4, 7);
+  g->PlanetScreen.ChoiceList = {2, kHut, kTower};  // the tower needs 6 power
+  g->PlanetScreen.ListChoice = 2;
   PlaceChosenOrder(*g);
   const int b = g->Planets[1].BuildingGrid[4][7];
   ASSERT_EQ(b, 2) << "the first free slot";
@@ -132,7 +132,7 @@ TEST(PlanetOrders, PlacingANewBuildingQueuesItLastAndWarnsOfPower) {
   EXPECT_FALSE(tower.NeedsWork);
   EXPECT_EQ(tower.QueuePos, 2);
   EXPECT_EQ(g->Planets[1].TaskCount, 2);
-  EXPECT_EQ(g->ListChoice, 0);
+  EXPECT_EQ(g->PlanetScreen.ListChoice, 0);
   EXPECT_EQ(g->OpenWindow, 6);
   EXPECT_EQ(g->MessageLine1, "The planet does not have enough power");
   EXPECT_EQ(g->MessageLine2, "to support this building");
@@ -144,9 +144,9 @@ TEST(PlanetOrders, UpgradeHalvesTheWorkHeldAndCountsOnlyTheExtraPower) {
   lab.Progress = 40;
   g->Planets[1].PowerProduced[0] = 6;
   g->Planets[1].PowerUsed[0] = 3;
-  g->SelectedCell = Cell(2, 3);
-  g->ChoiceList = {1, kInstitute};  // uses 5: 3 - 3 + 5 = 5 fits into 6
-  g->ListChoice = 1;
+  g->PlanetScreen.SelectedCell = Cell(2, 3);
+  g->PlanetScreen.ChoiceList = {1, kInstitute};  // uses 5: 3 - 3 + 5 = 5 fits into 6
+  g->PlanetScreen.ListChoice = 1;
   PlaceChosenOrder(*g);
   EXPECT_EQ(lab.BuildingId, kResearchLab);
   EXPECT_EQ(lab.UpgradeTo, kInstitute);
@@ -162,9 +162,9 @@ TEST(PlanetOrders, WithNoCellSelectedTheBuildingTakesTheFirstFreeSiteInOrder) {
   const int x1 = g->BuildOrder[1][1], y1 = g->BuildOrder[1][2];
   const int x2 = g->BuildOrder[2][1], y2 = g->BuildOrder[2][2];
   PutBuilding(*g, 1, 1, kCapitol, x1, y1);
-  g->SelectedCell = 0;
-  g->ChoiceList = {1, kHut};
-  g->ListChoice = 1;
+  g->PlanetScreen.SelectedCell = 0;
+  g->PlanetScreen.ChoiceList = {1, kHut};
+  g->PlanetScreen.ListChoice = 1;
   PlaceChosenOrder(*g);
   EXPECT_EQ(g->Planets[1].BuildingGrid[x2][y2], 2);
   EXPECT_EQ(g->PlanetBuildings[2].GridX, x2);
@@ -194,15 +194,15 @@ TEST(PlanetOrders, RefusedWhenNoSlotOrNoSiteIsFree) {
         for (int y = 1; y <= 11; ++y) g->Planets[1].BuildingGrid[x][y] = -1;
       }
     }
-    g->SelectedCell = static_cast<Integer>(c.selectedCell);
-    g->ChoiceList = {1, kHut};
-    g->ListChoice = 1;
+    g->PlanetScreen.SelectedCell = static_cast<Integer>(c.selectedCell);
+    g->PlanetScreen.ChoiceList = {1, kHut};
+    g->PlanetScreen.ListChoice = 1;
     PlaceChosenOrder(*g);
     EXPECT_EQ(g->OpenWindow, 6) << c.what;
     EXPECT_FALSE(g->MessageLine1.empty()) << c.what;
     EXPECT_FALSE(g->MessageLine2.empty()) << c.what;
     EXPECT_EQ(g->Planets[1].TaskCount, 0) << c.what;
-    EXPECT_EQ(g->ListChoice, 0) << c.what;
+    EXPECT_EQ(g->PlanetScreen.ListChoice, 0) << c.what;
     if (c.selectedCell != 0) {
       EXPECT_EQ(g->Planets[1].BuildingGrid[2][2], 0) << c.what;
     }
@@ -255,7 +255,7 @@ TEST(PlanetOrders, DemolishingLeavesRubbleWithTheBuildingsHitPoints) {
   PlanetBuilding& factory = PutBuilding(*g, 7, 1, kFactory, 5, 5);
   factory.HitPoints = 120;
   factory.Progress = 3;
-  g->SelectedCell = Cell(5, 5);
+  g->PlanetScreen.SelectedCell = Cell(5, 5);
   DemolishSelected(*g);
   EXPECT_EQ(factory.BuildingId, kRubble);
   EXPECT_TRUE(factory.NeedsWork);
@@ -271,13 +271,13 @@ TEST(PlanetOrders, DemolishingLeavesRubbleWithTheBuildingsHitPoints) {
 
   PlanetBuilding& rubble = PutBuilding(*g, 8, 1, kRubble, 6, 5);  // rubble not yet queued
   rubble.Progress = 9;
-  g->SelectedCell = Cell(6, 5);
+  g->PlanetScreen.SelectedCell = Cell(6, 5);
   DemolishSelected(*g);
   EXPECT_TRUE(rubble.NeedsWork);
   EXPECT_FLOAT_EQ(rubble.Progress, 0.0f);
   EXPECT_EQ(rubble.QueuePos, 2);
 
-  g->SelectedCell = Cell(9, 9);  // an empty cell: nothing to demolish
+  g->PlanetScreen.SelectedCell = Cell(9, 9);  // an empty cell: nothing to demolish
   DemolishSelected(*g);
   EXPECT_EQ(g->Planets[1].TaskCount, 2);
 }
@@ -286,19 +286,19 @@ TEST(PlanetOrders, OpeningTheWorkPanelPicksTheListAndSellsTheIdleStock) {
   auto g = MakePlanetGame();
   PutBuilding(*g, 1, 1, kCapitol, 6, 6);
   g->Planets[1].ProductionStock[0] = 25;
-  g->SelectedCell = 0;
+  g->PlanetScreen.SelectedCell = 0;
   OpenWorkPanel(*g);
-  EXPECT_EQ(g->ScreenMode, kPlanetQueueList);
-  EXPECT_EQ(g->ChoiceList[0], 0);
+  EXPECT_EQ(g->PlanetScreen.Mode, kPlanetQueueList);
+  EXPECT_EQ(g->PlanetScreen.ChoiceList[0], 0);
   EXPECT_EQ(g->Planets[1].ProductionStock[0], 5);
   EXPECT_FLOAT_EQ(g->Races[1].Income, 0.0f);
 
-  g->SelectedCell = static_cast<Integer>(Cell(2, 2));
-  g->CanUpgradeHere = true;
+  g->PlanetScreen.SelectedCell = static_cast<Integer>(Cell(2, 2));
+  g->PlanetScreen.CanUpgradeHere = true;
   OpenWorkPanel(*g);
-  EXPECT_EQ(g->ScreenMode, kPlanetBuildList);
+  EXPECT_EQ(g->PlanetScreen.Mode, kPlanetBuildList);
   EXPECT_TRUE(Offers(*g, kHut));
-  EXPECT_FALSE(g->CanUpgradeHere);
+  EXPECT_FALSE(g->PlanetScreen.CanUpgradeHere);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "draw/background.hpp"
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
+#include "save/field_digest.hpp"
 #include "screens/planet/planet_choices.hpp"
 #include "screens/planet/building_detail.hpp"
 #include "screens/planet/planet_fixture.hpp"
@@ -20,7 +21,9 @@ using namespace testing_planet;
 
 void DrawPlanet(Game& g) {
   ClearSurface(g.Screen);
+  FindScreen(kPlanetScreen)->PrepareFrame(g);
   FindScreen(kPlanetScreen)->Draw(g);
+  FindScreen(kPlanetScreen)->AfterDraw(g);
 }
 
 bool SameRect(const Surface& a, int ax, int ay, const Surface& b, int bx, int by, int w, int h) {
@@ -56,7 +59,7 @@ TEST(PlanetViewTexts, OwnPlanetsShowLiveFiguresOthersTheSurveyAndUnsurveyedNothi
     g->CurrentPlanet = 3;
     DrawPlanet(*g);
     const PlanetViewTexts t = PrepareViewTexts(*g);
-    EXPECT_EQ(g->ViewIndex, c.Owner == 1 ? 0 : 1) << c.Owner;
+    EXPECT_EQ(g->PlanetScreen.ViewIndex, c.Owner == 1 ? 0 : 1) << c.Owner;
     EXPECT_EQ(t.Explored, c.Explored) << c.Owner;
     EXPECT_EQ(t.Population, c.Population) << c.Owner;
     EXPECT_EQ(DividerDrawn(*g), c.Divider) << c.Owner;
@@ -100,8 +103,8 @@ TEST(PlanetGrid, AnUnpoweredBuildingSiteShowsBothMarkersTenPixelsApart) {
   g->PlanetBuildings[b].NeedsWork = false;
   g->PlanetBuildings[b].Progress = 0;
   Point(*g, 10, 390);
-  for (OrbitUnit& unit : g->OrbitUnits) unit.InUse = false;  // nothing flies over the cell
-  g->OrbitTimer = 0;
+  for (OrbitUnit& unit : g->PlanetScreen.OrbitUnits) unit.InUse = false;  // nothing flies over the cell
+  g->PlanetScreen.OrbitTimer = 0;
   DrawPlanet(*g);
   const int x = 240 + 32 * 7, y = 32 * 7 - 31;
   Surface expected = g->Screen;
@@ -123,8 +126,8 @@ TEST(PlanetOrbit, MarkersShowAsIfDrawnWholeSquareBySquare) {
     auto g = OnNewTerra();
     Point(*g, 10, 390);
     g->Planets[1].DefenceStock[0][1] = 40;
-    for (std::size_t i = 1; i < g->OrbitUnits.size(); ++i) {
-      OrbitUnit& unit = g->OrbitUnits[i];
+    for (std::size_t i = 1; i < g->PlanetScreen.OrbitUnits.size(); ++i) {
+      OrbitUnit& unit = g->PlanetScreen.OrbitUnits[i];
       unit = OrbitUnit{};
       unit.InUse = i <= 40;
       unit.SubType = 1;
@@ -133,13 +136,13 @@ TEST(PlanetOrbit, MarkersShowAsIfDrawnWholeSquareBySquare) {
       unit.Y = static_cast<Integer>(-8 + static_cast<int>(i * 23 % 380));
       unit.Direction = 1;
     }
-    const std::vector<OrbitUnit> markers = g->OrbitUnits;
-    g->OrbitTimer = 0;  // no top-up in this frame
+    const std::vector<OrbitUnit> markers = g->PlanetScreen.OrbitUnits;
+    g->PlanetScreen.OrbitTimer = 0;  // no top-up in this frame
     DrawPlanet(*g);
     const Surface shown = g->Screen;
     // The same frame with no marker flying, then each drawn whole by hand.
-    for (OrbitUnit& unit : g->OrbitUnits) unit.InUse = false;
-    g->OrbitTimer = 0;
+    for (OrbitUnit& unit : g->PlanetScreen.OrbitUnits) unit.InUse = false;
+    g->PlanetScreen.OrbitTimer = 0;
     DrawPlanet(*g);
     Surface expected = g->Screen;
     ASSERT_NE(shown.Pixels, expected.Pixels) << "the markers show";
@@ -184,27 +187,58 @@ TEST(PlanetGrid, TheBuildingUnderThePointerIsDescribedInTheSameFrame) {
   auto g = OnNewTerra();
   Point(*g, CellCentreX(6), CellCentreY(6));
   DrawPlanet(*g);
-  EXPECT_EQ(g->HoverBuilding, g->Planets[1].BuildingGrid[6][6]);
+  EXPECT_EQ(g->PlanetScreen.HoverBuilding, g->Planets[1].BuildingGrid[6][6]);
   Point(*g, 248 + 32 * 6, CellCentreY(6));  // the cell's left edge is not inside it
   DrawPlanet(*g);
-  EXPECT_EQ(g->HoverBuilding, 0);
+  EXPECT_EQ(g->PlanetScreen.HoverBuilding, 0);
+}
+
+// What the screen keeps is found before the frame and stepped after it;
+// the drawing itself only reads it, whatever the frame shows. (The random
+// generator is the frame's own, seeded from the clock before each.)
+TEST(PlanetGrid, DrawingChangesNothingTheScreenKeeps) {
+  auto g = OnNewTerra();
+  g->Planets[1].DefenceStock[0][1] = 3;
+  for (int frame = 0; frame < 30; ++frame) DrawPlanet(*g);  // markers flying
+  ClickCell(*g, 4, 5);
+  Click(*g, 40, 200);  // Build
+  ASSERT_EQ(g->PlanetScreen.Mode, kPlanetBuildList);
+  for (int frame = 0; frame < 13; ++frame) {
+    const ScreenTable& planet = *FindScreen(kPlanetScreen);
+    Point(*g, CellCentreX(6), CellCentreY(6));
+    planet.PrepareFrame(*g);
+    // The pointer moves on between the preparing and the drawing: the
+    // frame still tells of the building it was prepared with.
+    Point(*g, 10, 390);
+    save::FieldDigest before;
+    before.Value(g->PlanetScreen);
+    before.Value(g->PlanetScreen.OrbitUnits);
+    ClearSurface(g->Screen);
+    planet.Draw(*g);
+    save::FieldDigest after;
+    after.Value(g->PlanetScreen);
+    after.Value(g->PlanetScreen.OrbitUnits);
+    EXPECT_EQ(before.Hash, after.Hash) << "frame " << frame;
+    EXPECT_NE(g->PlanetScreen.HoverBuilding, 0) << "frame " << frame;
+    planet.AfterDraw(*g);
+  }
 }
 
 TEST(PlanetList, RowsOutsideThePanelAreNotDrawn) {
   auto g = OnNewTerra();
   ClickCell(*g, 4, 5);
   Click(*g, 40, 200);
-  ASSERT_EQ(g->ScreenMode, kPlanetBuildList);
+  ASSERT_EQ(g->PlanetScreen.Mode, kPlanetBuildList);
   // Nine rows: with the list scrolled by 40, row 1 (top 140) is not drawn
   // and row 2 (top 172) is.
-  g->ListScroll = 40;
+  g->PlanetScreen.ListScroll = 40;
   Point(*g, 600, 390);
   DrawPlanet(*g);
   Surface shown = g->Screen;
-  g->ChoiceList[1] = g->ChoiceList[3];  // what row 1 shows makes no difference
+  g->PlanetScreen.ChoiceList[1] = g->PlanetScreen.ChoiceList[3];  // what row 1 shows makes no difference
   DrawPlanet(*g);
   EXPECT_EQ(shown.Pixels, g->Screen.Pixels);
-  g->ChoiceList[2] = g->ChoiceList[4];  // but what row 2 shows does
+  g->PlanetScreen.ChoiceList[2] = g->PlanetScreen.ChoiceList[4];  // but what row 2 shows does
   DrawPlanet(*g);
   EXPECT_NE(shown.Pixels, g->Screen.Pixels);
 }

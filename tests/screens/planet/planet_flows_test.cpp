@@ -18,12 +18,12 @@ TEST(PlanetFlows, ClickingTheSelectedCellAgainKeepsTheListAndTheChoice) {
   ClickCell(*g, 4, 5);
   Click(*g, 40, 200);
   Click(*g, 35, 246);  // the second row
-  ASSERT_EQ(g->ListChoice, 2);
-  const std::vector<Integer> list = g->ChoiceList;
+  ASSERT_EQ(g->PlanetScreen.ListChoice, 2);
+  const std::vector<Integer> list = g->PlanetScreen.ChoiceList;
   ClickCell(*g, 4, 5);
-  EXPECT_EQ(g->ScreenMode, kPlanetBuildList);
-  EXPECT_EQ(g->ListChoice, 2);
-  EXPECT_EQ(g->ChoiceList, list);
+  EXPECT_EQ(g->PlanetScreen.Mode, kPlanetBuildList);
+  EXPECT_EQ(g->PlanetScreen.ListChoice, 2);
+  EXPECT_EQ(g->PlanetScreen.ChoiceList, list);
 }
 
 TEST(PlanetFlows, ACellInAListModeShowsTheListItCalls) {
@@ -40,24 +40,24 @@ TEST(PlanetFlows, ACellInAListModeShowsTheListItCalls) {
   };
   for (const Case& c : cases) {
     ClickCell(*g, c.Col, c.Row);
-    EXPECT_EQ(g->SelectedCell, CellNumber(c.Col, c.Row));
-    EXPECT_EQ(g->ScreenMode, c.Mode) << c.Col << "," << c.Row;
+    EXPECT_EQ(g->PlanetScreen.SelectedCell, CellNumber(c.Col, c.Row));
+    EXPECT_EQ(g->PlanetScreen.Mode, c.Mode) << c.Col << "," << c.Row;
   }
 }
 
 TEST(PlanetFlows, InTheOverviewACellIsOnlySelectedAndAClickElsewhereLetsItGo) {
   auto g = OnNewTerra();
   ClickCell(*g, 4, 5);
-  EXPECT_EQ(g->ScreenMode, kPlanetOverview);
-  EXPECT_EQ(g->SelectedCell, CellNumber(4, 5));
+  EXPECT_EQ(g->PlanetScreen.Mode, kPlanetOverview);
+  EXPECT_EQ(g->PlanetScreen.SelectedCell, CellNumber(4, 5));
   Click(*g, 150, 300);
-  EXPECT_EQ(g->SelectedCell, 0);
+  EXPECT_EQ(g->PlanetScreen.SelectedCell, 0);
   // A press on one cell let go on another before the next tick has looked
   // under the pointer selects nothing.
   OnMouseDown(*g, 1, CellCentreX(4), CellCentreY(5));
   OnMouseMove(*g, CellCentreX(5), CellCentreY(5));
   OnMouseUp(*g, 1, CellCentreX(5), CellCentreY(5));
-  EXPECT_EQ(g->SelectedCell, 0);
+  EXPECT_EQ(g->PlanetScreen.SelectedCell, 0);
 }
 
 TEST(PlanetFlows, PreviousAndNextStepThroughEveryPlanetAndWrap) {
@@ -71,7 +71,7 @@ TEST(PlanetFlows, PreviousAndNextStepThroughEveryPlanetAndWrap) {
   EXPECT_EQ(g->CurrentPlanet, 1);
   Click(*g, 204, 35);
   EXPECT_EQ(g->CurrentPlanet, 2);
-  EXPECT_EQ(g->ScreenMode, kPlanetOverview);
+  EXPECT_EQ(g->PlanetScreen.Mode, kPlanetOverview);
 }
 
 TEST(PlanetFlows, TheNameBoxStartsTypingThePlanetsName) {
@@ -81,7 +81,7 @@ TEST(PlanetFlows, TheNameBoxStartsTypingThePlanetsName) {
   EXPECT_EQ(g->RenameKind, kRenamePlanet);
   EXPECT_EQ(g->InputText, "New Terra");
   Click(*g, 400, 200);  // the grid takes no clicks while a name is typed
-  EXPECT_EQ(g->SelectedCell, 0);
+  EXPECT_EQ(g->PlanetScreen.SelectedCell, 0);
   EXPECT_EQ(g->OpenWindow, kWindowTextEntry);
 }
 
@@ -110,15 +110,15 @@ TEST(BuildingSubTypeWindow, RowBandsAndTheFilterTheyChoose) {
   for (const Case& c : cases) {
     Click(*g, 120, 175);  // the sub-type box
     ASSERT_EQ(g->OpenWindow, kWindowBuildingSubType);
-    g->SubTypeFilter = -5;
+    g->PlanetScreen.SubTypeFilter = -5;
     Click(*g, c.X, c.Y);
     if (c.Filter < 0) {
       EXPECT_EQ(g->OpenWindow, kWindowBuildingSubType) << c.X << "," << c.Y;
-      EXPECT_EQ(g->SubTypeFilter, -5);
+      EXPECT_EQ(g->PlanetScreen.SubTypeFilter, -5);
       CloseWindow(*g);
     } else {
       EXPECT_EQ(g->OpenWindow, 0) << c.X << "," << c.Y;
-      EXPECT_EQ(g->SubTypeFilter, c.Filter) << c.X << "," << c.Y;
+      EXPECT_EQ(g->PlanetScreen.SubTypeFilter, c.Filter) << c.X << "," << c.Y;
     }
   }
 }
@@ -129,11 +129,11 @@ TEST(BuildingSubTypeWindow, NavalLeavesTheNavalBuildingsOnly) {
   Click(*g, 40, 200);
   Click(*g, 120, 175);
   Click(*g, 240, 295);
-  ASSERT_EQ(g->SubTypeFilter, 10);
-  ASSERT_EQ(g->ChoiceList.size(), 2u);
-  EXPECT_EQ(g->ChoiceList[0], 1);
-  EXPECT_EQ(g->ChoiceList[1], 14);  // the defence platform
-  EXPECT_EQ(g->ScreenMode, kPlanetBuildList);
+  ASSERT_EQ(g->PlanetScreen.SubTypeFilter, 10);
+  ASSERT_EQ(g->PlanetScreen.ChoiceList.size(), 2u);
+  EXPECT_EQ(g->PlanetScreen.ChoiceList[0], 1);
+  EXPECT_EQ(g->PlanetScreen.ChoiceList[1], 14);  // the defence platform
+  EXPECT_EQ(g->PlanetScreen.Mode, kPlanetBuildList);
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ TEST(PlanetHitTest, ListRowsAreHitOnlyWhileTheyEndInsideThePanel) {
   auto g = OnNewTerra();
   ClickCell(*g, 4, 5);
   Click(*g, 40, 200);  // the build list
-  ASSERT_EQ(g->ScreenMode, kPlanetBuildList);
-  ASSERT_GE(g->ChoiceList[0], 8);
+  ASSERT_EQ(g->PlanetScreen.Mode, kPlanetBuildList);
+  ASSERT_GE(g->PlanetScreen.ChoiceList[0], 8);
   struct Case {
     int Scroll, Y, Id, Index;
   } cases[] = {
@@ -78,7 +78,7 @@ TEST(PlanetHitTest, ListRowsAreHitOnlyWhileTheyEndInsideThePanel) {
       {0, 389, kHotChoiceRow, 6},   {0, 391, kHotNone, -1},  // row 7 ends at 422
   };
   for (const Case& c : cases) {
-    g->ListScroll = static_cast<Integer>(c.Scroll);
+    g->PlanetScreen.ListScroll = static_cast<Integer>(c.Scroll);
     ExpectSpots(*g, {{30, c.Y, c.Id, c.Index}});
   }
 }
@@ -89,7 +89,7 @@ TEST(PlanetHitTest, TheScrollArrowsAreThereOnlyWhileThereIsMoreToSee) {
   auto g = OnNewTerra();
   ClickCell(*g, 4, 5);
   Click(*g, 40, 200);
-  g->ChoiceList.assign({6, 2, 3, 4, 7, 8, 10});
+  g->PlanetScreen.ChoiceList.assign({6, 2, 3, 4, 7, 8, 10});
   struct Case {
     int Rows, Scroll;
     bool Down, Up;
@@ -97,8 +97,8 @@ TEST(PlanetHitTest, TheScrollArrowsAreThereOnlyWhileThereIsMoreToSee) {
       {6, 0, true, false}, {6, 1, true, true}, {6, 2, false, true}, {5, 0, false, false}, {6, -1, true, false},
   };
   for (const Case& c : cases) {
-    g->ChoiceList[0] = static_cast<Integer>(c.Rows);
-    g->ListScroll = static_cast<Integer>(c.Scroll);
+    g->PlanetScreen.ChoiceList[0] = static_cast<Integer>(c.Rows);
+    g->PlanetScreen.ListScroll = static_cast<Integer>(c.Scroll);
     ExpectSpots(*g, {{262, 384, c.Down ? kHotChoiceScrollDown : kHotNone, -1},
                      {262, 200, c.Up ? kHotChoiceScrollUp : kHotNone, -1}});
   }
@@ -106,8 +106,8 @@ TEST(PlanetHitTest, TheScrollArrowsAreThereOnlyWhileThereIsMoreToSee) {
 
 TEST(PlanetHitTest, QueueArrowsUpFromTheSecondRowDownToTheLastButOne) {
   auto g = OnNewTerra();
-  g->ChoiceList.assign({3, 7, 8, 2});
-  g->ScreenMode = kPlanetQueueList;
+  g->PlanetScreen.ChoiceList.assign({3, 7, 8, 2});
+  g->PlanetScreen.Mode = kPlanetQueueList;
   ExpectSpots(*g, {
                       {16, 205, kHotNone, -1},        // no up arrow on the first row
                       {16, 220, kHotQueueDown, 1},
@@ -122,7 +122,7 @@ TEST(PlanetHitTest, QueueArrowsUpFromTheSecondRowDownToTheLastButOne) {
                       {90, 147, kHotNone, -1},        // nothing to place from the queue
                       {120, 175, kHotNone, -1},       // and no sub-type box
                   });
-  g->ListScroll = 60;  // rows scrolled out of sight keep their arrows out of reach
+  g->PlanetScreen.ListScroll = 60;  // rows scrolled out of sight keep their arrows out of reach
   ExpectSpots(*g, {{16, 160, kHotNone, -1}, {16, 175, kHotQueueUp, 2}, {16, 190, kHotQueueDown, 2}});
 }
 
@@ -134,7 +134,7 @@ TEST(PlanetHitTest, ListButtonsFollowTheChoiceAndTheRubble) {
   Click(*g, 35, 214);  // the first row
   ExpectSpots(*g, {{59, 139, kHotPlaceOrder, -1}, {123, 155, kHotPlaceOrder, -1}});
   ClickCell(*g, 8, 6);  // the rubble: mode 1, nothing chosen
-  ASSERT_EQ(g->ScreenMode, kPlanetUpgradeList);
+  ASSERT_EQ(g->PlanetScreen.Mode, kPlanetUpgradeList);
   ExpectSpots(*g, {{90, 147, kHotClearRubble, -1}, {120, 175, kHotNone, -1}});
 }
 

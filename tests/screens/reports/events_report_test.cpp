@@ -197,7 +197,7 @@ TEST(EventsReport, ThirtyEntriesAreEachReachedAndReadByTheArrowsAndTheWheel) {
   for (int step = 1; step <= kCount; ++step) {
     Click(*g, 623, 383);
     Draw(*g);
-    EXPECT_EQ(g->EventScroll, std::min(step, kCount - 3));
+    EXPECT_EQ(g->ReportsScreen.EventScroll, std::min(step, kCount - 3));
     readShown();
   }
   EXPECT_FALSE(EventsDownArrowShown(*g));
@@ -208,13 +208,13 @@ TEST(EventsReport, ThirtyEntriesAreEachReachedAndReadByTheArrowsAndTheWheel) {
   g->MouseX = 300;
   g->MouseY = 250;
   OnMouseWheel(*g, 5);
-  EXPECT_EQ(g->EventScroll, kCount - 3 - 5);
+  EXPECT_EQ(g->ReportsScreen.EventScroll, kCount - 3 - 5);
   OnMouseWheel(*g, 100);
-  EXPECT_EQ(g->EventScroll, 0);
+  EXPECT_EQ(g->ReportsScreen.EventScroll, 0);
   // And the up arrow moves it too.
   OnMouseWheel(*g, -2);
   Click(*g, 623, 127);
-  EXPECT_EQ(g->EventScroll, 1);
+  EXPECT_EQ(g->ReportsScreen.EventScroll, 1);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(StarMapHitTest, PlanetBoundsAreStrict) {
     AddPlanets(g, 1);
     PointAt(g, g.Planets[1].PosX + c.dx, g.Planets[1].PosY + c.dy);
     EXPECT_EQ(StarMapHitTest(g, false), c.hit ? kHotMapPlanet : kHotNone) << c.dx << "," << c.dy;
-    EXPECT_EQ(g.HitList[0], c.hit ? 1 : 0);
+    EXPECT_EQ(g.StarMapScreen.HitList[0], c.hit ? 1 : 0);
   }
 }
 
@@ -63,7 +63,7 @@ TEST(StarMapHitTest, OverlappingPlanetsGiveTheHighestIndex) {
   PointAt(g, g.Planets[1].PosX + 6, 56);
   EXPECT_EQ(StarMapHitTest(g, false), kHotMapPlanet);
   EXPECT_EQ(g.HotIndex, 3);
-  EXPECT_EQ(g.HitList[0], 3);
+  EXPECT_EQ(g.StarMapScreen.HitList[0], 3);
 }
 
 TEST(StarMapHitTest, PlanetAndFleetTogetherListPlanetFirst) {
@@ -77,9 +77,9 @@ TEST(StarMapHitTest, PlanetAndFleetTogetherListPlanetFirst) {
   f.SeenTurn[1] = 0;  // unseen fleets are found all the same
   PointAt(g, 106, 56);
   EXPECT_EQ(StarMapHitTest(g, false), kHotMapSeveral);
-  EXPECT_EQ(g.HitList[0], 1);
-  EXPECT_EQ(g.HitList[1], 2);
-  EXPECT_EQ(g.HitCount, 1);
+  EXPECT_EQ(g.StarMapScreen.HitList[0], 1);
+  EXPECT_EQ(g.StarMapScreen.HitList[1], 2);
+  EXPECT_EQ(g.StarMapScreen.HitCount, 1);
   EXPECT_EQ(g.HotIndex, 2);
 }
 
@@ -90,9 +90,9 @@ TEST(StarMapHitTest, TwoFleetsGiveSeveralWithTheLastFound) {
   OrbitFleet(g, 7, 1);
   PointAt(g, OrbitX(g, 1), OrbitY(g, 1));
   EXPECT_EQ(StarMapHitTest(g, false), kHotMapSeveral);
-  EXPECT_EQ(g.HitList[0], 0);
-  EXPECT_EQ(g.HitList[1], 4);
-  EXPECT_EQ(g.HitList[2], 7);
+  EXPECT_EQ(g.StarMapScreen.HitList[0], 0);
+  EXPECT_EQ(g.StarMapScreen.HitList[1], 4);
+  EXPECT_EQ(g.StarMapScreen.HitList[2], 7);
   EXPECT_EQ(g.HotIndex, 7);
 }
 
@@ -102,8 +102,8 @@ TEST(StarMapHitTest, MoreFleetsThanTheListHoldsKeepTheFirst99) {
   for (int f = 1; f <= 120; ++f) OrbitFleet(g, f, 1);
   PointAt(g, OrbitX(g, 1), OrbitY(g, 1));
   EXPECT_EQ(StarMapHitTest(g, false), kHotMapSeveral);
-  EXPECT_EQ(g.HitCount, 99);
-  EXPECT_EQ(g.HitList[99], 99);
+  EXPECT_EQ(g.StarMapScreen.HitCount, 99);
+  EXPECT_EQ(g.StarMapScreen.HitList[99], 99);
   EXPECT_EQ(g.HotIndex, 99);
 }
 

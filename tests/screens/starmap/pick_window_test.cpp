@@ -1,11 +1,11 @@
-#include "windows/pick_window.hpp"
+#include "screens/starmap/pick_window.hpp"
 
 #include <gtest/gtest.h>
 
 #include "state/hot_areas.hpp"
 #include "screens/starmap/starmap_fixture.hpp"
 #include "windows/list_layout.hpp"
-#include "windows/window_table.hpp"
+#include "screens/window_layer.hpp"
 #include "state/window_state.hpp"
 
 namespace astrel {
@@ -19,7 +19,7 @@ void OpenOver(Game& g, int fleets, bool withPlanet) {
   AddPlanets(g, 1);
   for (int f = 1; f <= fleets; ++f) OrbitFleet(g, f, 1);
   Click(g, OrbitX(g, 1), OrbitY(g, 1));
-  if (withPlanet) g.HitList[0] = 1;  // as when the spot lay over the planet
+  if (withPlanet) g.StarMapScreen.HitList[0] = 1;  // as when the spot lay over the planet
   ASSERT_EQ(g.OpenWindow, kWindowPick);
 }
 

@@ -1,4 +1,4 @@
-#include "windows/pick_window.hpp"
+#include "screens/starmap/pick_window.hpp"
 
 #include <algorithm>
 
@@ -47,14 +47,14 @@ void SelectEntry(Game& g, const PickEntry& entry) {
 
 std::vector<PickEntry> PickEntries(const Game& g) {
   std::vector<PickEntry> entries;
-  if (g.HitList[0] > 0) entries.push_back({true, g.HitList[0]});
-  const int fleets = std::clamp<int>(g.HitCount, 0, kHitListSize);
-  for (int i = 1; i <= fleets; ++i) entries.push_back({false, g.HitList[i]});
+  if (g.StarMapScreen.HitList[0] > 0) entries.push_back({true, g.StarMapScreen.HitList[0]});
+  const int fleets = std::clamp<int>(g.StarMapScreen.HitCount, 0, kHitListSize);
+  for (int i = 1; i <= fleets; ++i) entries.push_back({false, g.StarMapScreen.HitList[i]});
   return entries;
 }
 
 std::string PickTitle(const Game& g) {
-  return g.HitList[0] > 0 ? "Select Fleet or Planet" : "Select Which Fleet";
+  return g.StarMapScreen.HitList[0] > 0 ? "Select Fleet or Planet" : "Select Which Fleet";
 }
 
 void DrawPickWindow(Game& g) {

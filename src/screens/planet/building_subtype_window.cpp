@@ -1,6 +1,6 @@
-#include "windows/building_subtype_window.hpp"
+#include "screens/planet/building_subtype_window.hpp"
 
-#include "windows/building_choice_list.hpp"
+#include "screens/planet/building_choice_list.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
@@ -34,7 +34,7 @@ int HitTestBuildingSubType(Game& g) {
 bool ReleaseOnBuildingSubType(Game& g, int id) {
   if (id != kHotBuildingSubTypeRow) return false;
   CloseWindow(g);
-  g.SubTypeFilter = g.HotIndex;
+  g.PlanetScreen.SubTypeFilter = g.HotIndex;
   BuildChoiceList(g);
   return true;
 }
