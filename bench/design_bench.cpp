@@ -52,7 +52,7 @@ void BM_DesignFullBattleshipWithDrag(benchmark::State& state) {
     }
     g.Ships[0].FiguresKey = 0;
     g.PressedArea = astrel::kHotPaletteCell;
-    g.DraggedComponent = 3;
+    g.DesignScreen.DraggedComponent = 3;
     g.MouseX = 200;
     g.MouseY = 150;
   });

@@ -7,7 +7,7 @@
 #include "turn/end_of_turn.hpp"
 #include "windows/help_page.hpp"
 #include "windows/message_window.hpp"
-#include "windows/window_table.hpp"
+#include "input/window_layer.hpp"
 
 namespace astrel {
 

@@ -5,7 +5,7 @@
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
-#include "windows/window_table.hpp"
+#include "input/window_layer.hpp"
 
 namespace astrel {
 

@@ -20,7 +20,7 @@ void CheckFormat(const nlohmann::json& save) {
   if (!save.is_object()) throw SaveError("a save was expected, not " + std::string(save.type_name()));
   const auto format = save.find(kFormatKey);
   if (format == save.end()) throw SaveError(std::string(kFormatKey) + ": is missing (no save of this game)");
-  if (!format->is_number_integer() || (*format != kSaveFormat && *format != kFirstSaveFormat))
+  if (!format->is_number_integer() || *format < kFirstSaveFormat || *format > kSaveFormat)
     throw SaveError(std::string(kFormatKey) + ": " + Excerpt(*format) + " is a save format this game cannot read (it reads " +
                     std::to_string(kFirstSaveFormat) + " to " + std::to_string(kSaveFormat) + ")");
 }
@@ -46,8 +46,9 @@ nlohmann::json SaveToJson(const Game& snapshot, const std::string& dataSet) {
 void LoadFromJson(const nlohmann::json& save, Game& fresh) {
   CheckFormat(save);
   CheckDataSet(save, fresh);
-  if (save.at(kFormatKey) == kFirstSaveFormat) {
-    ReadDump(NestVersionOneScreenFields(save), fresh);
+  const int format = save.at(kFormatKey).get<int>();
+  if (format < kSaveFormat) {
+    ReadDump(NestOldScreenFields(save, format), fresh);
   } else {
     ReadDump(save, fresh);
   }

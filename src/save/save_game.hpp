@@ -9,9 +9,9 @@ namespace astrel {
 
 struct Game;
 
-// Raised when the layout of a save changes. Saves of the first format are
+// Raised when the layout of a save changes. Saves of the older formats are
 // still read (save/version_one.hpp); any other is refused.
-inline constexpr int kSaveFormat = 2;
+inline constexpr int kSaveFormat = 3;
 
 nlohmann::json SaveToJson(const Game& g);
 // The same for a snapshot of the game, which has no data set open: the

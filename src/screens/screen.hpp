@@ -23,6 +23,10 @@ struct ScreenTable {
   void (*Enter)(Game& g) = nullptr;
   // Empties the lists that live only while the screen is shown.
   void (*Leave)(Game& g) = nullptr;
+  // Before each drawing: notes what the pointer is on (the row, the
+  // component) and what follows from it, from the places the drawing uses,
+  // so that the drawing only reads the game.
+  void (*Point)(Game& g) = nullptr;
   // Draws the screen into the back buffer.
   void (*Draw)(Game& g) = nullptr;
   // The hot area under the pointer (setting HotIndex), 0 for none.
@@ -36,6 +40,9 @@ struct ScreenTable {
   bool (*Release)(Game& g, int id, int earlierHotIndex) = nullptr;
   // A press on PressedArea let go over another hot area, `releasedOn`.
   void (*Drop)(Game& g, int releasedOn) = nullptr;
+  // After every release of the button, whatever it was let go on: ends what
+  // the press began.
+  void (*EndPress)(Game& g) = nullptr;
   // What is being dragged, drawn on the window at the pointer.
   void (*DrawDragImage)(Game& g) = nullptr;
   // The mouse wheel turned by `notches` (positive up) with no button held.
@@ -45,6 +52,9 @@ struct ScreenTable {
   // What the hover box tells of the thing under the pointer; none for
   // nothing. It reads the game and changes nothing.
   HoverLines (*HoverText)(Game& g) = nullptr;
+  // After a load or an undo put the saved state back over what entering
+  // reset: loads again what the saved state names (a picture).
+  void (*Restored)(Game& g) = nullptr;
 };
 
 // The table of screen `screen`, or nullptr for a value that is no screen.

@@ -16,11 +16,12 @@
 #include "input/mouse_dispatch.hpp"
 #include "rules/new_game.hpp"
 #include "shell/save_commands.hpp"
+#include "screens/design/design_screen.hpp"
 #include "screens/design/shown_design.hpp"
 #include "shell/undo_commands.hpp"
 #include "state/game.hpp"
 #include "state/race_index.hpp"
-#include "windows/window_table.hpp"
+#include "input/window_layer.hpp"
 
 namespace astrel {
 namespace {
@@ -52,11 +53,7 @@ void InitialiseGame(Game& g) {
   OpenDataFile(g, g.DataDir);
   CheckNamedPictures(g);
   NewGame(g);
-  // The design screen opens on the player's first design.
-  g.SelectedDesign = 1;
-  g.DesignRace = kPlayerRace;
-  g.HotDesign = 1;
-  g.HotDesignRace = kPlayerRace;
+  ShowFirstDesignFirst(g);
 }
 
 void OnTick(Game& g) {
@@ -92,6 +89,7 @@ void DrawAll(Game& g) {
 void DrawScreen(Game& g) {
   ClearSurface(g.Screen);
   const ScreenTable* shown = FindScreen(g.CurrentScreen);
+  if (shown != nullptr && shown->Point != nullptr) shown->Point(g);
   if (shown != nullptr && shown->Draw != nullptr) shown->Draw(g);
   if (g.OpenWindow > 0) DrawWindowLayer(g);
   DrawHoverDetails(g);

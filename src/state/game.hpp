@@ -12,6 +12,8 @@
 #include "state/surface.hpp"
 #include "state/capacities.hpp"
 #include "state/combat_screen_state.hpp"
+#include "state/design_screen_state.hpp"
+#include "state/fleet_screen_state.hpp"
 #include "state/reports_screen_state.hpp"
 #include "state/research_screen_state.hpp"
 #include "state/screen_hooks.hpp"
@@ -82,10 +84,8 @@ struct Game {
   Array0<Integer, 10> DigitWidths{};
   Array0<Offset, 8> WeaponOffsets{};
   Array0<Offset, 8> Ship1Offsets{};
-  std::vector<Integer> ShipSelection;  // 0..32 while the fleet screen is open
   std::vector<Integer> ChoiceList;     // planet screen list rows
   std::vector<Integer> QueueInfo;
-  std::vector<Integer> SubTypeChoices;  // 0..10 while the design screen is open
 
   // ---- Current rows of the data tables ----------------------------------
   RaceRecord RaceRow;
@@ -112,20 +112,25 @@ struct Game {
   Integer Turn = 0;
   Integer CurrentPlanet = 0;
   Integer MapPlanet = 0, MapFleet = 0;
+  // The fleet or planet the fleet screen was entered on, to which the star
+  // map returns: the two screens share it.
   Integer FleetScreenStart = 0;
   Integer PlanetCount = 0, BuildingCount = 0, ComponentCount = 0;
   Integer HitCount = 0;
   std::string MessageLine1, MessageLine2;
+  // The design on show on the design screen, which its pop-up windows edit
+  // and the new game sets: shared by them.
   Integer SelectedDesign = 0, DesignRace = 0;
   Integer LastMapPlanet = 0, LastMapFleet = 0;
-  Integer SelectedShip = 0, ShipRow = 0;
+  // The colony order the colonise window completes, given by the planet
+  // screen and the fleet screen alike.
   Integer ColonyShip = 0, ColonyPlanet = 0;
-  Integer ColonyButtonY = 0;
-  Integer RenameKind = 0;
+  // What a rename edits and where its name box stands, handed over by the
+  // screen that starts the rename.
+  Integer RenameKind = 0, RenameTarget = 0;
+  Integer InputBoxX = 0, InputBoxY = 0;
   Integer SelectedCell = 0;
   Integer ListChoice = 0, ListScroll = 0, SubTypeFilter = 0;
-  Integer HotDesign = 0, DraggedComponent = 0, ComponentFilter = 0;
-  Integer SummaryScroll = 0;
   // The events tab's entries above its first row; not saved, as the tab
   // starts at the newest whenever the screen is entered.
   Integer EventScroll = 0;
@@ -137,20 +142,10 @@ struct Game {
   bool CanUpgradeHere = false;
 
   // ---- Fleet screen -------------------------------------------------------
-  Integer FleetListScroll = 0, ShipListScroll = 0, YardListScroll = 0;
-  Integer HoverShipRow = 0;
-  Integer DragRow = 0, DragIcon = 0;
-  std::string DragLabel;
+  FleetScreenState FleetScreen;
 
   // ---- Design screen ------------------------------------------------------
-  Integer HotDesignRace = 0;
-  Integer HoverDesignKey = 0;
-  Integer HoverComponent = 0;
-  Integer DesignListScroll = 0;
-  bool DesignListMore = false;
-  bool SummaryMore = false;
-  Integer MessageScroll = 0;
-  std::string DesignPicturePath;
+  DesignScreenState DesignScreen;
 
   // ---- Research screen ----------------------------------------------------
   ResearchScreenState ResearchScreen;

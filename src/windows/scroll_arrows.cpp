@@ -5,6 +5,8 @@
 
 namespace astrel {
 
+Integer& ScrollField::Of(Game& g) const { return Own != nullptr ? g.*Own : Nested(g); }
+
 namespace {
 
 const ScrollArrow* FindArrow(std::span<const ScrollArrow> arrows, int id) {
@@ -15,7 +17,7 @@ const ScrollArrow* FindArrow(std::span<const ScrollArrow> arrows, int id) {
 
 void Step(Game& g, const ScrollArrow& arrow, int step) {
   const int by = step == kStepByButton ? g.MouseButton : step;
-  StepScroll(g.*arrow.Scroll, arrow.Direction * by);
+  StepScroll(arrow.Scroll.Of(g), arrow.Direction * by);
 }
 
 }  // namespace

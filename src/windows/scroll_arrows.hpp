@@ -14,9 +14,25 @@ struct Game;
 // right button scrolls twice as fast (and 0 once the button is up).
 inline constexpr int kStepByButton = -1;
 
+// The scroll number an arrow moves: one of the game's own, or one of a
+// screen's state (ScrollField::In<&Game::FleetScreen, &FleetScreenState::ShipListScroll>()).
+struct ScrollField {
+  constexpr ScrollField(Integer Game::*own) : Own(own) {}
+  template <auto State, auto Field>
+  static constexpr ScrollField In() {
+    return ScrollField(+[](Game& g) -> Integer& { return (g.*State).*Field; });
+  }
+  Integer& Of(Game& g) const;
+
+ private:
+  constexpr explicit ScrollField(Integer& (*nested)(Game&)) : Nested(nested) {}
+  Integer Game::*Own = nullptr;
+  Integer& (*Nested)(Game&) = nullptr;
+};
+
 struct ScrollArrow {
   int Id;                  // its hot area
-  Integer Game::*Scroll;   // the scroll number it moves
+  ScrollField Scroll;      // the scroll number it moves
   int Direction;           // +1 down the list, -1 up
   int HeldStep = kStepByButton;  // each tick while held; 0 for none
   int ReleaseStep = 1;           // once when let go on it

@@ -1,8 +1,9 @@
 #pragma once
 // One pop-up window kind as a table of what it does: each window file
-// fills one in and the lookup below finds it by OpenWindow. Any entry may
-// be empty; a kind without a table draws nothing and takes no clicks, so it
-// blocks the screen until something closes it.
+// fills one in and the input's lookup finds it by OpenWindow
+// (input/window_layer.hpp). Any entry may be empty; a kind without a table
+// draws nothing and takes no clicks, so it blocks the screen until something
+// closes it.
 namespace astrel {
 
 struct Game;
@@ -20,15 +21,5 @@ struct WindowTable {
   // The mouse wheel turned by `notches` (positive up) with no button held.
   void (*Wheel)(Game& g, int notches) = nullptr;
 };
-
-// The table of window kind `kind`, or nullptr for a kind without one.
-const WindowTable* FindWindow(int kind);
-
-// Draws the open pop-up window, when there is one.
-void DrawWindowLayer(Game& g);
-// The hot area of the open window under the pointer; 0 for nothing.
-int WindowHitTest(Game& g);
-// The wheel over the open window.
-void WindowWheel(Game& g, int notches);
 
 }  // namespace astrel

@@ -153,7 +153,7 @@ TEST(CommitRename, OutOfRangeSubjectsStoreNothing) {
     g->RenameKind = static_cast<Integer>(kind);
     g->CurrentPlanet = 5;  // no planets in this game
     g->MapFleet = -3;
-    g->SelectedShip = 0;
+    g->FleetScreen.SelectedShip = 0;
     CommitRename(*g);
     EXPECT_EQ(g->OpenWindow, 0);
   }

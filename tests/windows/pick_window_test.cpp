@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "input/window_layer.hpp"
 #include "state/hot_areas.hpp"
 #include "screens/starmap/starmap_fixture.hpp"
 #include "windows/list_layout.hpp"

@@ -11,7 +11,7 @@ constexpr int kDown = 501, kUp = 502, kLetGoOnly = 503, kByButtonAlways = 504;
 constexpr ScrollArrow kArrows[] = {
     {kDown, &Game::ListScroll, +1},
     {kUp, &Game::ListScroll, -1},
-    {kLetGoOnly, &Game::MessageScroll, +1, 0, 13},
+    {kLetGoOnly, ScrollField::In<&Game::DesignScreen, &DesignScreenState::MessageScroll>(), +1, 0, 13},
     {kByButtonAlways, &Game::WindowScroll, -1, kStepByButton, kStepByButton},
 };
 
@@ -40,7 +40,7 @@ TEST(ScrollArrows, EachArrowStepsItsOwnNumberByItsOwnStep) {
     const bool taken = c.held ? HoldScrollArrow(g, kArrows, c.id) : ReleaseScrollArrow(g, kArrows, c.id);
     EXPECT_TRUE(taken) << c.what;
     EXPECT_EQ(g.ListScroll, c.list) << c.what;
-    EXPECT_EQ(g.MessageScroll, c.message) << c.what;
+    EXPECT_EQ(g.DesignScreen.MessageScroll, c.message) << c.what;
     EXPECT_EQ(g.WindowScroll, c.window) << c.what;
   }
 }

@@ -8,7 +8,7 @@
 #include "state/game.hpp"
 
 #include "windows/list_layout.hpp"
-#include "windows/window_table.hpp"
+#include "input/window_layer.hpp"
 #include "state/window_state.hpp"
 
 namespace astrel {

@@ -6,6 +6,9 @@ namespace astrel {
 struct Game;
 
 void DrawComponentPalette(Game& g);
+// The palette cell under the pointer becomes HoverComponent; elsewhere it is
+// left.
+void NotePalettePointer(Game& g);
 
 // The palette cell under the pointer (HoverComponent = its component).
 bool HitPaletteCell(Game& g);

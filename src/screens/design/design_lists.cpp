@@ -50,19 +50,19 @@ void PrintStatus(Game& g, const ShipDesign& d) {
 }
 
 void DrawListArrows(Game& g, int y) {
-  g.DesignListMore = y > kListShownBelow;
-  if (g.DesignListMore) {
+  g.DesignScreen.DesignListMore = y > kListShownBelow;
+  if (g.DesignScreen.DesignListMore) {
     Blit(g.Screen, kListDownArrow.X, kListDownArrow.Y, kArrowSize, kArrowSize, g.Icon16, kDownArrowX, 0,
          BlitMode::Copy);
   }
-  if (g.DesignListScroll > 0) {
+  if (g.DesignScreen.DesignListScroll > 0) {
     Blit(g.Screen, kListUpArrow.X, kListUpArrow.Y, kArrowSize, kArrowSize, g.Icon16, kUpArrowX, 0, BlitMode::Copy);
   }
 }
 
 void Hover(Game& g, int design, int race) {
-  g.HotDesign = static_cast<Integer>(design);
-  g.HotDesignRace = static_cast<Integer>(race);
+  g.DesignScreen.HotDesign = static_cast<Integer>(design);
+  g.DesignScreen.HotDesignRace = static_cast<Integer>(race);
 }
 
 }  // namespace
@@ -71,7 +71,7 @@ void DrawDesignList(Game& g) {
   Surface& s = g.Screen;
   SetForeColor(s, kWhite);
   Hover(g, 0, 0);
-  int y = kListTop - g.DesignListScroll;
+  int y = kListTop - g.DesignScreen.DesignListScroll;
   bool slotFree = false;
   for (int slot = 1; slot <= kDesignSlots; ++slot) {
     const ShipDesign& d = g.ShipDesigns[kPlayerRace][slot];
@@ -114,7 +114,7 @@ bool SeenDesign(const ShipDesign& d, int z) { return d.Active && d.Size == z && 
 void DrawEnemyDesignList(Game& g) {
   SetForeColor(g.Screen, kWhite);
   Hover(g, 0, 0);
-  int y = kListTop - g.DesignListScroll;
+  int y = kListTop - g.DesignScreen.DesignListScroll;
   for (int r = 2; r <= kMaxRaces; ++r) {
     const std::string race = g.Races[r].Name.Trimmed();
     for (int z = 1; z <= kShipSizeCount; ++z) {

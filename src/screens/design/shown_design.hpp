@@ -19,6 +19,8 @@ struct ShownDesign {
 // The design on show this frame, from SelectedDesign and the list row under
 // the pointer at the last frame; also sets HoverDesignKey.
 ShownDesign FindShownDesign(Game& g);
+// The same, noting nothing.
+ShownDesign ShownDesignOf(const Game& g);
 
 // The row pointed at and the tab on show, as the figures of a design see
 // them (the game's DesignOnShow hook).
