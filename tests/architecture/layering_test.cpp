@@ -117,7 +117,7 @@ const std::set<std::string> kScreenAndWindowNames = {
     "SelectedDesign", "DesignRace", "HotDesign", "HotDesignRace", "HoverDesignKey", "HoverComponent",
     "DraggedComponent", "ComponentFilter", "SummaryScroll", "DesignListScroll", "DesignListMore", "SummaryMore",
     "MessageScroll", "DesignPicturePath", "ResearchHover", "ReportTab", "ReportRows", "SubTypeChoices",
-    "EventScroll", "Hover"};
+    "EventScroll", "Hover", "RenameTarget", "InputBoxX", "InputBoxY", "FleetScreen", "DesignScreen"};
 
 // The names of the screens and windows in a file's code (its comments left
 // out), each as "file:line: names X".
@@ -184,6 +184,8 @@ struct ScreenState {
 };
 const ScreenState kScreenStates[] = {
     {"CombatScreenState", "CombatScreen", "combat"},
+    {"DesignScreenState", "DesignScreen", "design"},
+    {"FleetScreenState", "FleetScreen", "fleet"},
     {"ReportsScreenState", "ReportsScreen", "reports"},
     {"ResearchScreenState", "ResearchScreen", "research"},
 };

@@ -79,6 +79,8 @@ TEST(MouseDispatch, HeldButtonDoesNothingWithoutAButton) {
 TEST(MouseDispatch, ReleaseEndsAnyDrag) {
   Game g;
   AddPlanets(g, 1);
+  // A drag of ships, the one the fleet screen begins; its release there ends it.
+  g.CurrentScreen = kFleetScreen;
   g.FleetScreen.DragRow = 3;
   g.FleetScreen.DragIcon = 2;
   g.FleetScreen.DragLabel = "3 Ships";

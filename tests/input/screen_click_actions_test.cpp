@@ -101,7 +101,7 @@ TEST(ScreenClickActions, DesignRowOpensTheOptionsOnlyForTheRightButton) {
   }
   Game other;
   other.CurrentScreen = kDesignScreen;
-  other.ScreenMode = 1;  // another tab: the rows do nothing
+  other.DesignScreen.Mode = 1;  // another tab: the rows do nothing
   other.DesignScreen.HotDesign = 2;
   RunReleaseAction(other, kHotDesignRow, other.HotIndex);
   EXPECT_EQ(other.SelectedDesign, 0);

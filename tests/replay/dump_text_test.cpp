@@ -78,7 +78,7 @@ TEST(DumpText, TextsThatAreNoUtf8DumpAsValidJsonAndReadBackToTheSameBytes) {
 
   EXPECT_EQ(ReadDumpText(read["MessageLine1"]), EveryByte());
   EXPECT_EQ(ReadDumpText(read["InputText"]), g.InputText);
-  EXPECT_EQ(ReadDumpText(read["DragLabel"]), g.FleetScreen.DragLabel);
+  EXPECT_EQ(ReadDumpText(read["FleetScreen"]["DragLabel"]), g.FleetScreen.DragLabel);
   EXPECT_EQ(ReadDumpText(read["ValidationMessages"][1]), "\xC3");
   const std::string name = ReadDumpText(read["Planets"][1]["Name"]);
   EXPECT_EQ(name, g.Planets[1].Name.Stored());

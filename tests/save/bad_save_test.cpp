@@ -88,7 +88,8 @@ const BadSave kBadSaves[] = {
     {"a pipe", [](const auto& p) { std::filesystem::remove(p); ::mkfifo(p.c_str(), 0600); }, "is a FIFO, not a regular file"},
     {"not a save", [](const auto& p) { WriteText(p, "[1, 2, 3]"); }, "a save was expected"},
     {"no format", Edit([](json& s) { s.erase("SaveFormat"); }), "SaveFormat: is missing"},
-    {"foreign format", Edit([](json& s) { s["SaveFormat"] = kSaveFormat + 1; }), "SaveFormat: 3"},
+    {"foreign format", Edit([](json& s) { s["SaveFormat"] = kSaveFormat + 1; }), "SaveFormat: 4"},
+    {"format before the first", Edit([](json& s) { s["SaveFormat"] = 0; }), "SaveFormat: 0"},
     {"other data set", Edit([](json& s) { s["DataSet"] = "fnv1a64:0123456789abcdef"; }), "DataSet: "},
     {"missing member", Edit([](json& s) { s.erase("Ships"); }), "Ships: is missing"},
     {"missing field", Edit([](json& s) { s["Fleets"][3].erase("Owner"); }), "Fleets/3/Owner: is missing"},
@@ -116,8 +117,8 @@ const BadSave kBadSaves[] = {
      "Planets: a list of PlanetCount + 1"},
     {"buildings of another data set", Edit([](json& s) { s["BuildingCount"] = 3; }), "BuildingCount: 3 where"},
     {"per-race list too short", Edit([](json& s) { s["BuildingAvailable"][2].erase(0); }), "BuildingAvailable/2"},
-    {"screen list of a wrong length", Edit([](json& s) { s["ShipSelection"] = json::array({0, 0}); }),
-     "ShipSelection: a list of 0 or 33"},
+    {"screen list of a wrong length", Edit([](json& s) { s["FleetScreen"]["ShipSelection"] = json::array({0, 0}); }),
+     "FleetScreen/ShipSelection: a list of 0 or 33"},
     {"order count beyond the queue", Edit([](json& s) { s["ShipyardQueue"][0]["Kind"] = 5; }),
      "ShipyardQueue/0/Kind"},
     {"picture outside the Data folder",
@@ -158,8 +159,8 @@ const BadSave kBadSaves[] = {
      "its values nest deeper than"},
     {"brackets inside a text are no nesting", Edit([](json& s) { s["Fleets"][1]["Name"] = std::string(30, '['); }),
      "Fleets/1/Name: a text of at most"},
-    {"picture the Data folder lacks", Edit([](json& s) { s["DesignPicturePath"] = "Nowhere.bmp"; }),
-     "DesignPicturePath"},
+    {"picture the Data folder lacks", Edit([](json& s) { s["DesignScreen"]["DesignPicturePath"] = "Nowhere.bmp"; }),
+     "DesignScreen/DesignPicturePath"},
 };
 
 class BadSaveTest : public testing::SaveFolderTest, public ::testing::WithParamInterface<BadSave> {};

@@ -109,7 +109,11 @@ TEST(SaveRoundTrip, TheFirstFormatWithTheScreensStateAtTheTopReadsBackAsItWas) {
   for (int frame = 0; frame < 40; ++frame) OnTick(*g);
   ASSERT_GT(g->CombatScreen.ParticleCount, 1);
   nlohmann::json save = SaveToJson(*g);
-  for (const char* screen : {"CombatScreen", "ReportsScreen", "ResearchScreen"}) {
+  // The design screen's tab was the mode all screens shared, and a rename
+  // kept neither its target nor its box.
+  save.at("DesignScreen").erase("Mode");
+  for (const char* gone : {"RenameTarget", "InputBoxX", "InputBoxY"}) save.erase(gone);
+  for (const char* screen : {"CombatScreen", "ReportsScreen", "ResearchScreen", "FleetScreen", "DesignScreen"}) {
     for (auto& [name, value] : save.at(screen).items()) save[name] = value;
     save.erase(screen);
   }

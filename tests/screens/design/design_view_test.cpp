@@ -114,7 +114,7 @@ TEST_F(DesignScreen, TheTabsShowTheirPanelsFromTheTopOfTheList) {
   const Point tabs[] = {kComponentsTab, kEnemiesTab, kDesignsTab};
   for (int i = 0; i < 3; ++i) {
     Click(tabs[i]);
-    EXPECT_EQ(g().ScreenMode, (i + 1) % 3);
+    EXPECT_EQ(g().DesignScreen.Mode, (i + 1) % 3);
     EXPECT_EQ(g().DesignScreen.DesignListScroll, 0);
   }
 }
@@ -218,7 +218,7 @@ TEST_F(DesignScreen, LeavingAndComingBackStartsOnTheDesignsTabWithTheSameDesign)
   Click(kComponentsTab);
   Click(30, 8);   // star map
   Click(290, 8);  // design again
-  EXPECT_EQ(g().ScreenMode, 0);
+  EXPECT_EQ(g().DesignScreen.Mode, 0);
   EXPECT_EQ(g().SelectedDesign, 4);
   EXPECT_EQ(g().DesignScreen.DesignPicturePath, "hull4.bmp");
   EXPECT_EQ(g().DesignScreen.SummaryScroll, 1);
