@@ -116,13 +116,16 @@ void PressOnDesignScreen(Game& g, int id) {
 // fast. Let go, the summary's arrows step once more by 1; the design list's
 // step by the button, which is already up, so they only move while held;
 // the message arrows move only when let go, a line at a time.
+constexpr ScrollField kSummaryScroll = ScrollField::In<&Game::DesignScreen, &DesignScreenState::SummaryScroll>();
+constexpr ScrollField kListScroll = ScrollField::In<&Game::DesignScreen, &DesignScreenState::DesignListScroll>();
+constexpr ScrollField kMessageScroll = ScrollField::In<&Game::DesignScreen, &DesignScreenState::MessageScroll>();
 constexpr ScrollArrow kDesignArrows[] = {
-    {kHotSummaryDown, ScrollField::In<&Game::DesignScreen, &DesignScreenState::SummaryScroll>(), +1},
-    {kHotSummaryUp, ScrollField::In<&Game::DesignScreen, &DesignScreenState::SummaryScroll>(), -1},
-    {kHotDesignListDown, ScrollField::In<&Game::DesignScreen, &DesignScreenState::DesignListScroll>(), +1, kStepByButton, kStepByButton},
-    {kHotDesignListUp, ScrollField::In<&Game::DesignScreen, &DesignScreenState::DesignListScroll>(), -1, kStepByButton, kStepByButton},
-    {kHotMessageUp, ScrollField::In<&Game::DesignScreen, &DesignScreenState::MessageScroll>(), -1, 0, kMessageStep},
-    {kHotMessageDown, ScrollField::In<&Game::DesignScreen, &DesignScreenState::MessageScroll>(), +1, 0, kMessageStep},
+    {kHotSummaryDown, kSummaryScroll, +1},
+    {kHotSummaryUp, kSummaryScroll, -1},
+    {kHotDesignListDown, kListScroll, +1, kStepByButton, kStepByButton},
+    {kHotDesignListUp, kListScroll, -1, kStepByButton, kStepByButton},
+    {kHotMessageUp, kMessageScroll, -1, 0, kMessageStep},
+    {kHotMessageDown, kMessageScroll, +1, 0, kMessageStep},
 };
 
 void HeldOnDesignScreen(Game& g, int id) { HoldScrollArrow(g, kDesignArrows, id); }

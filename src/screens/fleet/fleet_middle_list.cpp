@@ -179,11 +179,17 @@ struct PlacedList {
   std::vector<PlacedRow> InSight;
 };
 
-PlacedList PlaceMiddleList(Game& g) {
+// The rows above the bottom edge, where the first row's top is `top`.
+std::size_t RowsInSight(int top) {
+  return top >= kRowsEndAt ? 0 : static_cast<std::size_t>((kRowsEndAt - 1 - top) / kRowPitch + 1);
+}
+
+// `all`: every row, for the list's length; else only those in sight.
+PlacedList PlaceMiddleList(Game& g, bool all) {
   PlacedList list;
   list.What = WhatIsShown(g);
   list.Top = FirstRowTop(g, list.What);
-  list.Rows = ListRows(g, list.What.Subject);
+  list.Rows = ListRows(g, list.What.Subject, all ? SIZE_MAX : RowsInSight(list.Top));
   list.InSight = PlaceRowsInSight(list.Rows, list.Top);
   return list;
 }
@@ -192,7 +198,7 @@ PlacedList PlaceMiddleList(Game& g) {
 
 void NoteMiddleListPointer(Game& g) {
   FleetScreenState& screen = g.FleetScreen;
-  const PlacedList list = PlaceMiddleList(g);
+  const PlacedList list = PlaceMiddleList(g, false);
   const PlacedRow* hovered = FindPointedRow(g, list.InSight);
   const PlacedRow* current = FindCurrentRow(g, list.InSight);
   // The row under the pointer is what a drag would carry, unless one is
@@ -210,7 +216,7 @@ void NoteMiddleListPointer(Game& g) {
 }
 
 int DrawFleetMiddleList(Game& g) {
-  const PlacedList list = PlaceMiddleList(g);
+  const PlacedList list = PlaceMiddleList(g, true);
   const Shown& shown = list.What;
   DrawFleetHeader(g, shown);
   for (const PlacedRow& row : list.InSight)

@@ -82,10 +82,13 @@ void PressOnFleetScreen(Game& g, int id) {
 }
 
 // The list arrows step by the button held, and once more by 1 when let go.
+constexpr ScrollField kFleetList = ScrollField::In<&Game::FleetScreen, &FleetScreenState::FleetListScroll>();
+constexpr ScrollField kShipList = ScrollField::In<&Game::FleetScreen, &FleetScreenState::ShipListScroll>();
+constexpr ScrollField kYardList = ScrollField::In<&Game::FleetScreen, &FleetScreenState::YardListScroll>();
 constexpr ScrollArrow kFleetArrows[] = {
-    {kHotFleetListDown, ScrollField::In<&Game::FleetScreen, &FleetScreenState::FleetListScroll>(), +1}, {kHotFleetListUp, ScrollField::In<&Game::FleetScreen, &FleetScreenState::FleetListScroll>(), -1},
-    {kHotShipListDown, ScrollField::In<&Game::FleetScreen, &FleetScreenState::ShipListScroll>(), +1},   {kHotShipListUp, ScrollField::In<&Game::FleetScreen, &FleetScreenState::ShipListScroll>(), -1},
-    {kHotYardListDown, ScrollField::In<&Game::FleetScreen, &FleetScreenState::YardListScroll>(), +1},   {kHotYardListUp, ScrollField::In<&Game::FleetScreen, &FleetScreenState::YardListScroll>(), -1},
+    {kHotFleetListDown, kFleetList, +1}, {kHotFleetListUp, kFleetList, -1},
+    {kHotShipListDown, kShipList, +1},   {kHotShipListUp, kShipList, -1},
+    {kHotYardListDown, kYardList, +1},   {kHotYardListUp, kYardList, -1},
 };
 
 void HeldOnFleetScreen(Game& g, int id) { HoldScrollArrow(g, kFleetArrows, id); }
