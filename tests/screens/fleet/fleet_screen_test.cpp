@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "fleet_screen_fixture.hpp"
 #include "screens/fleet/fleet_hit_test.hpp"
 #include "screens/fleet/fleet_left_list.hpp"
@@ -7,6 +9,8 @@
 #include "screens/fleet/fleet_subjects.hpp"
 #include "screens/ship_figures/ship_figures_panel.hpp"
 #include "state/fleet_screen_state.hpp"
+#include "save/state_dump.hpp"
+#include "screens/screen.hpp"
 #include "state/hot_areas.hpp"
 #include "state/key_codes.hpp"
 #include "state/window_state.hpp"
@@ -394,6 +398,43 @@ TEST(FleetScreen, TheColonyButtonsPressedLookFollowsItsPlace) {
   g->PressedArea = kHotColonyButton;
   Redraw(*g);
   EXPECT_EQ(g->Window.Get(x, y), Place(531, 3)) << "the button held down";
+}
+
+// The saved fields but the data tables' current rows and the component
+// summary, which the panels fill as they draw.
+nlohmann::json StateBesideTheDrawing(const Game& g) {
+  nlohmann::json dump = DumpGame(g);
+  for (const char* scratch : {"RaceRow", "PlanetRow", "PlanConRow", "EnvironmentRow", "BuildingRow", "ComponentRow",
+                              "OffsetRow", "ComponentSummary", "ComponentSummaryNames"})
+    dump.erase(scratch);
+  return dump;
+}
+
+// What the pointer is on is noted before the drawing, which only reads it:
+// the row under the pointer, the row a drag would carry, the ship of the
+// current row, the left list's row a drop would land on.
+TEST(FleetScreen, TheDrawingChangesNothingItShows) {
+  struct Case {
+    const char* what;
+    int x, y;  // y -1: on the first row of the middle list
+  };
+  const Case cases[] = {
+      {"on the first ship", kMiddleX, -1}, {"on the planet of the left list", kLeftX, LeftRowY(0)},
+      {"on the figures panel", 520, 100}, {"off everything", 600, 390},
+  };
+  for (const Case& c : cases) {
+    auto g = OnFleetScreen();
+    g->Ships[kScout].CanColonise = true;
+    const int y = c.y >= 0 ? c.y : MiddleRowY(*g, 1);
+    ASSERT_GE(y, 0) << c.what;
+    PointAt(*g, c.x, y);
+    const ScreenTable* fleet = FindScreen(kFleetScreen);
+    ASSERT_NE(fleet, nullptr);
+    fleet->Point(*g);
+    const nlohmann::json before = StateBesideTheDrawing(*g);
+    fleet->Draw(*g);
+    EXPECT_EQ(nlohmann::json::diff(before, StateBesideTheDrawing(*g)), nlohmann::json::array()) << c.what;
+  }
 }
 
 // The 32 by 32 square of the window at (x, y) shows exactly Icon32's cell
