@@ -24,6 +24,10 @@ struct DesignScreenState {
   bool SummaryMore = false;
   Integer MessageScroll = 0;
   std::string DesignPicturePath;
+  // The list row the design on show was found from: the one pointed at as
+  // the frame before was drawn. Not saved; every frame notes it again
+  // before its drawing reads it.
+  Integer ShownHot = 0, ShownHotRace = 0;
 };
 
 }  // namespace astrel

@@ -81,10 +81,6 @@ bool PointerOnPaletteCell(const Game& g, int x, int y) {
 }  // namespace
 
 void DrawComponentPalette(Game& g) {
-  // No list on this tab: no row under the pointer, no list arrows to click.
-  g.DesignScreen.HotDesign = 0;
-  g.DesignScreen.HotDesignRace = 0;
-  g.DesignScreen.DesignListMore = false;
   Blit(g.Screen, kPaletteHeader.X, kPaletteHeader.Y, kPaletteHeader.W, kPaletteHeader.H, g.MainBut,
        kPaletteHeaderCell.X, kPaletteHeaderCell.Y, BlitMode::Copy);
   if (g.DesignScreen.ComponentFilter >= 0 && g.DesignScreen.ComponentFilter < static_cast<int>(kSubTypeNames.size())) {
@@ -99,6 +95,10 @@ void DrawComponentPalette(Game& g) {
 }
 
 void NotePalettePointer(Game& g) {
+  // No list on this tab: no row under the pointer, no list arrows to click.
+  g.DesignScreen.HotDesign = 0;
+  g.DesignScreen.HotDesignRace = 0;
+  g.DesignScreen.DesignListMore = false;
   // Only a pointer among the cells can be on one.
   if (!PointerOn(g, Rect{kPaletteX, kPaletteY, kPaletteColumns * kCellPitch, kPaletteBottom - kPaletteY + kCellPitch}))
     return;

@@ -6,8 +6,8 @@ namespace astrel {
 struct Game;
 
 void DrawComponentPalette(Game& g);
-// The palette cell under the pointer becomes HoverComponent; elsewhere it is
-// left.
+// The palette cell under the pointer becomes HoverComponent (elsewhere it
+// is left); the tab has no list rows to point at.
 void NotePalettePointer(Game& g);
 
 // The palette cell under the pointer (HoverComponent = its component).

@@ -63,16 +63,28 @@ void DrawLowerPanel(Game& g) {
   DrawDesignTabs(g);
 }
 
-// The component under the pointer, in the hull view or the palette.
+// As the frame is drawn from the top down: the design on show, found from
+// the list row pointed at as the frame before was drawn, and its hull's
+// picture; the component under the pointer in the hull view; then the row
+// of the list on show under the pointer, or the palette's component.
 void NoteDesignPointer(Game& g) {
-  g.DesignScreen.HoverComponent = 0;
-  NoteHullPointer(g, ShownDesignOf(g));
-  if (g.DesignScreen.Mode == kComponentsTab) NotePalettePointer(g);
+  DesignScreenState& screen = g.DesignScreen;
+  screen.ShownHot = screen.HotDesign;
+  screen.ShownHotRace = screen.HotDesignRace;
+  const ShownDesign shown = FindShownDesign(g);
+  ShowHullPicture(g, shown);
+  screen.HoverComponent = 0;
+  NoteHullPointer(g, shown);
+  switch (screen.Mode) {
+    case kDesignsTab: NoteDesignListPointer(g); break;
+    case kComponentsTab: NotePalettePointer(g); break;
+    case kEnemyTab: NoteEnemyListPointer(g); break;
+    default: break;
+  }
 }
 
 void DrawDesignScreen(Game& g) {
-  const ShownDesign shown = FindShownDesign(g);
-  ShowHullPicture(g, shown);
+  const ShownDesign shown = ShownDesignFor(g, g.DesignScreen.ShownHot, g.DesignScreen.ShownHotRace);
   DrawHullView(g, shown);
   DrawValidationMessages(g);
   DrawLowerPanel(g);

@@ -20,8 +20,10 @@ ShownDesign FindShownDesign(Game& g) {
 }
 
 ShownDesign ShownDesignOf(const Game& g) {
-  const int hot = g.DesignScreen.HotDesign;
-  const int hotRace = g.DesignScreen.HotDesignRace;
+  return ShownDesignFor(g, g.DesignScreen.HotDesign, g.DesignScreen.HotDesignRace);
+}
+
+ShownDesign ShownDesignFor(const Game& g, int hot, int hotRace) {
   ShownDesign shown;
   shown.Slot = hot > 0 ? hot : std::abs(static_cast<int>(g.SelectedDesign));
   shown.Race = hotRace > 0 ? hotRace : g.DesignRace;

@@ -21,6 +21,9 @@ struct ShownDesign {
 ShownDesign FindShownDesign(Game& g);
 // The same, noting nothing.
 ShownDesign ShownDesignOf(const Game& g);
+// The design on show while the list row `hot` of race `hotRace` is pointed
+// at (as HotDesign and HotDesignRace name it).
+ShownDesign ShownDesignFor(const Game& g, int hot, int hotRace);
 
 // The row pointed at and the tab on show, as the figures of a design see
 // them (the game's DesignOnShow hook).

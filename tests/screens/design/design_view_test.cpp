@@ -3,7 +3,11 @@
 // panel.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "save/state_dump.hpp"
 #include "screens/design/design_fixture.hpp"
+#include "screens/screen.hpp"
 #include "shell/keyboard.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
@@ -222,6 +226,46 @@ TEST_F(DesignScreen, LeavingAndComingBackStartsOnTheDesignsTabWithTheSameDesign)
   EXPECT_EQ(g().SelectedDesign, 4);
   EXPECT_EQ(g().DesignScreen.DesignPicturePath, "hull4.bmp");
   EXPECT_EQ(g().DesignScreen.SummaryScroll, 1);
+}
+
+// What the pointer is on is noted before the drawing, which only reads it:
+// the list row, the component in the hull or the palette, the design on show
+// and its picture. The drawing still works out the figures of the design on
+// show (the scratch ship, its messages and component summary, and whether the
+// figures panel runs on below), and fills the data tables' current rows.
+nlohmann::json StateBesideTheFigures(const Game& g) {
+  nlohmann::json dump = DumpGame(g);
+  for (const char* scratch : {"RaceRow", "PlanetRow", "PlanConRow", "EnvironmentRow", "BuildingRow", "ComponentRow",
+                              "OffsetRow", "ComponentSummary", "ComponentSummaryNames", "ValidationMessages"})
+    dump.erase(scratch);
+  dump["Ships"].erase(0);
+  dump["DesignScreen"].erase("SummaryMore");
+  return dump;
+}
+
+TEST_F(DesignScreen, TheDrawingChangesNothingOfWhatThePointerIsOn) {
+  struct Case {
+    const char* what;
+    Point tab, at;
+  };
+  const Case cases[] = {
+      {"another design of the list", kDesignsTab, ListRow(1)},
+      {"a thruster in a cell of the hull", kDesignsTab, {65, 75}},
+      {"a component of the palette", kComponentsTab, PaletteCell(1, 0)},
+      {"the material box", kComponentsTab, kMaterialBox},
+      {"the enemy designs", kEnemiesTab, ListRow(0)},
+      {"off everything", kDesignsTab, kAway},
+  };
+  for (const Case& c : cases) {
+    Click(c.tab);
+    Move(c.at);
+    const ScreenTable* design = FindScreen(kDesignScreen);
+    ASSERT_NE(design, nullptr);
+    design->Point(g());
+    const nlohmann::json before = StateBesideTheFigures(g());
+    design->Draw(g());
+    EXPECT_EQ(nlohmann::json::diff(before, StateBesideTheFigures(g())), nlohmann::json::array()) << c.what;
+  }
 }
 
 }  // namespace
