@@ -100,12 +100,8 @@ void NotePalettePointer(Game& g) {
   g.DesignScreen.HotDesignRace = 0;
   g.DesignScreen.DesignListMore = false;
   // Only a pointer among the cells can be on one.
-  if (!PointerOn(g, Rect{kPaletteX, kPaletteY, kPaletteColumns * kCellPitch, kPaletteBottom - kPaletteY + kCellPitch}))
-    return;
-  ForEachPaletteCell(g, [&](int c, int x, int y) {
-    if (PointerOnPaletteCell(g, x, y)) g.DesignScreen.HoverComponent = static_cast<Integer>(c);
-    return false;
-  });
+  if (PointerOn(g, Rect{kPaletteX, kPaletteY, kPaletteColumns * kCellPitch, kPaletteBottom - kPaletteY + kCellPitch}))
+    HitPaletteCell(g);
 }
 
 bool HitPaletteCell(Game& g) {
