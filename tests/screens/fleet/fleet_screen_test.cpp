@@ -360,6 +360,21 @@ TEST(FleetScreen, TheShipNameInTheFiguresPanelIsRenamed) {
   EXPECT_EQ(g->Ships[kScout].Name.Trimmed(), "ScoutShip 1X");
 }
 
+// The ship renamed is the one whose name was clicked, wherever the pointer
+// rests while the name is typed (on a row of the list, the figures panel
+// describes that row's ship instead).
+TEST(FleetScreen, AShipsNameTypedWithThePointerOnTheListIsStored) {
+  auto g = OnFleetScreen();
+  Click(*g, 520, 40);
+  ASSERT_EQ(g->OpenWindow, kWindowTextEntry);
+  const int row = MiddleRowY(*g, 1);
+  ASSERT_GE(row, 0);
+  PointAt(*g, kMiddleX, row);
+  OnKeyDown(*g, 88, true, false, false);
+  OnKeyDown(*g, 13, false, false, false);
+  EXPECT_EQ(g->Ships[kScout].Name.Trimmed(), "ScoutShip 1X");
+}
+
 TEST(FleetScreen, TheColonyButtonFoundsAColonyWhereTheShipIs) {
   auto g = OnFleetScreen();
   const int aldara = 3;
