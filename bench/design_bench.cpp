@@ -52,7 +52,7 @@ void BM_DesignFullBattleshipWithDrag(benchmark::State& state) {
     }
     g.Ships[0].FiguresKey = 0;
     g.PressedArea = astrel::kHotPaletteCell;
-    g.DraggedComponent = 3;
+    g.DesignScreen.DraggedComponent = 3;
     g.MouseX = 200;
     g.MouseY = 150;
   });
@@ -60,7 +60,7 @@ void BM_DesignFullBattleshipWithDrag(benchmark::State& state) {
 
 void BM_DesignPaletteEveryComponent(benchmark::State& state) {
   TimeFrames(state, [](Game& g) {
-    g.ScreenMode = 1;
+    g.DesignScreen.Mode = 1;
     for (std::size_t c = 1; c < g.ComponentAvailable[1].size(); ++c) g.ComponentAvailable[1][c] = true;
     g.MouseX = 451;  // the first cell: its component described above
     g.MouseY = 280;
@@ -69,7 +69,7 @@ void BM_DesignPaletteEveryComponent(benchmark::State& state) {
 
 void BM_DesignEnemyTabFull(benchmark::State& state) {
   TimeFrames(state, [](Game& g) {
-    g.ScreenMode = 2;
+    g.DesignScreen.Mode = 2;
     for (int r = 2; r <= astrel::kMaxRaces; ++r) {
       for (int z = 1; z <= astrel::kShipSizeCount; ++z) g.ShipTemplates[r][z].SeenTurn[1] = 1;
       for (int s = 1; s <= astrel::kDesignSlots; ++s) {

@@ -44,10 +44,10 @@ void BM_FleetScreenPlanetWithYard(benchmark::State& state) {
   TimeFrames(state, [](Game& g) {
     g.MapPlanet = kNewTerra;
     astrel::ShowFleetScreen(g);
-    g.ShipRow = 1;  // the yard
+    g.FleetScreen.ShipRow = 1;  // the yard
     // Its queue as full as it takes, then ships lying at the planet.
-    astrel::AddBuildOrder(g, kNewTerra, g.ShipRow, 1);
-    astrel::AddBuildOrder(g, kNewTerra, g.ShipRow, 1);
+    astrel::AddBuildOrder(g, kNewTerra, g.FleetScreen.ShipRow, 1);
+    astrel::AddBuildOrder(g, kNewTerra, g.FleetScreen.ShipRow, 1);
     for (int s = 100; s < 160; ++s) CopyScout(g, s, 0, kNewTerra);
     g.MouseX = 600;
     g.MouseY = 390;
@@ -64,9 +64,9 @@ void BM_FleetScreenBigFleetWhileDragging(benchmark::State& state) {
     }
     g.MapFleet = kScoutFleet;
     astrel::ShowFleetScreen(g);
-    g.DragRow = 1;
-    for (int i = 0; i < 5; ++i) g.ShipSelection[static_cast<std::size_t>(i)] = static_cast<Integer>(2 + i);
-    g.DragLabel = "ScoutShip 1";
+    g.FleetScreen.DragRow = 1;
+    for (int i = 0; i < 5; ++i) g.FleetScreen.ShipSelection[static_cast<std::size_t>(i)] = static_cast<Integer>(2 + i);
+    g.FleetScreen.DragLabel = "ScoutShip 1";
     g.MouseX = 120;
     g.MouseY = 250;
   });

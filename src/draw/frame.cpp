@@ -77,8 +77,6 @@ void DrawPressedLook(Game& g) {
     PressedOverlay(g, 494, 245, 60, 529);
     PressedOverlay(g, 554, 245, 60, 529);
     PressedOverlay(g, 614, 245, 18, 576);
-  } else if (area == 65) {
-    PressedOverlay(g, 493, g.ColonyButtonY + 18, kButtonWidth, 528);
   } else if (area == 75) {
     PressedOverlay(g, 18 + 66 * index, 28, kButtonWidth, 528);
   } else if (area == 76) {

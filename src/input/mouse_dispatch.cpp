@@ -25,6 +25,8 @@ void HandleHeldButton(Game& g) {
 }
 
 void HandleMouseUp(Game& g) {
+  // The screen the press began on, whichever the release shows.
+  const ScreenTable* pressedOn = FindScreen(g.CurrentScreen);
   const int earlierHotIndex = g.HotIndex;
   const int id = FindHotArea(g);
   if (id == g.PressedArea) {
@@ -32,10 +34,7 @@ void HandleMouseUp(Game& g) {
   } else {
     CompleteDrag(g, id);
   }
-  // Any ship drag ends with the release.
-  g.DragRow = 0;
-  g.DragLabel.clear();
-  g.DragIcon = 0;
+  if (pressedOn != nullptr && pressedOn->EndPress != nullptr) pressedOn->EndPress(g);
   g.PressedArea = 0;
 }
 

@@ -29,8 +29,7 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(ResearchListProject, kProject); ASTREL_MEMBER(ResearchListColour, kAny);
   ASTREL_MEMBER(ValidationMessages, kAny); ASTREL_MEMBER(ComponentSummary, kAny);
   ASTREL_MEMBER(ComponentSummaryNames, kAny); ASTREL_MEMBER(DigitWidths, kAny);
-  ASTREL_MEMBER(WeaponOffsets, kAny); ASTREL_MEMBER(Ship1Offsets, kAny); ASTREL_MEMBER(ShipSelection, kAny);
-  ASTREL_MEMBER(SubTypeChoices, kAny);
+  ASTREL_MEMBER(WeaponOffsets, kAny); ASTREL_MEMBER(Ship1Offsets, kAny);
   ASTREL_MEMBER(RaceRow, kAny); ASTREL_MEMBER(PlanetRow, kAny); ASTREL_MEMBER(PlanConRow, kAny);
   ASTREL_MEMBER(EnvironmentRow, kAny); ASTREL_MEMBER(BuildingRow, kAny); ASTREL_MEMBER(ComponentRow, kAny);
   ASTREL_MEMBER(OffsetRow, kAny);
@@ -40,23 +39,15 @@ void GameFields(V& v, G&... g) {
   ASTREL_MEMBER(LastKey, kAny); ASTREL_MEMBER(DebugMode, kAny); ASTREL_MEMBER(DebugKeys, kAny);
   ASTREL_MEMBER(InputText, kAny); ASTREL_MEMBER(InputLength, kTypedLength);
   ASTREL_MEMBER(InputCursor, kTypedLength); ASTREL_MEMBER(CurrentScreen, kScreen);
-  ASTREL_MEMBER(ScreenMode, kAny); ASTREL_MEMBER(OpenWindow, kWindowKind); ASTREL_MEMBER(WindowScroll, kAny);
+  ASTREL_MEMBER(OpenWindow, kWindowKind); ASTREL_MEMBER(WindowScroll, kAny);
   ASTREL_MEMBER(Turn, kAny); ASTREL_MEMBER(CurrentPlanet, kPlanet); ASTREL_MEMBER(MapPlanet, kAny);
   ASTREL_MEMBER(MapFleet, kAny); ASTREL_MEMBER(FleetScreenStart, kAny); ASTREL_MEMBER(PlanetCount, kAny);
   ASTREL_MEMBER(BuildingCount, kAny); ASTREL_MEMBER(ComponentCount, kAny);
   ASTREL_MEMBER(MessageLine1, kAny); ASTREL_MEMBER(MessageLine2, kAny);
   ASTREL_MEMBER(SelectedDesign, kDesignSlot); ASTREL_MEMBER(DesignRace, kRace);
-  ASTREL_MEMBER(LastMapPlanet, kAny); ASTREL_MEMBER(LastMapFleet, kAny); ASTREL_MEMBER(SelectedShip, kShip);
-  ASTREL_MEMBER(ShipRow, kAny); ASTREL_MEMBER(ColonyShip, kShip); ASTREL_MEMBER(ColonyPlanet, kPlanet);
-  ASTREL_MEMBER(ColonyButtonY, kAny); ASTREL_MEMBER(RenameKind, kAny);
-  ASTREL_MEMBER(HotDesign, kAny); ASTREL_MEMBER(DraggedComponent, kAny); ASTREL_MEMBER(ComponentFilter, kAny);
-  ASTREL_MEMBER(SummaryScroll, kAny);
-  ASTREL_MEMBER(FleetListScroll, kAny); ASTREL_MEMBER(ShipListScroll, kAny); ASTREL_MEMBER(YardListScroll, kAny);
-  ASTREL_MEMBER(HoverShipRow, kAny); ASTREL_MEMBER(DragRow, kAny); ASTREL_MEMBER(DragIcon, kAny);
-  ASTREL_MEMBER(DragLabel, kAny); ASTREL_MEMBER(HotDesignRace, kRace); ASTREL_MEMBER(HoverDesignKey, kAny);
-  ASTREL_MEMBER(HoverComponent, kAny); ASTREL_MEMBER(DesignListScroll, kAny);
-  ASTREL_MEMBER(DesignListMore, kAny); ASTREL_MEMBER(SummaryMore, kAny); ASTREL_MEMBER(MessageScroll, kAny);
-  ASTREL_MEMBER(DesignPicturePath, kAny);
+  ASTREL_MEMBER(LastMapPlanet, kAny); ASTREL_MEMBER(LastMapFleet, kAny);
+  ASTREL_MEMBER(ColonyShip, kShip); ASTREL_MEMBER(ColonyPlanet, kPlanet); ASTREL_MEMBER(RenameKind, kAny);
+  ASTREL_MEMBER(RenameTarget, kAny); ASTREL_MEMBER(InputBoxX, kAny); ASTREL_MEMBER(InputBoxY, kAny);
 #undef ASTREL_MEMBER
   // Each screen's own state, as an object of its own.
   v("PlanetScreen", kAny, g.PlanetScreen...);
@@ -64,6 +55,8 @@ void GameFields(V& v, G&... g) {
   v("ResearchScreen", kAny, g.ResearchScreen...);
   v("ReportsScreen", kAny, g.ReportsScreen...);
   v("CombatScreen", kAny, g.CombatScreen...);
+  v("FleetScreen", kAny, g.FleetScreen...);
+  v("DesignScreen", kAny, g.DesignScreen...);
   v("Random", kRandomState, g.Random.State...);
 }
 

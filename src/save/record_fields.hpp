@@ -11,6 +11,8 @@
 #include "save/field_range.hpp"
 #include "state/capacities.hpp"
 #include "state/combat_screen_state.hpp"
+#include "state/design_screen_state.hpp"
+#include "state/fleet_screen_state.hpp"
 #include "state/planet_screen_state.hpp"
 #include "state/reports_screen_state.hpp"
 #include "state/research_screen_state.hpp"
@@ -178,6 +180,23 @@ void Fields(V& v, R& r) {
 template <typename V, RecordOf<StarMapScreenState> R>
 void Fields(V& v, R& r) {
   ASTREL_FIELD(HitList, kAny); ASTREL_FIELD(HitCount, kAny);
+}
+
+template <typename V, RecordOf<FleetScreenState> R>
+void Fields(V& v, R& r) {
+  ASTREL_FIELD(ShipSelection, kAny); ASTREL_FIELD(SelectedShip, kShip); ASTREL_FIELD(ShipRow, kAny);
+  ASTREL_FIELD(FleetListScroll, kAny); ASTREL_FIELD(ShipListScroll, kAny); ASTREL_FIELD(YardListScroll, kAny);
+  ASTREL_FIELD(HoverShipRow, kAny); ASTREL_FIELD(DragRow, kAny); ASTREL_FIELD(DragIcon, kAny);
+  ASTREL_FIELD(DragLabel, kAny);
+}
+
+template <typename V, RecordOf<DesignScreenState> R>
+void Fields(V& v, R& r) {
+  ASTREL_FIELD(Mode, kAny); ASTREL_FIELD(SubTypeChoices, kAny); ASTREL_FIELD(HotDesign, kAny);
+  ASTREL_FIELD(HotDesignRace, kRace); ASTREL_FIELD(DraggedComponent, kAny); ASTREL_FIELD(ComponentFilter, kAny);
+  ASTREL_FIELD(SummaryScroll, kAny); ASTREL_FIELD(HoverDesignKey, kAny); ASTREL_FIELD(HoverComponent, kAny);
+  ASTREL_FIELD(DesignListScroll, kAny); ASTREL_FIELD(DesignListMore, kAny); ASTREL_FIELD(SummaryMore, kAny);
+  ASTREL_FIELD(MessageScroll, kAny); ASTREL_FIELD(DesignPicturePath, kAny);
 }
 
 template <typename V, RecordOf<Particle> R>

@@ -70,12 +70,12 @@ void CheckSavedLists(const Game& g, long long buildingRows, long long componentR
   // The lists a screen sizes when it is entered, and empties or shortens
   // when it is left.
   ExpectLength("PlanetScreen/OrbitUnits", g.PlanetScreen.OrbitUnits, {0, 1, kOrbitUnits + 1});
-  ExpectLength("ShipSelection", g.ShipSelection, {0, kShipSelection + 1});
+  ExpectLength("FleetScreen/ShipSelection", g.FleetScreen.ShipSelection, {0, kShipSelection + 1});
   ExpectLength("CombatScreen/ParticleLife", g.CombatScreen.ParticleLife, {0, 1, kParticles + 1});
   ExpectLength("CombatScreen/Particles", g.CombatScreen.Particles, {0, 1, kParticles + 1});
   ExpectLength("ResearchScreen/Bubbles", g.ResearchScreen.Bubbles, {0, kBubbleSlots + 1});
   ExpectLength("ResearchScreen/SavedAllocation", g.ResearchScreen.SavedAllocation, {0, kResearchFields + 1});
-  ExpectLength("SubTypeChoices", g.SubTypeChoices, {0, kSlotRows + 1});
+  ExpectLength("DesignScreen/SubTypeChoices", g.DesignScreen.SubTypeChoices, {0, kSlotRows + 1});
 
   for (int s = 0; s <= kShipSizeCount; ++s)
     ExpectPictureName(g, "ShipSizes/" + std::to_string(s) + "/Background", g.ShipSizes[s].Background.Trimmed(), ".bmp");
@@ -87,7 +87,7 @@ void CheckSavedLists(const Game& g, long long buildingRows, long long componentR
       ExpectPictureName(g, "ShipDesigns/" + std::to_string(r) + "/" + std::to_string(d) + "/BackGround",
                         g.ShipDesigns[r][d].BackGround.Trimmed(), ".bmp");
   }
-  ExpectPictureName(g, "DesignPicturePath", g.DesignPicturePath, "");
+  ExpectPictureName(g, "DesignScreen/DesignPicturePath", g.DesignScreen.DesignPicturePath, "");
 }
 
 }  // namespace astrel::save

@@ -24,7 +24,8 @@ struct ScreenTable {
   // Empties the lists that live only while the screen is shown.
   void (*Leave)(Game& g) = nullptr;
   // Before each frame is drawn: notes what the frame shows and what the
-  // pointer rests on, so that drawing only reads the screen's state.
+  // pointer rests on (the row, the component, the building), from the
+  // places the drawing uses, so that drawing only reads the screen's state.
   void (*PrepareFrame)(Game& g) = nullptr;
   // Draws the screen into the back buffer from its state, changing none.
   void (*Draw)(Game& g) = nullptr;
@@ -42,6 +43,9 @@ struct ScreenTable {
   bool (*Release)(Game& g, int id, int earlierHotIndex) = nullptr;
   // A press on PressedArea let go over another hot area, `releasedOn`.
   void (*Drop)(Game& g, int releasedOn) = nullptr;
+  // After every release of the button, whatever it was let go on: ends what
+  // the press began.
+  void (*EndPress)(Game& g) = nullptr;
   // What is being dragged, drawn on the window at the pointer.
   void (*DrawDragImage)(Game& g) = nullptr;
   // The mouse wheel turned by `notches` (positive up) with no button held.
@@ -54,6 +58,9 @@ struct ScreenTable {
   // What the hover box tells of the thing under the pointer; none for
   // nothing. It reads the game and changes nothing.
   HoverLines (*HoverText)(Game& g) = nullptr;
+  // After a load or an undo put the saved state back over what entering
+  // reset: loads again what the saved state names (a picture).
+  void (*Restored)(Game& g) = nullptr;
 };
 
 // The table of screen `screen`, or nullptr for a value that is no screen.

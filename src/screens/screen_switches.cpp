@@ -7,7 +7,6 @@ namespace astrel {
 
 void EnterScreen(Game& g, int screen) {
   g.CurrentScreen = static_cast<Integer>(screen);
-  g.ScreenMode = 0;
 }
 
 void LeaveScreen(Game& g) {

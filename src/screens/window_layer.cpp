@@ -1,16 +1,16 @@
 #include "screens/window_layer.hpp"
 
+#include "screens/design/component_subtype_window.hpp"
+#include "screens/design/design_options_window.hpp"
+#include "screens/design/ship_size_window.hpp"
 #include "screens/planet/building_subtype_window.hpp"
 #include "screens/starmap/pick_window.hpp"
 #include "state/game.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "windows/colonise_window.hpp"
-#include "windows/component_subtype_window.hpp"
-#include "windows/design_options_window.hpp"
 #include "windows/help_page.hpp"
 #include "windows/message_window.hpp"
-#include "windows/ship_size_window.hpp"
 #include "windows/text_entry_window.hpp"
 
 namespace astrel {

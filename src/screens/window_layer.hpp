@@ -2,7 +2,8 @@
 // The pop-up layer: finds the open window's table, among the windows all
 // screens share (src/windows/) and those that belong to one screen and
 // live in its folder (the planet screen's building sub-types, the star
-// map's pick window), and hands it the frame, the pointer and the wheel.
+// map's pick window, the design screen's options, component sub-types and
+// ship sizes), and hands it the frame, the pointer and the wheel.
 #include "windows/window_table.hpp"
 
 namespace astrel {

@@ -16,6 +16,7 @@
 #include "input/mouse_dispatch.hpp"
 #include "rules/new_game.hpp"
 #include "shell/save_commands.hpp"
+#include "screens/design/design_screen.hpp"
 #include "screens/design/shown_design.hpp"
 #include "shell/undo_commands.hpp"
 #include "state/game.hpp"
@@ -52,11 +53,7 @@ void InitialiseGame(Game& g) {
   OpenDataFile(g, g.DataDir);
   CheckNamedPictures(g);
   NewGame(g);
-  // The design screen opens on the player's first design.
-  g.SelectedDesign = 1;
-  g.DesignRace = kPlayerRace;
-  g.HotDesign = 1;
-  g.HotDesignRace = kPlayerRace;
+  ShowFirstDesignFirst(g);
 }
 
 void OnTick(Game& g) {

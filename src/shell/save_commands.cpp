@@ -51,8 +51,8 @@ void ShowSavedScreen(Game& g) {
   CopySavedState(g, *saved);
   ShowCurrentScreen(g);
   CopySavedState(*saved, g);
-  if (g.CurrentScreen == kDesignScreen && !g.DesignPicturePath.empty())
-    LoadBackground(g, g.Screen, g.DesignPicturePath);
+  const ScreenTable* shown = FindScreen(g.CurrentScreen);
+  if (shown != nullptr && shown->Restored != nullptr) shown->Restored(g);
 }
 
 // A save written in the background is told as the command that started

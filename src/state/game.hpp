@@ -12,6 +12,8 @@
 #include "state/surface.hpp"
 #include "state/capacities.hpp"
 #include "state/combat_screen_state.hpp"
+#include "state/design_screen_state.hpp"
+#include "state/fleet_screen_state.hpp"
 #include "state/reports_screen_state.hpp"
 #include "state/research_screen_state.hpp"
 #include "state/screen_hooks.hpp"
@@ -82,8 +84,6 @@ struct Game {
   Array0<Integer, 10> DigitWidths{};
   Array0<Offset, 8> WeaponOffsets{};
   Array0<Offset, 8> Ship1Offsets{};
-  std::vector<Integer> ShipSelection;  // 0..32 while the fleet screen is open
-  std::vector<Integer> SubTypeChoices;  // 0..10 while the design screen is open
 
   // ---- Current rows of the data tables ----------------------------------
   RaceRecord RaceRow;
@@ -114,19 +114,23 @@ struct Game {
   // The planet or fleet row the pointer rests on, noted by the star map and
   // by the fleet screen's left list alike.
   Integer LastMapPlanet = 0, LastMapFleet = 0;
-  Integer ScreenMode = 0;  // the design screen's
   Integer OpenWindow = 0, WindowScroll = 0;
   Integer Turn = 0;
+  // The fleet or planet the fleet screen was entered on, to which the star
+  // map returns: the two screens share it.
   Integer FleetScreenStart = 0;
   Integer PlanetCount = 0, BuildingCount = 0, ComponentCount = 0;
   std::string MessageLine1, MessageLine2;
+  // The design on show on the design screen, which its pop-up windows edit
+  // and the new game sets: shared by them.
   Integer SelectedDesign = 0, DesignRace = 0;
-  Integer SelectedShip = 0, ShipRow = 0;
+  // The colony order the colonise window completes, given by the planet
+  // screen and the fleet screen alike.
   Integer ColonyShip = 0, ColonyPlanet = 0;
-  Integer ColonyButtonY = 0;
-  Integer RenameKind = 0;
-  Integer HotDesign = 0, DraggedComponent = 0, ComponentFilter = 0;
-  Integer SummaryScroll = 0;
+  // What a rename edits and where its name box stands, handed over by the
+  // screen that starts the rename.
+  Integer RenameKind = 0, RenameTarget = 0;
+  Integer InputBoxX = 0, InputBoxY = 0;
 
   // ---- Planet screen ------------------------------------------------------
   PlanetScreenState PlanetScreen;
@@ -135,20 +139,10 @@ struct Game {
   StarMapScreenState StarMapScreen;
 
   // ---- Fleet screen -------------------------------------------------------
-  Integer FleetListScroll = 0, ShipListScroll = 0, YardListScroll = 0;
-  Integer HoverShipRow = 0;
-  Integer DragRow = 0, DragIcon = 0;
-  std::string DragLabel;
+  FleetScreenState FleetScreen;
 
   // ---- Design screen ------------------------------------------------------
-  Integer HotDesignRace = 0;
-  Integer HoverDesignKey = 0;
-  Integer HoverComponent = 0;
-  Integer DesignListScroll = 0;
-  bool DesignListMore = false;
-  bool SummaryMore = false;
-  Integer MessageScroll = 0;
-  std::string DesignPicturePath;
+  DesignScreenState DesignScreen;
 
   // ---- Research screen ----------------------------------------------------
   ResearchScreenState ResearchScreen;

@@ -54,7 +54,7 @@ bool WheelScrollList(Game& g, std::span<const WheelList> lists, std::span<const 
     if (arrow == nullptr) return true;
     const int count = std::min(std::abs(notches), kMostNotches) * std::max(list.StepsPerNotch, 1);
     for (int i = 0; i < count && ArrowPressable(g, hitTest, id, x, y); ++i) {
-      StepScroll(arrow->Scroll.In(g), arrow->Direction * OneStep(*arrow));
+      StepScroll(arrow->Scroll.Of(g), arrow->Direction * OneStep(*arrow));
       if (redraw != nullptr) redraw(g);
     }
     return true;

@@ -5,7 +5,7 @@
 
 namespace astrel {
 
-Integer& ScrollField::In(Game& g) const { return reach_ != nullptr ? reach_(g) : g.*member_; }
+Integer& ScrollField::Of(Game& g) const { return reach_ != nullptr ? reach_(g) : g.*member_; }
 
 namespace {
 
@@ -17,7 +17,7 @@ const ScrollArrow* FindArrow(std::span<const ScrollArrow> arrows, int id) {
 
 void Step(Game& g, const ScrollArrow& arrow, int step) {
   const int by = step == kStepByButton ? g.MouseButton : step;
-  StepScroll(arrow.Scroll.In(g), arrow.Direction * by);
+  StepScroll(arrow.Scroll.Of(g), arrow.Direction * by);
 }
 
 }  // namespace

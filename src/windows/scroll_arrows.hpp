@@ -15,12 +15,17 @@ struct Game;
 inline constexpr int kStepByButton = -1;
 
 // The scroll number an arrow moves: a member of Game, or one inside a
-// screen's own state, reached by a function of that screen.
+// screen's own state, reached by a function of that screen or named
+// (ScrollField::In<&Game::FleetScreen, &FleetScreenState::ShipListScroll>()).
 class ScrollField {
  public:
   constexpr ScrollField(Integer Game::*member) : member_(member) {}
   constexpr ScrollField(Integer& (*reach)(Game&)) : reach_(reach) {}
-  Integer& In(Game& g) const;
+  template <auto State, auto Field>
+  static constexpr ScrollField In() {
+    return ScrollField(+[](Game& g) -> Integer& { return (g.*State).*Field; });
+  }
+  Integer& Of(Game& g) const;
 
  private:
   Integer Game::*member_ = nullptr;

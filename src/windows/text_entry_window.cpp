@@ -23,13 +23,12 @@ constexpr int kBoxCellY = 193;
 constexpr int kCaretWidth = 2;
 constexpr int kCaretHeight = 11;
 
-std::string NameToEdit(const Game& g, int kind) {
+std::string NameToEdit(const Game& g, int kind, int target) {
   switch (kind) {
-    case kRenamePlanet:
-      return IsPlanet(g, g.CurrentPlanet) ? g.Planets[g.CurrentPlanet].Name.Trimmed() : "";
+    case kRenamePlanet: return IsPlanet(g, target) ? g.Planets[target].Name.Trimmed() : "";
     case kRenameDesign: return g.Ships[0].Name.Trimmed();
-    case kRenameFleet: return IsFleetSlot(g.MapFleet) ? g.Fleets[g.MapFleet].Name.Trimmed() : "";
-    case kRenameShip: return IsShipSlot(g.SelectedShip) ? g.Ships[g.SelectedShip].Name.Trimmed() : "";
+    case kRenameFleet: return IsFleetSlot(target) ? g.Fleets[target].Name.Trimmed() : "";
+    case kRenameShip: return IsShipSlot(target) ? g.Ships[target].Name.Trimmed() : "";
     default: return "";
   }
 }
@@ -87,10 +86,10 @@ bool TextEntryKey(Game& g, int& keyCode, bool shift, bool ctrl, bool alt) {
 
 void CommitRename(Game& g) {
   const std::string& name = g.InputText;
+  const int target = g.RenameTarget;
   switch (g.RenameKind) {
     case kRenamePlanet:
-      if (IsPlanet(g, g.CurrentPlanet))
-        g.Planets[g.CurrentPlanet].Name = name;
+      if (IsPlanet(g, target)) g.Planets[target].Name = name;
       break;
     case kRenameDesign: {
       g.Ships[0].Name = name;
@@ -101,10 +100,10 @@ void CommitRename(Game& g) {
       break;
     }
     case kRenameFleet:
-      if (g.MapFleet >= 1 && g.MapFleet <= kMaxFleets) g.Fleets[g.MapFleet].Name = name;
+      if (target >= 1 && target <= kMaxFleets) g.Fleets[target].Name = name;
       break;
     case kRenameShip:
-      if (g.SelectedShip >= 1 && g.SelectedShip <= kMaxShips) g.Ships[g.SelectedShip].Name = name;
+      if (target >= 1 && target <= kMaxShips) g.Ships[target].Name = name;
       break;
     default:
       break;
@@ -112,22 +111,17 @@ void CommitRename(Game& g) {
   g.OpenWindow = 0;
 }
 
-void StartRename(Game& g, int kind) {
-  g.InputText = NameToEdit(g, kind);
+void StartRename(Game& g, int kind, int target, const Rect& box) {
+  g.InputText = NameToEdit(g, kind, target);
   OpenWindow(g, kWindowTextEntry);
   g.RenameKind = static_cast<Integer>(kind);
+  g.RenameTarget = WrapInteger(target);
+  g.InputBoxX = WrapInteger(box.X);
+  g.InputBoxY = WrapInteger(box.Y);
   g.InputLength = g.InputCursor = static_cast<Integer>(g.InputText.size());
 }
 
-TextEntryPlace TextEntryPosition(const Game& g) {
-  switch (g.RenameKind) {
-    case kRenamePlanet: return {kPlanetNameBox.X, kPlanetNameBox.Y};
-    case kRenameDesign:
-    case kRenameShip: return {FiguresNameBox(g.SummaryScroll).X, FiguresNameBox(g.SummaryScroll).Y};
-    case kRenameFleet: return {FleetNameBox(g.ShipListScroll).X, FleetNameBox(g.ShipListScroll).Y};
-    default: return {0, 0};
-  }
-}
+TextEntryPlace TextEntryPosition(const Game& g) { return {g.InputBoxX, g.InputBoxY}; }
 
 void DrawNameBox(Game& g, int x, int y) {
   Blit(g.Screen, x, y, kNameBoxWidth, kNameBoxHeight, g.MainBut, kBoxCellX, kBoxCellY, BlitMode::Copy);

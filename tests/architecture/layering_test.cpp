@@ -118,7 +118,7 @@ const std::set<std::string> kScreenAndWindowNames = {
     "DraggedComponent", "ComponentFilter", "SummaryScroll", "DesignListScroll", "DesignListMore", "SummaryMore",
     "MessageScroll", "DesignPicturePath", "ResearchHover", "ReportTab", "ReportRows", "SubTypeChoices",
     "EventScroll", "Hover", "HitList", "HitCount", "PlanetScreen", "StarMapScreen", "ResearchScreen",
-    "ReportsScreen", "CombatScreen"};
+    "ReportsScreen", "CombatScreen", "RenameTarget", "InputBoxX", "InputBoxY", "FleetScreen", "DesignScreen"};
 
 // The names of the screens and windows in a file's code (its comments left
 // out), each as "file:line: names X".
@@ -185,6 +185,8 @@ struct ScreenState {
 };
 const ScreenState kScreenStates[] = {
     {"CombatScreenState", "CombatScreen", "combat"},
+    {"DesignScreenState", "DesignScreen", "design"},
+    {"FleetScreenState", "FleetScreen", "fleet"},
     {"PlanetScreenState", "PlanetScreen", "planet"},
     {"ReportsScreenState", "ReportsScreen", "reports"},
     {"ResearchScreenState", "ResearchScreen", "research"},

@@ -92,13 +92,5 @@ TEST(DrawFrame, PressedLooksFollowTheAreaHeld) {
   }
 }
 
-TEST(DrawFrame, TheColonyButtonsPressedLookFollowsItsPlace) {
-  auto g = GameWithButtonSheet();
-  g->PressedArea = 65;
-  g->ColonyButtonY = 100;
-  DrawFrame(*g);
-  EXPECT_EQ(g->Window.Get(496, 121), Place(531, 3));
-}
-
 }  // namespace
 }  // namespace astrel

@@ -79,13 +79,15 @@ TEST(MouseDispatch, HeldButtonDoesNothingWithoutAButton) {
 TEST(MouseDispatch, ReleaseEndsAnyDrag) {
   Game g;
   AddPlanets(g, 1);
-  g.DragRow = 3;
-  g.DragIcon = 2;
-  g.DragLabel = "3 Ships";
+  // A drag of ships, the one the fleet screen begins; its release there ends it.
+  g.CurrentScreen = kFleetScreen;
+  g.FleetScreen.DragRow = 3;
+  g.FleetScreen.DragIcon = 2;
+  g.FleetScreen.DragLabel = "3 Ships";
   Click(g, 20, 300);
-  EXPECT_EQ(g.DragRow, 0);
-  EXPECT_EQ(g.DragIcon, 0);
-  EXPECT_EQ(g.DragLabel, "");
+  EXPECT_EQ(g.FleetScreen.DragRow, 0);
+  EXPECT_EQ(g.FleetScreen.DragIcon, 0);
+  EXPECT_EQ(g.FleetScreen.DragLabel, "");
   EXPECT_EQ(g.PressedArea, 0);
 }
 

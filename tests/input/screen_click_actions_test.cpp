@@ -33,14 +33,14 @@ TEST(ScreenClickActions, FleetListRowsShowTheirPlanetOrFleetFromTheFirstRow) {
   g.CurrentScreen = kFleetScreen;
   g.LastMapPlanet = 7;
   g.LastMapFleet = 12;
-  g.ShipRow = 5;
+  g.FleetScreen.ShipRow = 5;
   RunReleaseAction(g, kHotFleetListPlanet, g.HotIndex);
   EXPECT_EQ(g.MapFleet, -7);
-  EXPECT_EQ(g.ShipRow, 1);
-  g.ShipRow = 5;
+  EXPECT_EQ(g.FleetScreen.ShipRow, 1);
+  g.FleetScreen.ShipRow = 5;
   RunReleaseAction(g, kHotFleetListFleet, g.HotIndex);
   EXPECT_EQ(g.MapFleet, 12);
-  EXPECT_EQ(g.ShipRow, 1);
+  EXPECT_EQ(g.FleetScreen.ShipRow, 1);
 }
 
 TEST(ScreenClickActions, TheLockBoxTogglesItsFieldOnly) {
@@ -90,19 +90,19 @@ TEST(ScreenClickActions, DesignRowOpensTheOptionsOnlyForTheRightButton) {
   for (int button : {1, 2}) {
     Game g;
     g.CurrentScreen = kDesignScreen;
-    g.HotDesign = 2;
+    g.DesignScreen.HotDesign = 2;
     g.SelectedDesign = 1;
-    g.MessageScroll = 26;
+    g.DesignScreen.MessageScroll = 26;
     g.MouseOldButton = static_cast<Integer>(button);
     RunReleaseAction(g, kHotDesignRow, g.HotIndex);
     EXPECT_EQ(g.SelectedDesign, 2);
-    EXPECT_EQ(g.MessageScroll, 0);
+    EXPECT_EQ(g.DesignScreen.MessageScroll, 0);
     EXPECT_EQ(g.OpenWindow, button == 2 ? kWindowDesignOptions : 0);
   }
   Game other;
   other.CurrentScreen = kDesignScreen;
-  other.ScreenMode = 1;  // another tab: the rows do nothing
-  other.HotDesign = 2;
+  other.DesignScreen.Mode = 1;  // another tab: the rows do nothing
+  other.DesignScreen.HotDesign = 2;
   RunReleaseAction(other, kHotDesignRow, other.HotIndex);
   EXPECT_EQ(other.SelectedDesign, 0);
 }
@@ -113,7 +113,7 @@ TEST(ScreenClickActions, TheSubTypeRowSetsTheFilterAndCloses) {
   g.WindowScroll = 2;
   g.HotIndex = 5;
   RunReleaseAction(g, kHotSubTypeRow, 5);
-  EXPECT_EQ(g.ComponentFilter, 5);
+  EXPECT_EQ(g.DesignScreen.ComponentFilter, 5);
   EXPECT_EQ(g.OpenWindow, 0);
   EXPECT_EQ(g.WindowScroll, 0);
 }

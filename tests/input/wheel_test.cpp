@@ -73,12 +73,12 @@ TEST(Wheel, ANotchIsOneStepOfTheListsArrow) {
       {"build list up", kPlanetBuildList + "move 263 384\ndown 263 384\ntick 60\nup 263 384\ntick\n", 263, 200,
        31, 120, 300, +1, "/PlanetScreen/ListScroll"},
       // A pixel a tick held and one let go: a 13-pixel line.
-      {"figures panel down", kScoutOnShow, 623, 209, 12, 520, 100, -1, "/SummaryScroll"},
+      {"figures panel down", kScoutOnShow, 623, 209, 12, 520, 100, -1, "/DesignScreen/SummaryScroll"},
       // A pixel a tick held only: a 40-pixel row.
-      {"design list down", kDesignScreen, 623, 384, 40, 500, 320, -1, "/DesignListScroll"},
+      {"design list down", kDesignScreen, 623, 384, 40, 500, 320, -1, "/DesignScreen/DesignListScroll"},
       {"design list up", kDesignScreen + "move 623 384\ndown 623 384\ntick 60\nup 623 384\ntick\n", 623, 254, 40,
-       500, 320, +1, "/DesignListScroll"},
-      {"messages down", kThreeMessages, 415, 385, 0, 200, 370, -1, "/MessageScroll"},
+       500, 320, +1, "/DesignScreen/DesignListScroll"},
+      {"messages down", kThreeMessages, 415, 385, 0, 200, 370, -1, "/DesignScreen/MessageScroll"},
       {"sub-type window down", kComponentSubTypes, 362, 285, 0, 200, 200, -1, "/WindowScroll"},
   };
   for (const WheelCase& c : cases) {
@@ -103,10 +103,10 @@ TEST(Wheel, ANotchIsARowOfTheFleetColumn) {
   const nlohmann::json byArrow =
       Play(fleets + "move 200 384\ndown 200 384\ntick 39\nup 200 384\ntick\n", TenMoreFleets);
   const nlohmann::json byWheel = Play(fleets + "move 100 200\nwheel -1\ntick 40\n", TenMoreFleets);
-  ASSERT_EQ(byArrow["FleetListScroll"], before["FleetListScroll"].get<int>() + 40);
-  EXPECT_EQ(byWheel["FleetListScroll"], byArrow["FleetListScroll"]);
+  ASSERT_EQ(byArrow["FleetScreen"]["FleetListScroll"], before["FleetScreen"]["FleetListScroll"].get<int>() + 40);
+  EXPECT_EQ(byWheel["FleetScreen"]["FleetListScroll"], byArrow["FleetScreen"]["FleetListScroll"]);
   const nlohmann::json back = Play(fleets + "move 100 200\nwheel -1\ntick\nwheel 3\ntick\n", TenMoreFleets);
-  EXPECT_EQ(back["FleetListScroll"], before["FleetListScroll"]);
+  EXPECT_EQ(back["FleetScreen"]["FleetListScroll"], before["FleetScreen"]["FleetListScroll"]);
 }
 
 TEST(Wheel, ANotchIsARowOfThePickWindow) {

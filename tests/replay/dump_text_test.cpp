@@ -64,7 +64,7 @@ TEST(DumpText, TextsThatAreNoUtf8DumpAsValidJsonAndReadBackToTheSameBytes) {
   // The game's own texts and the player's typing.
   g.MessageLine1 = EveryByte();
   g.InputText = "\xFF\xFE typed \xE9";
-  g.DragLabel = std::string(1, '\0') + "\x80\xC3";
+  g.FleetScreen.DragLabel = std::string(1, '\0') + "\x80\xC3";
   g.ValidationMessages[1] = "\xC3";
 
   const json dump = DumpGame(g);
@@ -74,7 +74,7 @@ TEST(DumpText, TextsThatAreNoUtf8DumpAsValidJsonAndReadBackToTheSameBytes) {
 
   EXPECT_EQ(ReadDumpText(read["MessageLine1"]), EveryByte());
   EXPECT_EQ(ReadDumpText(read["InputText"]), g.InputText);
-  EXPECT_EQ(ReadDumpText(read["DragLabel"]), g.DragLabel);
+  EXPECT_EQ(ReadDumpText(read["FleetScreen"]["DragLabel"]), g.FleetScreen.DragLabel);
   EXPECT_EQ(ReadDumpText(read["ValidationMessages"][1]), "\xC3");
   const std::string name = ReadDumpText(read["Planets"][1]["Name"]);
   EXPECT_EQ(name, g.Planets[1].Name.Stored());

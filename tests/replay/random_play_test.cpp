@@ -334,7 +334,7 @@ TEST(RandomPlay, DragsAndOrdersOnTheFleetScreenLeaveTheRecordsSound) {
         EXPECT_TRUE(g.Fleets[ship.Fleet].InUse) << "seed " << seed << " ship " << s;
       }
     }
-    for (const Integer row : g.ShipSelection) {
+    for (const Integer row : g.FleetScreen.ShipSelection) {
       EXPECT_GE(row, 0);
     }
     built += std::count_if(g.Ships.begin() + 1, g.Ships.end(), [](const Ship& s) { return s.InUse; }) - 2;

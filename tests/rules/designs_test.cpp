@@ -10,13 +10,13 @@
 #include "basic/numbers.hpp"
 #include "data/data_file.hpp"
 #include "screens/design/shown_design.hpp"
-#include "screens/ship_figures/ship_figures_panel.hpp"
+#include "screens/design/upper_panel.hpp"
 #include "state/game.hpp"
 #include "support/data_rows.hpp"
 #include "support/data_set.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
-#include "windows/design_orders.hpp"
+#include "screens/design/design_orders.hpp"
 
 namespace astrel {
 namespace {
@@ -234,9 +234,9 @@ TEST_F(Designs, EnemyDesignsShowOnlyTheirHull) {
   g->Races[2].Name = "Cretans";
   g->Ships[0].Speed = 77;
   g->CurrentScreen = 5;  // the enemy-designs tab, pointer on the Cretan design
-  g->ScreenMode = 2;
-  g->HotDesign = 1;
-  g->HotDesignRace = 2;
+  g->DesignScreen.Mode = 2;
+  g->DesignScreen.HotDesign = 1;
+  g->DesignScreen.HotDesignRace = 2;
   RefreshDesignFigures(*g, 2, 1);
   EXPECT_EQ(g->Ships[0].Hits, 50);
   EXPECT_EQ(g->Ships[0].Speed, 77);  // the component part is not worked out
@@ -246,15 +246,15 @@ TEST_F(Designs, EnemyDesignsShowOnlyTheirHull) {
   // The hull template of an enemy hovered in the list.
   g->ShipTemplates[2][1].Name = "Raider";
   g->ShipTemplates[2][1].Size = 1;
-  g->HotDesign = -1;
-  g->HotDesignRace = 2;
+  g->DesignScreen.HotDesign = -1;
+  g->DesignScreen.HotDesignRace = 2;
   RefreshDesignFigures(*g, 2, 1);
   EXPECT_EQ(g->Ships[0].Name.Trimmed(), "Cretans Raider");
   EXPECT_EQ(g->Ships[0].FiguresKey, -13);
   EXPECT_EQ(g->Ships[0].Speed, 0);
   EXPECT_EQ(g->Ships[0].Hits, 50);
   // A ship's figures worked out meanwhile come from its own design.
-  g->ScreenMode = 0;
+  g->DesignScreen.Mode = 0;
   RefreshDesignFigures(*g, 2, 2);
   EXPECT_EQ(g->Ships[0].Design, 2);
   EXPECT_NE(g->Ships[0].Name.Trimmed(), "Cretans Raider");
@@ -282,9 +282,9 @@ TEST_F(Designs, OnlyTheEnemyDesignOnShowIsWorkedOutInPart) {
     d = PutDesign(1, {{1, {kIonEngine, kIonEngine}}});
     if (c.race != 1) g->ShipDesigns[1][1] = ShipDesign{};
     g->CurrentScreen = c.screen;
-    g->ScreenMode = c.mode;
-    g->HotDesign = c.hotDesign;
-    g->HotDesignRace = c.hotRace;
+    g->DesignScreen.Mode = c.mode;
+    g->DesignScreen.HotDesign = c.hotDesign;
+    g->DesignScreen.HotDesignRace = c.hotRace;
     g->Ships[0].Speed = 77;
     g->ValidationMessages[1] = "left over";
     RefreshDesignFigures(*g, c.race, 1);
@@ -378,19 +378,19 @@ TEST_F(Designs, SlotRowNamesAndWhatTheyAccept) {
 TEST_F(Designs, DropIntoARowFillsTheFirstEmptyCell) {
   ShipDesign& d = PutDesign(1, {{2, {kBeam, 0, kBeam}}});
   d.Prototype = true;
-  g->DraggedComponent = kBeam;
+  g->DesignScreen.DraggedComponent = kBeam;
   DropDraggedComponent(*g, kHotSlotCell, 2);
   EXPECT_EQ(d.SlotComponents[2][1], kBeam);
   EXPECT_EQ(d.SlotComponents[2][3], 0);
-  EXPECT_EQ(g->DraggedComponent, 0);
+  EXPECT_EQ(g->DesignScreen.DraggedComponent, 0);
   EXPECT_EQ(g->OpenWindow, 0);
   EXPECT_EQ(g->Ships[0].Cost, CInt(55 * 10.0));  // the figures follow at once
 
-  g->DraggedComponent = kComposite;
+  g->DesignScreen.DraggedComponent = kComposite;
   DropDraggedComponent(*g, kHotMaterialBox, 0);
   EXPECT_EQ(d.Material, kComposite);
   EXPECT_EQ(g->Ships[0].Hits, 75);
-  EXPECT_EQ(g->DraggedComponent, 0);
+  EXPECT_EQ(g->DesignScreen.DraggedComponent, 0);
 }
 
 TEST_F(Designs, RefusedDropsTellWhyAndLeaveTheDesign) {
@@ -419,7 +419,7 @@ TEST_F(Designs, RefusedDropsTellWhyAndLeaveTheDesign) {
     d.Prototype = c.prototype;
     const ShipDesign before = d;
     g->OpenWindow = 0;
-    g->DraggedComponent = c.component;
+    g->DesignScreen.DraggedComponent = c.component;
     DropDraggedComponent(*g, c.target, c.row);
     EXPECT_EQ(g->OpenWindow, kWindowMessage) << c.what;
     EXPECT_EQ(g->MessageLine1, c.line1) << c.what;
@@ -432,13 +432,13 @@ TEST_F(Designs, RefusedDropsTellWhyAndLeaveTheDesign) {
 TEST_F(Designs, PickingUpTakesTheFirstMatchAndClosesTheGap) {
   ShipDesign& d = PutDesign(1, {{2, {kBeam, 12, kBeam, 13}}});
   d.Prototype = true;
-  g->DraggedComponent = kBeam;
-  PickUpComponent(*g, g->SelectedDesign, g->DraggedComponent, 2);
+  g->DesignScreen.DraggedComponent = kBeam;
+  PickUpComponent(*g, g->SelectedDesign, g->DesignScreen.DraggedComponent, 2);
   const std::vector<Integer> row(d.SlotComponents[2].begin(), d.SlotComponents[2].begin() + 5);
   EXPECT_EQ(row, (std::vector<Integer>{12, kBeam, 13, 0, 0}));
   EXPECT_EQ(g->Ships[0].FiguresKey, 1);
-  PickUpComponent(*g, g->SelectedDesign, g->DraggedComponent, 11);  // no such row: nothing happens
-  PickUpComponent(*g, g->SelectedDesign, g->DraggedComponent, 0);
+  PickUpComponent(*g, g->SelectedDesign, g->DesignScreen.DraggedComponent, 11);  // no such row: nothing happens
+  PickUpComponent(*g, g->SelectedDesign, g->DesignScreen.DraggedComponent, 0);
 }
 
 TEST_F(Designs, PackingMovesGapsToTheEndOfEveryRow) {
@@ -477,7 +477,7 @@ TEST_F(Designs, NewDesignTakesTheHullOfTheSourceAndCopyKeepsTheParts) {
     g->ShipDesigns[1][3] = ShipDesign{};
     EXPECT_EQ(CreatePlayerDesign(*g, copy, 2), 3);
     const ShipDesign& d = g->ShipDesigns[1][3];
-    EXPECT_EQ(g->HotDesign, 3);
+    EXPECT_EQ(g->DesignScreen.HotDesign, 3);
     EXPECT_TRUE(d.Active);
     EXPECT_TRUE(d.Prototype);
     EXPECT_FALSE(d.Obsolete);
@@ -500,7 +500,7 @@ TEST_F(Designs, NoNewDesignWhenEverySlotIsInUse) {
   EXPECT_EQ(CreatePlayerDesign(*g, true, 5), 0);
   EXPECT_EQ(g->OpenWindow, kWindowMessage);
   EXPECT_FALSE(g->MessageLine1.empty());
-  EXPECT_EQ(g->HotDesign, 5);  // the selection stays where it was
+  EXPECT_EQ(g->DesignScreen.HotDesign, 5);  // the selection stays where it was
   EXPECT_FALSE(g->ShipDesigns[1][0].Active);
   EXPECT_EQ(g->ShipDesigns[1][0].Name, slotZero.Name);
   for (int s = 1; s <= 12; ++s) EXPECT_EQ(g->ShipDesigns[1][s].Name.Trimmed(), "Design " + std::to_string(s));
@@ -518,7 +518,7 @@ TEST_F(Designs, DeletingCompactsTheListAndShipsFollowTheirDesigns) {
   g->SelectedDesign = 3;
   DeleteSelectedDesign(*g);
   EXPECT_EQ(g->SelectedDesign, 1);
-  EXPECT_EQ(g->HotDesign, 1);
+  EXPECT_EQ(g->DesignScreen.HotDesign, 1);
   const char* names[] = {"Design 1", "Design 2", "Design 4", "Design 5"};
   for (int s = 1; s <= 4; ++s) EXPECT_EQ(g->ShipDesigns[1][s].Name.Trimmed(), names[s - 1]) << s;
   EXPECT_FALSE(g->ShipDesigns[1][5].Active);

@@ -125,10 +125,10 @@ TEST(MoveShips, ExactlyTheSelectedShipsJoinTheTargetFleet) {
   for (int s = 10; s <= 14; ++s) PutShip(*g, s, 1, 0);  // rows 1..5 of fleet 1
   g->Ships[12].Speed = 1;
   g->MapFleet = 1;
-  g->ShipSelection.assign(kShipSelection + 1, 0);
-  g->DragRow = 4;  // the dragged row lies below the other selected rows
-  g->ShipSelection[0] = 1;
-  g->ShipSelection[5] = 3;
+  g->FleetScreen.ShipSelection.assign(kShipSelection + 1, 0);
+  g->FleetScreen.DragRow = 4;  // the dragged row lies below the other selected rows
+  g->FleetScreen.ShipSelection[0] = 1;
+  g->FleetScreen.ShipSelection[5] = 3;
 
   DropShipsOnFleet(*g, 2);
   for (int s : {10, 12, 13}) EXPECT_EQ(g->Ships[s].Fleet, 2) << s;
@@ -137,7 +137,7 @@ TEST(MoveShips, ExactlyTheSelectedShipsJoinTheTargetFleet) {
   EXPECT_EQ(g->Fleets[2].MaxSpeed, 1);
   EXPECT_EQ(g->Fleets[1].NumShips, 2);
   EXPECT_EQ(g->Fleets[1].MaxSpeed, 3);
-  for (Integer row : g->ShipSelection) EXPECT_EQ(row, 0);
+  for (Integer row : g->FleetScreen.ShipSelection) EXPECT_EQ(row, 0);
 }
 
 TEST(MoveShips, ColonyShipDroppedOnThePlanetOffersTheColony) {
@@ -146,9 +146,9 @@ TEST(MoveShips, ColonyShipDroppedOnThePlanetOffersTheColony) {
   PutShip(*g, 10, 1, 0);
   PutShip(*g, 11, 1, 0).CanColonise = true;
   g->MapFleet = 1;
-  g->ShipSelection.assign(kShipSelection + 1, 0);
-  g->DragRow = 2;
-  g->ShipSelection[0] = 1;
+  g->FleetScreen.ShipSelection.assign(kShipSelection + 1, 0);
+  g->FleetScreen.DragRow = 2;
+  g->FleetScreen.ShipSelection[0] = 1;
 
   DropShipsOnPlanet(*g, 2);
   for (int s : {10, 11}) {

@@ -26,8 +26,8 @@ TEST(BuildOrders, OrderGoesToTheChosenYardAndTheQueueStaysSorted) {
   g->ShipyardQueue.push_back(done);
   g->ShipyardQueue[0].Kind = 2;
 
-  g->ShipRow = 2;  // the second yard of New Terra: slot 9
-  AddBuildOrder(*g, 1, g->ShipRow, 2);
+  g->FleetScreen.ShipRow = 2;  // the second yard of New Terra: slot 9
+  AddBuildOrder(*g, 1, g->FleetScreen.ShipRow, 2);
   EXPECT_EQ(g->Planets[1].YardTask[0], 2);
   EXPECT_EQ(g->Planets[1].ShipyardOutput[0], 0);
   ASSERT_EQ(g->ShipyardQueue[0].Kind, 2);
@@ -41,8 +41,8 @@ TEST(BuildOrders, OrderGoesToTheChosenYardAndTheQueueStaysSorted) {
   EXPECT_EQ(placed.Progress, 0);
   EXPECT_EQ(g->ShipyardQueue[2].Shipyard, 2);
 
-  g->ShipRow = 1;
-  AddBuildOrder(*g, 1, g->ShipRow, 2);
+  g->FleetScreen.ShipRow = 1;
+  AddBuildOrder(*g, 1, g->FleetScreen.ShipRow, 2);
   EXPECT_EQ(g->Planets[1].YardTask[0], 2);
   ASSERT_EQ(g->ShipyardQueue[0].Kind, 3);
   // One sorting pass brings the new order up to its planet's group; the
@@ -54,8 +54,8 @@ TEST(BuildOrders, OrderGoesToTheChosenYardAndTheQueueStaysSorted) {
   EXPECT_EQ(g->ShipyardQueue[1].Shipyard, 4);
   EXPECT_EQ(g->ShipyardQueue[2].Shipyard, 9);
 
-  g->ShipRow = 3;  // no third yard: nothing is ordered
-  AddBuildOrder(*g, 1, g->ShipRow, 2);
+  g->FleetScreen.ShipRow = 3;  // no third yard: nothing is ordered
+  AddBuildOrder(*g, 1, g->FleetScreen.ShipRow, 2);
   EXPECT_EQ(g->ShipyardQueue[0].Kind, 3);
 }
 

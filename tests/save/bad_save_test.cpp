@@ -92,6 +92,7 @@ const BadSave kBadSaves[] = {
     {"not a save", [](const auto& p) { WriteText(p, "[1, 2, 3]"); }, "a save was expected"},
     {"no format", Edit([](json& s) { s.erase("SaveFormat"); }), "SaveFormat: is missing"},
     {"foreign format", Edit([](json& s) { s["SaveFormat"] = kSaveFormat + 1; }), kForeignFormat.c_str()},
+    {"format before the first", Edit([](json& s) { s["SaveFormat"] = 0; }), "SaveFormat: 0"},
     {"other data set", Edit([](json& s) { s["DataSet"] = "fnv1a64:0123456789abcdef"; }), "DataSet: "},
     {"missing member", Edit([](json& s) { s.erase("Ships"); }), "Ships: is missing"},
     {"missing field", Edit([](json& s) { s["Fleets"][1].erase("Owner"); }), "Fleets/1/Owner: is missing"},
@@ -138,8 +139,8 @@ const BadSave kBadSaves[] = {
      "Planets: a list of PlanetCount + 1"},
     {"buildings of another data set", Edit([](json& s) { s["BuildingCount"] = 3; }), "BuildingCount: 3 where"},
     {"per-race list too short", Edit([](json& s) { s["BuildingAvailable"][2].erase(0); }), "BuildingAvailable/2"},
-    {"screen list of a wrong length", Edit([](json& s) { s["ShipSelection"] = json::array({0, 0}); }),
-     "ShipSelection: a list of 0 or 33"},
+    {"screen list of a wrong length", Edit([](json& s) { s["FleetScreen"]["ShipSelection"] = json::array({0, 0}); }),
+     "FleetScreen/ShipSelection: a list of 0 or 33"},
     {"order count beyond the queue",
      Edit([](json& s) {
        s["ShipyardQueue"][0] = {{"InUse", false}, {"Owner", 0}, {"Shipyard", 0}, {"Kind", 5}, {"Design", 0}, {"Progress", 0}};
@@ -183,8 +184,8 @@ const BadSave kBadSaves[] = {
      "its values nest deeper than"},
     {"brackets inside a text are no nesting", Edit([](json& s) { s["Fleets"][1]["Name"] = std::string(30, '['); }),
      "Fleets/1/Name: a text of at most"},
-    {"picture the Data folder lacks", Edit([](json& s) { s["DesignPicturePath"] = "Nowhere.bmp"; }),
-     "DesignPicturePath"},
+    {"picture the Data folder lacks", Edit([](json& s) { s["DesignScreen"]["DesignPicturePath"] = "Nowhere.bmp"; }),
+     "DesignScreen/DesignPicturePath"},
 };
 
 class BadSaveTest : public testing::SaveFolderTest, public ::testing::WithParamInterface<BadSave> {};

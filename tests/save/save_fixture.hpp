@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/data_file.hpp"
@@ -45,16 +46,21 @@ inline std::unique_ptr<Game> SavedAndLoaded(const Game& g, bool toPlay = false) 
 
 // The game saved as an older format wrote it: every slot of every list
 // written, the screens' objects that format did not have spread among the
-// game's fields, and the planet screen's mode in the one ScreenMode when
-// the save was made on that screen.
+// game's fields, and the mode of the screen shown in the one ScreenMode.
 inline nlohmann::json AsOlderFormat(const Game& g, int format) {
   nlohmann::json save = DumpGame(g, FreeSlots::EveryOneWritten);
   save["DataSet"] = DataSetIdentity(g);
-  std::vector<const char*> screens = {"PlanetScreen", "StarMapScreen"};
+  std::vector<const char*> screens = {"PlanetScreen", "StarMapScreen", "FleetScreen", "DesignScreen"};
   if (format == 1) screens.insert(screens.end(), {"CombatScreen", "ReportsScreen", "ResearchScreen"});
-  nlohmann::json planetMode = save.at("PlanetScreen").at("Mode");
-  save.at("PlanetScreen").erase("Mode");
-  if (save.at("CurrentScreen") == kPlanetScreen) save["ScreenMode"] = planetMode;
+  // One ScreenMode held the mode of the screen shown.
+  nlohmann::json screenMode = 0;
+  for (auto [screen, object] : {std::pair{kPlanetScreen, "PlanetScreen"}, std::pair{kDesignScreen, "DesignScreen"}}) {
+    if (save.at("CurrentScreen") == screen) screenMode = save.at(object).at("Mode");
+    save.at(object).erase("Mode");
+  }
+  save["ScreenMode"] = screenMode;
+  // A rename kept neither its target nor its box.
+  for (const char* gone : {"RenameTarget", "InputBoxX", "InputBoxY"}) save.erase(gone);
   for (const char* screen : screens) {
     for (auto& [name, value] : save.at(screen).items()) save[name] = value;
     save.erase(screen);

@@ -134,7 +134,6 @@ TEST(SaveRoundTrip, TheSecondFormatWithThePlanetScreensStateAtTheTopReadsBackAsI
     LoadFromJson(save, *fresh);
     ExpectSameState(*g, *fresh);
     EXPECT_EQ(fresh->PlanetScreen.Mode, screen == kPlanetScreen ? 3 : 0) << screen;
-    EXPECT_EQ(fresh->ScreenMode, 0) << screen;
   }
 }
 

@@ -69,8 +69,8 @@ TEST(ShowFleetScreen, FromThePlanetScreenShowsTheShipsAtThatPlanet) {
   EXPECT_EQ(g->MapFleet, -2);
   EXPECT_EQ(g->FleetScreenStart, -2);
   EXPECT_EQ(g->MapPlanet, 0);
-  EXPECT_EQ(g->ShipSelection.size(), 33u);
-  EXPECT_EQ(g->ShipRow, 1);
+  EXPECT_EQ(g->FleetScreen.ShipSelection.size(), 33u);
+  EXPECT_EQ(g->FleetScreen.ShipRow, 1);
 }
 
 TEST(ShowFleetScreen, WithNothingSelectedShowsTheFirstFleetOrElseTheFirstSurveyedPlanet) {
@@ -94,7 +94,7 @@ TEST(ShowStarMap, LeavingTheShipsAtAPlanetSelectsThatPlanet) {
   ShowStarMap(*g);
   EXPECT_EQ(g->MapPlanet, 3);
   EXPECT_EQ(g->MapFleet, 0);
-  EXPECT_TRUE(g->ShipSelection.empty());
+  EXPECT_TRUE(g->FleetScreen.ShipSelection.empty());
 }
 
 TEST(ScreenSwitches, EachScreenPreparesItsListsAndLeavingEmptiesThem) {

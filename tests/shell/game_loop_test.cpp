@@ -20,8 +20,8 @@ TEST(StartUp, TheDesignScreenOpensOnThePlayersFirstDesign) {
   auto g = testing::StartShippedGame();
   EXPECT_EQ(g->SelectedDesign, 1);
   EXPECT_EQ(g->DesignRace, 1);
-  EXPECT_EQ(g->HotDesign, 1);
-  EXPECT_EQ(g->HotDesignRace, 1);
+  EXPECT_EQ(g->DesignScreen.HotDesign, 1);
+  EXPECT_EQ(g->DesignScreen.HotDesignRace, 1);
 }
 
 TEST(PointerState, PositionsRoundHalvesToEvenAndKeepThePreviousOne) {

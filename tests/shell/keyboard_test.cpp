@@ -125,6 +125,7 @@ TEST(TextEntry, EnterStoresTheNameAndEscapeDropsIt) {
   g->Planets.resize(3);
   g->CurrentPlanet = 2;
   g->RenameKind = 1;
+  g->RenameTarget = 2;
   OnKeyDown(*g, kKeyEscape, false, false, false);
   EXPECT_EQ(g->OpenWindow, 0);
   EXPECT_EQ(g->Planets[2].Name.Trimmed(), "");
@@ -151,9 +152,8 @@ TEST(CommitRename, OutOfRangeSubjectsStoreNothing) {
   g->OpenWindow = kWindowTextEntry;
   for (int kind : {1, 3, 4, 9}) {
     g->RenameKind = static_cast<Integer>(kind);
-    g->CurrentPlanet = 5;  // no planets in this game
-    g->MapFleet = -3;
-    g->SelectedShip = 0;
+    // No planets in this game; the ships at a planet, not a fleet; no ship.
+    g->RenameTarget = static_cast<Integer>(kind == 1 ? 5 : kind == 3 ? -3 : 0);
     CommitRename(*g);
     EXPECT_EQ(g->OpenWindow, 0);
   }

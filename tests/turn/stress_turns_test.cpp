@@ -22,8 +22,9 @@ namespace astrel {
 namespace {
 
 // The saved fields in the order the digests below were taken in, before
-// the planet screen and the star map kept their state in objects of their
-// own; ScreenMode then held the planet screen's mode while it showed.
+// the planet, star map, fleet and design screens kept their state in
+// objects of their own; ScreenMode then held the mode of the planet or the
+// design screen while it showed, and the colony button's place was kept.
 constexpr const char* kDigestOrder[] = {
     "Planets", "PlanetBuildings", "Races", "Fleets", "Ships", "ShipSizes", "ShipTemplates", "ShipDesigns",
     "ResearchProjects", "JournalEntries", "ShipyardQueue", "OrbitUnits", "BuildOrder", "BuildingAvailable",
@@ -42,13 +43,18 @@ constexpr const char* kDigestOrder[] = {
     "HotDesignRace", "HoverDesignKey", "HoverComponent", "DesignListScroll", "DesignListMore", "SummaryMore",
     "MessageScroll", "DesignPicturePath", "ResearchScreen", "ReportsScreen", "CombatScreen", "Random"};
 
-// Each saved field by its name, the fields of the planet screen's and the
-// star map's objects by theirs, ready to be digested in any order.
+// The saved fields the digests below never had: what a rename edits and
+// where its box stands, which the turn does not touch.
+constexpr const char* kSavedSince[] = {"RenameTarget", "InputBoxX", "InputBoxY"};
+
+// Each saved field by its name, the fields of the planet, star map, fleet
+// and design screens' objects by theirs, ready to be digested in any order.
 struct FieldsByName {
   template <typename T>
   void operator()(const char* name, save::Range, const T& field) {
     const std::string n = name;
-    if constexpr (std::is_same_v<T, PlanetScreenState> || std::is_same_v<T, StarMapScreenState>) {
+    if constexpr (std::is_same_v<T, PlanetScreenState> || std::is_same_v<T, StarMapScreenState> ||
+                  std::is_same_v<T, FleetScreenState> || std::is_same_v<T, DesignScreenState>) {
       save::Fields(*this, field);
     } else {
       Digest[n] = [&field](save::FieldDigest& d) { d.Value(field); };
@@ -60,9 +66,18 @@ struct FieldsByName {
 std::uint64_t DigestOf(const Game& g) {
   FieldsByName fields;
   save::GameFields(fields, g);
-  const Integer screenMode = g.CurrentScreen == kPlanetScreen ? g.PlanetScreen.Mode : g.ScreenMode;
+  for (const char* name : kSavedSince) EXPECT_EQ(fields.Digest.erase(name), 1u) << name;
+  // Two modes of their own were ScreenMode; "Mode" is the design screen's,
+  // read after the planet screen's.
+  fields.Digest.erase("Mode");
+  const Integer screenMode = g.CurrentScreen == kPlanetScreen   ? g.PlanetScreen.Mode
+                             : g.CurrentScreen == kDesignScreen ? g.DesignScreen.Mode
+                                                                : 0;
   fields.Digest["ScreenMode"] = [screenMode](save::FieldDigest& d) { d.Value(screenMode); };
-  EXPECT_EQ(fields.Digest.size(), std::size(kDigestOrder) + 1) << "a saved field is left out of the digest";
+  // The colony button's place is worked out now, and was 0 where no
+  // screen was drawn.
+  fields.Digest["ColonyButtonY"] = [](save::FieldDigest& d) { d.Value(Integer{0}); };
+  EXPECT_EQ(fields.Digest.size(), std::size(kDigestOrder)) << "a saved field is left out of the digest";
   save::FieldDigest d;
   for (const char* name : kDigestOrder) fields.Digest.at(name)(d);
   return d.Hash;

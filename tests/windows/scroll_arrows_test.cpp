@@ -14,7 +14,7 @@ Integer& ListScroll(Game& g) { return g.PlanetScreen.ListScroll; }
 constexpr ScrollArrow kArrows[] = {
     {kDown, ListScroll, +1},
     {kUp, ListScroll, -1},
-    {kLetGoOnly, &Game::MessageScroll, +1, 0, 13},
+    {kLetGoOnly, ScrollField::In<&Game::DesignScreen, &DesignScreenState::MessageScroll>(), +1, 0, 13},
     {kByButtonAlways, &Game::WindowScroll, -1, kStepByButton, kStepByButton},
 };
 
@@ -43,7 +43,7 @@ TEST(ScrollArrows, EachArrowStepsItsOwnNumberByItsOwnStep) {
     const bool taken = c.held ? HoldScrollArrow(g, kArrows, c.id) : ReleaseScrollArrow(g, kArrows, c.id);
     EXPECT_TRUE(taken) << c.what;
     EXPECT_EQ(g.PlanetScreen.ListScroll, c.list) << c.what;
-    EXPECT_EQ(g.MessageScroll, c.message) << c.what;
+    EXPECT_EQ(g.DesignScreen.MessageScroll, c.message) << c.what;
     EXPECT_EQ(g.WindowScroll, c.window) << c.what;
   }
 }

@@ -5,6 +5,7 @@
 #include "draw/background.hpp"
 #include "draw/text.hpp"
 #include "support/d_shipped_game.hpp"
+#include "windows/name_boxes.hpp"
 #include "windows/text_entry_window.hpp"
 
 namespace astrel {
@@ -14,7 +15,7 @@ TEST(TextEntryBlink, TheCaretShowsForNineTicksAndHidesForSeven) {
   auto g = testing::StartShippedGame();
   g->Planets[1].Name = "Terra";
   g->CurrentPlanet = 1;
-  StartRename(*g, kRenamePlanet);
+  StartRename(*g, kRenamePlanet, 1, kPlanetNameBox);
   g->InputCursor = 2;  // "Te|rra"
   const int x = 68 + TextWidth(*g, g->Screen, "Te") + 1;
   auto caretShown = [&](long tick) {

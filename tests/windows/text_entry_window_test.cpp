@@ -4,8 +4,11 @@
 
 #include "draw/background.hpp"
 #include "draw/text.hpp"
+#include "screens/design/design_screen.hpp"
+#include "screens/fleet/fleet_screen.hpp"
 #include "state/window_state.hpp"
 #include "support/d_shipped_game.hpp"
+#include "windows/name_boxes.hpp"
 
 namespace astrel {
 namespace {
@@ -18,19 +21,17 @@ TEST(StartRename, OpensOnTheTrimmedNameWithTheCaretAtItsEnd) {
   g.Ships[0].Name = "Scout Mk I";
   g.Fleets[4].Name = "Home Guard";
   g.Ships[9].Name = "Lancer";
-  g.CurrentPlanet = 2;
-  g.MapFleet = 4;
-  g.SelectedShip = 9;
   struct Case {
-    int kind;
+    int kind, target;
     const char* name;
   };
-  for (const Case c : {Case{kRenamePlanet, "Aldara"}, Case{kRenameDesign, "Scout Mk I"},
-                       Case{kRenameFleet, "Home Guard"}, Case{kRenameShip, "Lancer"}}) {
+  for (const Case c : {Case{kRenamePlanet, 2, "Aldara"}, Case{kRenameDesign, 0, "Scout Mk I"},
+                       Case{kRenameFleet, 4, "Home Guard"}, Case{kRenameShip, 9, "Lancer"}}) {
     g.OpenWindow = 0;
-    StartRename(g, c.kind);
+    StartRename(g, c.kind, c.target, kPlanetNameBox);
     EXPECT_EQ(g.OpenWindow, kWindowTextEntry);
     EXPECT_EQ(g.RenameKind, c.kind);
+    EXPECT_EQ(g.RenameTarget, c.target);
     EXPECT_EQ(g.InputText, c.name);
     EXPECT_EQ(g.InputLength, static_cast<int>(g.InputText.size()));
     EXPECT_EQ(g.InputCursor, g.InputLength);
@@ -39,26 +40,40 @@ TEST(StartRename, OpensOnTheTrimmedNameWithTheCaretAtItsEnd) {
 
 TEST(StartRename, SomethingThatIsNotThereGivesAnEmptyName) {
   Game g;
-  g.CurrentPlanet = 40;  // no planets at all
-  g.MapFleet = -3;       // the ships at a planet, not a fleet
-  g.SelectedShip = 0;
-  for (int kind : {kRenamePlanet, kRenameFleet, kRenameShip}) {
-    StartRename(g, kind);
+  struct Case {
+    int kind, target;
+  };
+  // No planets at all; the ships at a planet, not a fleet; no ship.
+  for (const Case c : {Case{kRenamePlanet, 40}, Case{kRenameFleet, -3}, Case{kRenameShip, 0}}) {
+    const int kind = c.kind;
+    StartRename(g, kind, c.target, kPlanetNameBox);
     EXPECT_EQ(g.InputText, "") << kind;
     EXPECT_EQ(g.InputCursor, 0) << kind;
   }
 }
 
+// Each screen hands over the name box its rename types over: the design's
+// moves with the figures panel's scroll, the fleet's with the list of its
+// ships; the ship's stands in the fleet screen's figures panel, which does
+// not scroll.
 TEST(TextEntryWindow, StandsOverTheNameItEdits) {
   Game g;
-  g.SummaryScroll = 5;
-  g.ShipListScroll = 3;
+  g.DesignScreen.SummaryScroll = 5;
+  g.FleetScreen.ShipListScroll = 3;
   struct Case {
-    int kind, x, y;
+    int kind;
+    void (*start)(Game& g);
+    int x, y;
   };
-  for (const Case c : {Case{kRenamePlanet, 68, 10}, Case{kRenameDesign, 468, 12}, Case{kRenameShip, 468, 12},
-                       Case{kRenameFleet, 230, 7}}) {
-    g.RenameKind = static_cast<Integer>(c.kind);
+  const Case cases[] = {
+      {kRenamePlanet, [](Game& game) { StartRename(game, kRenamePlanet, 1, kPlanetNameBox); }, 68, 10},
+      {kRenameDesign, StartDesignRename, 468, 12},
+      {kRenameShip, StartShipRename, 468, 17},
+      {kRenameFleet, StartFleetRename, 230, 7},
+  };
+  for (const Case& c : cases) {
+    c.start(g);
+    EXPECT_EQ(g.RenameKind, c.kind);
     EXPECT_EQ(TextEntryPosition(g).X, c.x) << c.kind;
     EXPECT_EQ(TextEntryPosition(g).Y, c.y) << c.kind;
   }
@@ -70,7 +85,7 @@ TEST(TextEntryWindow, TheCaretBlinksAndACaretOutsideTheTextIsHarmless) {
   auto g = testing::StartShippedGame();
   g->Planets[1].Name = "Terra";
   g->CurrentPlanet = 1;
-  StartRename(*g, kRenamePlanet);
+  StartRename(*g, kRenamePlanet, 1, kPlanetNameBox);
   auto caretColumn = [&](long tick) {
     g->TickCount = tick;
     ClearSurface(g->Screen);

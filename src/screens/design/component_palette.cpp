@@ -63,7 +63,7 @@ bool ForEachPaletteCell(Game& g, Visit visit) {
   int n = 0;
   for (int c = 1; c <= g.ComponentCount; ++c) {
     if (!ComponentUnlocked(g, kPlayerRace, c)) continue;
-    if (!LoadComponentIfKnown(g, c) || !ComponentInSubType(g, g.ComponentFilter)) continue;
+    if (!LoadComponentIfKnown(g, c) || !ComponentInSubType(g, g.DesignScreen.ComponentFilter)) continue;
     const int x = kPaletteX + kCellPitch * (n % kPaletteColumns);
     const int y = kPaletteY + kCellPitch * (n / kPaletteColumns);
     ++n;
@@ -81,28 +81,33 @@ bool PointerOnPaletteCell(const Game& g, int x, int y) {
 }  // namespace
 
 void DrawComponentPalette(Game& g) {
-  // No list on this tab: no row under the pointer, no list arrows to click.
-  g.HotDesign = 0;
-  g.HotDesignRace = 0;
-  g.DesignListMore = false;
   Blit(g.Screen, kPaletteHeader.X, kPaletteHeader.Y, kPaletteHeader.W, kPaletteHeader.H, g.MainBut,
        kPaletteHeaderCell.X, kPaletteHeaderCell.Y, BlitMode::Copy);
-  if (g.ComponentFilter >= 0 && g.ComponentFilter < static_cast<int>(kSubTypeNames.size())) {
-    const SubTypeName& name = kSubTypeNames[static_cast<std::size_t>(g.ComponentFilter)];
+  if (g.DesignScreen.ComponentFilter >= 0 && g.DesignScreen.ComponentFilter < static_cast<int>(kSubTypeNames.size())) {
+    const SubTypeName& name = kSubTypeNames[static_cast<std::size_t>(g.DesignScreen.ComponentFilter)];
     DrawPiece(g, name.First);
     DrawPiece(g, name.Second);
   }
-  ForEachPaletteCell(g, [&](int c, int x, int y) {
+  ForEachPaletteCell(g, [&](int, int x, int y) {
     DrawLoadedComponent(g, g.Screen, x, y);
-    if (PointerOnPaletteCell(g, x, y)) g.HoverComponent = static_cast<Integer>(c);
     return false;
   });
+}
+
+void NotePalettePointer(Game& g) {
+  // No list on this tab: no row under the pointer, no list arrows to click.
+  g.DesignScreen.HotDesign = 0;
+  g.DesignScreen.HotDesignRace = 0;
+  g.DesignScreen.DesignListMore = false;
+  // Only a pointer among the cells can be on one.
+  if (PointerOn(g, Rect{kPaletteX, kPaletteY, kPaletteColumns * kCellPitch, kPaletteBottom - kPaletteY + kCellPitch}))
+    HitPaletteCell(g);
 }
 
 bool HitPaletteCell(Game& g) {
   return ForEachPaletteCell(g, [&](int c, int x, int y) {
     if (!PointerOnPaletteCell(g, x, y)) return false;
-    g.HoverComponent = static_cast<Integer>(c);
+    g.DesignScreen.HoverComponent = static_cast<Integer>(c);
     return true;
   });
 }

@@ -6,6 +6,9 @@ namespace astrel {
 struct Game;
 
 void DrawComponentPalette(Game& g);
+// The palette cell under the pointer becomes HoverComponent (elsewhere it
+// is left); the tab has no list rows to point at.
+void NotePalettePointer(Game& g);
 
 // The palette cell under the pointer (HoverComponent = its component).
 bool HitPaletteCell(Game& g);

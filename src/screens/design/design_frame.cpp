@@ -19,7 +19,7 @@ void DrawBar(Game& g, const Rect& at, const SheetCell& from) {
 void DrawDesignTabs(Game& g) {
   for (int tab = 0; tab < 3; ++tab) {
     const Rect& at = kTabs[tab];
-    const int faceX = tab == g.ScreenMode ? kTabLitFaceX : kTabFaceX;
+    const int faceX = tab == g.DesignScreen.Mode ? kTabLitFaceX : kTabFaceX;
     Blit(g.Screen, at.X, at.Y, at.W, at.H, g.MainBut, faceX, kTabFaceY[tab], BlitMode::Copy);
   }
 }

@@ -18,15 +18,15 @@ namespace {
 
 // The arrows of the figures panel, only while it shows the selected design.
 int HitSummaryArrows(const Game& g) {
-  if (g.HoverDesignKey != 0) return kHotNone;
-  if (g.SummaryMore && PointerOn(g, kSummaryDownFace)) return kHotSummaryDown;
-  if (g.SummaryScroll >= 2 && PointerOn(g, kSummaryUpFace)) return kHotSummaryUp;
+  if (g.DesignScreen.HoverDesignKey != 0) return kHotNone;
+  if (g.DesignScreen.SummaryMore && PointerOn(g, kSummaryDownFace)) return kHotSummaryDown;
+  if (g.DesignScreen.SummaryScroll >= 2 && PointerOn(g, kSummaryUpFace)) return kHotSummaryUp;
   return kHotNone;
 }
 
 int HitListArrows(const Game& g) {
-  if (g.DesignListMore && PointerOn(g, kListDownFace)) return kHotDesignListDown;
-  if (g.DesignListScroll >= 1 && PointerOn(g, kListUpFace)) return kHotDesignListUp;
+  if (g.DesignScreen.DesignListMore && PointerOn(g, kListDownFace)) return kHotDesignListDown;
+  if (g.DesignScreen.DesignListScroll >= 1 && PointerOn(g, kListUpFace)) return kHotDesignListUp;
   return kHotNone;
 }
 
@@ -37,7 +37,7 @@ bool PointerInDesignColumn(const Game& g) {
 
 // The name line and the size button move up with the figures panel.
 int HitFiguresPanel(const Game& g, const ShownDesign& shown) {
-  const int up = -g.SummaryScroll;
+  const int up = -g.DesignScreen.SummaryScroll;
   if (PointerOn(g, kRenameLine.Moved(0, up))) return kHotDesignRename;
   if (ShownIsPrototype(shown) && PointerOn(g, kSizeButtonFace.Moved(0, up))) return kHotShipSizeButton;
   return kHotNone;
@@ -57,10 +57,10 @@ int HitTestDesignScreen(Game& g) {
   const int tab = TabUnderPointer(g);
   if (tab >= 0) return kHotDesignTab0 + tab;
   if (const int arrow = HitListArrows(g)) return arrow;
-  if (g.ScreenMode == kDesignsTab && PointerInDesignColumn(g)) {
-    return g.HotDesign != 0 ? kHotDesignRow : kHotNone;
+  if (g.DesignScreen.Mode == kDesignsTab && PointerInDesignColumn(g)) {
+    return g.DesignScreen.HotDesign != 0 ? kHotDesignRow : kHotNone;
   }
-  if (g.ScreenMode == kComponentsTab) {
+  if (g.DesignScreen.Mode == kComponentsTab) {
     if (PointerOnSubTypeButton(g)) return kHotComponentSubTypeButton;
     if (HitPaletteCell(g)) return kHotPaletteCell;
   }

@@ -67,21 +67,21 @@ HoverLines DesignRowHover(const Game& g, int slot) {
 
 HoverLines DesignHoverText(Game& g) {
   // What this frame's drawing found under the pointer, kept as it was.
-  const Integer hoverComponent = g.HoverComponent;
-  const Integer hoverDesignKey = g.HoverDesignKey;
+  const Integer hoverComponent = g.DesignScreen.HoverComponent;
+  const Integer hoverDesignKey = g.DesignScreen.HoverDesignKey;
   const ShownDesign shown = FindShownDesign(g);
   const bool prototype = ShownIsPrototype(shown);
   const bool inLowerPanel = PointerOn(g, kLowerPanel);
   HoverLines lines;
   if (hoverComponent != 0) {
     lines = ComponentHover(g, hoverComponent, inLowerPanel, prototype);
-  } else if (g.ScreenMode == kDesignsTab && inLowerPanel && g.HotDesign != 0) {
-    lines = DesignRowHover(g, g.HotDesign);
+  } else if (g.DesignScreen.Mode == kDesignsTab && inLowerPanel && g.DesignScreen.HotDesign != 0) {
+    lines = DesignRowHover(g, g.DesignScreen.HotDesign);
   } else if (!inLowerPanel && HitSlotCell(g, shown)) {
     lines = EmptySlotHover(g, g.HotIndex, prototype);
   }
-  g.HoverComponent = hoverComponent;
-  g.HoverDesignKey = hoverDesignKey;
+  g.DesignScreen.HoverComponent = hoverComponent;
+  g.DesignScreen.HoverDesignKey = hoverDesignKey;
   return lines;
 }
 

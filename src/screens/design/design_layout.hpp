@@ -53,7 +53,7 @@ inline constexpr Rect kPanelBar{425, 200, 199, 8};
 inline constexpr Rect kPanelBarLine{425, 208, 199, 1};
 
 // ---- Tabs of the lower right panel -------------------------------------
-// ScreenMode names the tab on show.
+// The design screen's Mode names the tab on show.
 inline constexpr int kDesignsTab = 0, kComponentsTab = 1, kEnemyTab = 2;
 inline constexpr Rect kTabs[3] = {{426, 209, 66, 18}, {492, 209, 66, 18}, {558, 209, 66, 18}};
 inline constexpr int kTabFaceY[3] = {171, 153, 135};  // on MainBut at x 416; lit at x 350

@@ -49,102 +49,145 @@ void PrintStatus(Game& g, const ShipDesign& d) {
   }
 }
 
-void DrawListArrows(Game& g, int y) {
-  g.DesignListMore = y > kListShownBelow;
-  if (g.DesignListMore) {
+void DrawListArrows(Game& g) {
+  if (g.DesignScreen.DesignListMore) {
     Blit(g.Screen, kListDownArrow.X, kListDownArrow.Y, kArrowSize, kArrowSize, g.Icon16, kDownArrowX, 0,
          BlitMode::Copy);
   }
-  if (g.DesignListScroll > 0) {
+  if (g.DesignScreen.DesignListScroll > 0) {
     Blit(g.Screen, kListUpArrow.X, kListUpArrow.Y, kArrowSize, kArrowSize, g.Icon16, kUpArrowX, 0, BlitMode::Copy);
   }
 }
 
-void Hover(Game& g, int design, int race) {
-  g.HotDesign = static_cast<Integer>(design);
-  g.HotDesignRace = static_cast<Integer>(race);
-}
+// One row of a list, as it is drawn and pointed at.
+enum class RowKind { Design, NewDesign, EnemyHull, EnemyDesign };
+struct ListRow {
+  RowKind Kind;
+  int Race;
+  int Index;  // design slot, or hull size for an enemy hull
+  int Y;
+  // What the row under the pointer makes HotDesign and HotDesignRace.
+  int Hot, HotRace;
+};
 
-}  // namespace
-
-void DrawDesignList(Game& g) {
-  Surface& s = g.Screen;
-  SetForeColor(s, kWhite);
-  Hover(g, 0, 0);
-  int y = kListTop - g.DesignListScroll;
+// The player's designs in sight, then the row that creates one while a slot
+// is free. Returns the y below the last row, in sight or not.
+template <typename Visit>
+int ForEachDesignRow(const Game& g, Visit visit) {
+  int y = kListTop - g.DesignScreen.DesignListScroll;
   bool slotFree = false;
   for (int slot = 1; slot <= kDesignSlots; ++slot) {
-    const ShipDesign& d = g.ShipDesigns[kPlayerRace][slot];
-    if (!d.Active) {
+    if (!g.ShipDesigns[kPlayerRace][slot].Active) {
       slotFree = true;
       continue;
     }
-    if (RowInSight(y)) {
-      DrawSizeIcon(g, d.Size, y);
-      PrintName(g, d.Name.Trimmed(), y);
-      PrintStatus(g, d);
-      if (slot == g.SelectedDesign) {
-        BlitMasked(s, kListIconX, y, 32, 32, g.Icon32, kSelectedMarker.X, kSelectedMarker.Y + 32,
-                   kSelectedMarker.X, kSelectedMarker.Y);
-      }
-      if (PointerOnRow(g, y)) Hover(g, slot, 1);
-    }
+    if (RowInSight(y)) visit(ListRow{RowKind::Design, kPlayerRace, slot, y, slot, kPlayerRace});
     y += kListRowPitch;
   }
   if (slotFree) {
-    if (RowInSight(y)) {
-      Blit(s, kListIconX, y, 32, 32, g.Icon32, kCreateNewDesignIcon.X, kCreateNewDesignIcon.Y,
-           BlitMode::Copy);
-      PrintName(g, "Create New Design", y);
-      // The new design starts from the selected one's hull.
-      if (PointerOnRow(g, y)) Hover(g, -g.SelectedDesign, 1);
-    }
+    // The new design starts from the selected one's hull.
+    if (RowInSight(y)) visit(ListRow{RowKind::NewDesign, kPlayerRace, 0, y, -g.SelectedDesign, kPlayerRace});
     y += kListRowPitch;
   }
-  DrawListArrows(g, y);
+  return y;
 }
-
-namespace {
 
 // A design of race r with a hull of size z that the player has seen.
 bool SeenDesign(const ShipDesign& d, int z) { return d.Active && d.Size == z && d.SeenTurn[1] > 0; }
 
-}  // namespace
-
-void DrawEnemyDesignList(Game& g) {
-  SetForeColor(g.Screen, kWhite);
-  Hover(g, 0, 0);
-  int y = kListTop - g.DesignListScroll;
+// The enemy hulls seen, each with the designs seen on it, or alone when
+// only the hull is known.
+template <typename Visit>
+int ForEachEnemyRow(const Game& g, Visit visit) {
+  int y = kListTop - g.DesignScreen.DesignListScroll;
   for (int r = 2; r <= kMaxRaces; ++r) {
-    const std::string race = g.Races[r].Name.Trimmed();
     for (int z = 1; z <= kShipSizeCount; ++z) {
       const ShipDesign& hull = g.ShipTemplates[r][z];
       if (!hull.Active || hull.SeenTurn[1] <= 0) continue;
       bool designSeen = false;
       for (int s = 1; s <= kDesignSlots; ++s) designSeen = designSeen || SeenDesign(g.ShipDesigns[r][s], z);
       if (!designSeen) {
-        // Only the hull is known.
-        if (RowInSight(y)) {
-          DrawSizeIcon(g, hull.Size, y);
-          PrintName(g, race + " " + hull.Name.Trimmed(), y);
-          if (PointerOnRow(g, y)) Hover(g, -z, r);
-        }
+        if (RowInSight(y)) visit(ListRow{RowKind::EnemyHull, r, z, y, -z, r});
         y += kListRowPitch;
         continue;
       }
       for (int s = 1; s <= kDesignSlots; ++s) {
-        const ShipDesign& d = g.ShipDesigns[r][s];
-        if (!SeenDesign(d, z)) continue;
-        if (RowInSight(y)) {
-          DrawSizeIcon(g, d.Size, y);
-          PrintName(g, race + "  " + d.Name.Trimmed(), y);
-          if (PointerOnRow(g, y)) Hover(g, s, r);
-        }
+        if (!SeenDesign(g.ShipDesigns[r][s], z)) continue;
+        if (RowInSight(y)) visit(ListRow{RowKind::EnemyDesign, r, s, y, s, r});
         y += kListRowPitch;
       }
     }
   }
-  DrawListArrows(g, y);
+  return y;
+}
+
+void DrawListRow(Game& g, const ListRow& row) {
+  Surface& s = g.Screen;
+  switch (row.Kind) {
+    case RowKind::Design: {
+      const ShipDesign& d = g.ShipDesigns[kPlayerRace][row.Index];
+      DrawSizeIcon(g, d.Size, row.Y);
+      PrintName(g, d.Name.Trimmed(), row.Y);
+      PrintStatus(g, d);
+      if (row.Index == g.SelectedDesign) {
+        BlitMasked(s, kListIconX, row.Y, 32, 32, g.Icon32, kSelectedMarker.X, kSelectedMarker.Y + 32,
+                   kSelectedMarker.X, kSelectedMarker.Y);
+      }
+      break;
+    }
+    case RowKind::NewDesign:
+      Blit(s, kListIconX, row.Y, 32, 32, g.Icon32, kCreateNewDesignIcon.X, kCreateNewDesignIcon.Y, BlitMode::Copy);
+      PrintName(g, "Create New Design", row.Y);
+      break;
+    case RowKind::EnemyHull: {
+      // Only the hull is known.
+      const ShipDesign& hull = g.ShipTemplates[row.Race][row.Index];
+      DrawSizeIcon(g, hull.Size, row.Y);
+      PrintName(g, g.Races[row.Race].Name.Trimmed() + " " + hull.Name.Trimmed(), row.Y);
+      break;
+    }
+    case RowKind::EnemyDesign: {
+      const ShipDesign& d = g.ShipDesigns[row.Race][row.Index];
+      DrawSizeIcon(g, d.Size, row.Y);
+      PrintName(g, g.Races[row.Race].Name.Trimmed() + "  " + d.Name.Trimmed(), row.Y);
+      break;
+    }
+  }
+}
+
+// The row under the pointer becomes HotDesign and HotDesignRace (none: 0),
+// and DesignListMore tells whether the list runs on below the panel.
+template <typename Rows>
+void NoteRows(Game& g, Rows rows) {
+  int hot = 0, hotRace = 0;
+  const int end = rows(g, [&](const ListRow& row) {
+    if (PointerOnRow(g, row.Y)) hot = row.Hot, hotRace = row.HotRace;
+  });
+  g.DesignScreen.HotDesign = static_cast<Integer>(hot);
+  g.DesignScreen.HotDesignRace = static_cast<Integer>(hotRace);
+  g.DesignScreen.DesignListMore = end > kListShownBelow;
+}
+
+}  // namespace
+
+void NoteDesignListPointer(Game& g) {
+  NoteRows(g, [](const Game& game, auto visit) { return ForEachDesignRow(game, visit); });
+}
+
+void NoteEnemyListPointer(Game& g) {
+  NoteRows(g, [](const Game& game, auto visit) { return ForEachEnemyRow(game, visit); });
+}
+
+void DrawDesignList(Game& g) {
+  SetForeColor(g.Screen, kWhite);
+  ForEachDesignRow(g, [&](const ListRow& row) { DrawListRow(g, row); });
+  DrawListArrows(g);
+}
+
+void DrawEnemyDesignList(Game& g) {
+  SetForeColor(g.Screen, kWhite);
+  ForEachEnemyRow(g, [&](const ListRow& row) { DrawListRow(g, row); });
+  DrawListArrows(g);
 }
 
 }  // namespace astrel

@@ -17,9 +17,10 @@
 #include "state/race_index.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
-#include "windows/design_orders.hpp"
+#include "screens/design/design_orders.hpp"
 #include "windows/list_wheel.hpp"
 #include "windows/scroll_arrows.hpp"
+#include "windows/name_boxes.hpp"
 #include "windows/text_entry_window.hpp"
 #include "state/undo_steps.hpp"
 
@@ -29,25 +30,31 @@ namespace {
 using namespace design_layout;
 
 void EnterDesignScreen(Game& g) {
-  g.DesignPicturePath = g.ShipTemplates[kPlayerRace][1].BackGround.Trimmed() + ".bmp";
-  LoadBackground(g, g.Screen, g.DesignPicturePath);
+  g.DesignScreen.DesignPicturePath = g.ShipTemplates[kPlayerRace][1].BackGround.Trimmed() + ".bmp";
+  LoadBackground(g, g.Screen, g.DesignScreen.DesignPicturePath);
   EnterScreen(g, kDesignScreen);
+  g.DesignScreen.Mode = 0;
   CloseWindow(g);
   BuildComponentSummary(g, kPlayerRace, 0);
   ComputeDesignFigures(g, g.DesignRace, g.SelectedDesign);
-  g.SummaryScroll = 1;
-  g.DesignListScroll = 0;
-  g.MessageScroll = 0;
-  g.SubTypeChoices.assign(11, 0);
+  g.DesignScreen.SummaryScroll = 1;
+  g.DesignScreen.DesignListScroll = 0;
+  g.DesignScreen.MessageScroll = 0;
+  g.DesignScreen.SubTypeChoices.assign(11, 0);
+}
+
+// The hull's picture the saved state names.
+void RestoreDesignScreen(Game& g) {
+  if (!g.DesignScreen.DesignPicturePath.empty()) LoadBackground(g, g.Screen, g.DesignScreen.DesignPicturePath);
 }
 
 void LeaveDesignScreen(Game& g) {
-  g.SummaryScroll = 0;
-  g.SubTypeChoices.clear();
+  g.DesignScreen.SummaryScroll = 0;
+  g.DesignScreen.SubTypeChoices.clear();
 }
 
 void DrawLowerPanel(Game& g) {
-  switch (g.ScreenMode) {
+  switch (g.DesignScreen.Mode) {
     case kDesignsTab: DrawDesignList(g); break;
     case kComponentsTab: DrawComponentPalette(g); break;
     case kEnemyTab: DrawEnemyDesignList(g); break;
@@ -56,10 +63,28 @@ void DrawLowerPanel(Game& g) {
   DrawDesignTabs(g);
 }
 
-void DrawDesignScreen(Game& g) {
-  g.HoverComponent = 0;
+// As the frame is drawn from the top down: the design on show, found from
+// the list row pointed at as the frame before was drawn, and its hull's
+// picture; the component under the pointer in the hull view; then the row
+// of the list on show under the pointer, or the palette's component.
+void NoteDesignPointer(Game& g) {
+  DesignScreenState& screen = g.DesignScreen;
+  screen.ShownHot = screen.HotDesign;
+  screen.ShownHotRace = screen.HotDesignRace;
   const ShownDesign shown = FindShownDesign(g);
   ShowHullPicture(g, shown);
+  screen.HoverComponent = 0;
+  NoteHullPointer(g, shown);
+  switch (screen.Mode) {
+    case kDesignsTab: NoteDesignListPointer(g); break;
+    case kComponentsTab: NotePalettePointer(g); break;
+    case kEnemyTab: NoteEnemyListPointer(g); break;
+    default: break;
+  }
+}
+
+void DrawDesignScreen(Game& g) {
+  const ShownDesign shown = ShownDesignFor(g, g.DesignScreen.ShownHot, g.DesignScreen.ShownHotRace);
   DrawHullView(g, shown);
   DrawValidationMessages(g);
   DrawLowerPanel(g);
@@ -70,12 +95,12 @@ void DrawDesignScreen(Game& g) {
 // The component being dragged follows the pointer over everything.
 void DrawDesignDragImage(Game& g) {
   if (g.PressedArea != kHotPaletteCell && g.PressedArea != kHotSlotCell) return;
-  if (g.DraggedComponent == 0) return;
-  DrawComponentArt(g, g.Window, g.DraggedComponent, static_cast<int>(g.MouseX), static_cast<int>(g.MouseY));
+  if (g.DesignScreen.DraggedComponent == 0) return;
+  DrawComponentArt(g, g.Window, g.DesignScreen.DraggedComponent, static_cast<int>(g.MouseX), static_cast<int>(g.MouseY));
 }
 
 void StartComponentDrag(Game& g) {
-  if (g.DraggedComponent == 0) g.DraggedComponent = g.HoverComponent;
+  if (g.DesignScreen.DraggedComponent == 0) g.DesignScreen.DraggedComponent = g.DesignScreen.HoverComponent;
 }
 
 bool ShownDesignIsPrototype(const Game& g) {
@@ -92,7 +117,7 @@ void PressOnDesignScreen(Game& g, int id) {
       if (!ShownDesignIsPrototype(g)) break;
       StartComponentDrag(g);
       ChangeComing(g, "Design edit");
-      PickUpComponent(g, g.SelectedDesign, g.DraggedComponent, g.HotIndex);
+      PickUpComponent(g, g.SelectedDesign, g.DesignScreen.DraggedComponent, g.HotIndex);
       break;
     default:
       break;
@@ -103,13 +128,16 @@ void PressOnDesignScreen(Game& g, int id) {
 // fast. Let go, the summary's arrows step once more by 1; the design list's
 // step by the button, which is already up, so they only move while held;
 // the message arrows move only when let go, a line at a time.
+constexpr ScrollField kSummaryScroll = ScrollField::In<&Game::DesignScreen, &DesignScreenState::SummaryScroll>();
+constexpr ScrollField kListScroll = ScrollField::In<&Game::DesignScreen, &DesignScreenState::DesignListScroll>();
+constexpr ScrollField kMessageScroll = ScrollField::In<&Game::DesignScreen, &DesignScreenState::MessageScroll>();
 constexpr ScrollArrow kDesignArrows[] = {
-    {kHotSummaryDown, &Game::SummaryScroll, +1},
-    {kHotSummaryUp, &Game::SummaryScroll, -1},
-    {kHotDesignListDown, &Game::DesignListScroll, +1, kStepByButton, kStepByButton},
-    {kHotDesignListUp, &Game::DesignListScroll, -1, kStepByButton, kStepByButton},
-    {kHotMessageUp, &Game::MessageScroll, -1, 0, kMessageStep},
-    {kHotMessageDown, &Game::MessageScroll, +1, 0, kMessageStep},
+    {kHotSummaryDown, kSummaryScroll, +1},
+    {kHotSummaryUp, kSummaryScroll, -1},
+    {kHotDesignListDown, kListScroll, +1, kStepByButton, kStepByButton},
+    {kHotDesignListUp, kListScroll, -1, kStepByButton, kStepByButton},
+    {kHotMessageUp, kMessageScroll, -1, 0, kMessageStep},
+    {kHotMessageDown, kMessageScroll, +1, 0, kMessageStep},
 };
 
 void HeldOnDesignScreen(Game& g, int id) { HoldScrollArrow(g, kDesignArrows, id); }
@@ -135,18 +163,21 @@ constexpr WheelList kDesignWheel[] = {
 
 void WheelOnDesignScreen(Game& g, int notches) {
   // The panels find whether more lies below as they are drawn.
-  WheelScrollList(g, kDesignWheel, kDesignArrows, HitTestDesignScreen, notches, DrawDesignScreen);
+  WheelScrollList(g, kDesignWheel, kDesignArrows, HitTestDesignScreen, notches, [](Game& game) {
+    NoteDesignPointer(game);
+    DrawDesignScreen(game);
+  });
 }
 
 bool ReleaseOnDesignRow(Game& g) {
-  if (g.ScreenMode != kDesignsTab) return true;
-  if (g.HotDesign < 0) {
+  if (g.DesignScreen.Mode != kDesignsTab) return true;
+  if (g.DesignScreen.HotDesign < 0) {
     CreatePlayerDesign(g, false, g.SelectedDesign);
-  } else if (g.MouseOldButton == 2 && g.HotDesign > 0) {
+  } else if (g.MouseOldButton == 2 && g.DesignScreen.HotDesign > 0) {
     OpenWindow(g, kWindowDesignOptions);
   }
-  g.SelectedDesign = g.HotDesign;
-  g.MessageScroll = 0;
+  g.SelectedDesign = g.DesignScreen.HotDesign;
+  g.DesignScreen.MessageScroll = 0;
   return true;
 }
 
@@ -157,24 +188,24 @@ bool ReleaseOnDesignScreen(Game& g, int id, int /*earlierHotIndex*/) {
     case kHotComponentSubTypeButton:
       OpenWindow(g, kWindowComponentSubType);
       return true;
-    case kHotDesignRename: StartRename(g, kRenameDesign); return true;
+    case kHotDesignRename: StartDesignRename(g); return true;
     case kHotShipSizeButton:
       OpenWindow(g, kWindowShipSize);
       return true;
     case kHotDesignTab0:
     case kHotDesignTab1:
     case kHotDesignTab2:
-      g.ScreenMode = static_cast<Integer>(id - kHotDesignTab0);
-      g.DesignListScroll = 0;
+      g.DesignScreen.Mode = static_cast<Integer>(id - kHotDesignTab0);
+      g.DesignScreen.DesignListScroll = 0;
       return true;
     // Let go where the drag began.
     case kHotPaletteCell:
     case kHotMaterialBox:
-      g.DraggedComponent = 0;
+      g.DesignScreen.DraggedComponent = 0;
       return true;
     case kHotSlotCell:
       DropDraggedComponent(g, kHotSlotCell, g.HotIndex);
-      if (g.OpenWindow == kWindowMessage) g.DraggedComponent = 0;
+      if (g.OpenWindow == kWindowMessage) g.DesignScreen.DraggedComponent = 0;
       return true;
     default: return false;
   }
@@ -184,11 +215,11 @@ void DropOnDesignScreen(Game& g, int releasedOn) {
   switch (g.PressedArea) {
     case kHotPaletteCell:
       DropDraggedComponent(g, releasedOn, g.HotIndex);
-      if (g.OpenWindow == kWindowMessage) g.DraggedComponent = 0;
+      if (g.OpenWindow == kWindowMessage) g.DesignScreen.DraggedComponent = 0;
       break;
     case kHotSlotCell:
       // Dropped off the design: the component stays out of it.
-      g.DraggedComponent = 0;
+      g.DesignScreen.DraggedComponent = 0;
       break;
     default:
       break;
@@ -197,9 +228,21 @@ void DropOnDesignScreen(Game& g, int releasedOn) {
 
 }  // namespace
 
+void StartDesignRename(Game& g) {
+  StartRename(g, kRenameDesign, 0, FiguresNameBox(g.DesignScreen.SummaryScroll));
+}
+
+void ShowFirstDesignFirst(Game& g) {
+  g.SelectedDesign = 1;
+  g.DesignRace = kPlayerRace;
+  g.DesignScreen.HotDesign = 1;
+  g.DesignScreen.HotDesignRace = kPlayerRace;
+}
+
 const ScreenTable kDesignScreenTable = {
     .Enter = EnterDesignScreen,
     .Leave = LeaveDesignScreen,
+    .PrepareFrame = NoteDesignPointer,
     .Draw = DrawDesignScreen,
     .HitTest = HitTestDesignScreen,
     .Press = PressOnDesignScreen,
@@ -209,6 +252,7 @@ const ScreenTable kDesignScreenTable = {
     .DrawDragImage = DrawDesignDragImage,
     .Wheel = WheelOnDesignScreen,
     .HoverText = DesignHoverText,
+    .Restored = RestoreDesignScreen,
 };
 
 }  // namespace astrel

@@ -96,7 +96,6 @@ void DrawSlotRows(Game& g, const ShownDesign& shown) {
                kCellFrameMask.Y, kCellFrame.X, kCellFrame.Y);
     const int id = CellComponent(shown, cell);
     if (id != 0) DrawComponentArt(g, g.Screen, id, cell.X + 1, cell.Y + 1);
-    if (!shown.EnemyHull && PointerOnCell(g, cell)) g.HoverComponent = static_cast<Integer>(id);
     return false;
   });
   for (int row = 1; row <= kSlotRows; ++row) {
@@ -124,7 +123,6 @@ void DrawMaterialBox(Game& g, const ShownDesign& shown) {
   const int material = ShownMaterial(shown);
   if (!LoadComponentIfKnown(g, material)) return;
   DrawLoadedComponent(g, s, kMaterialBox.X + 1, kMaterialBox.Y + 1);
-  if (PointerOnMaterial(g)) g.HoverComponent = static_cast<Integer>(material);
 }
 
 }  // namespace
@@ -135,9 +133,22 @@ void ShowHullPicture(Game& g, const ShownDesign& shown) {
   // show stays.
   if (shown.Record->BackGround.Trimmed().empty()) return;
   const std::string name = shown.Record->BackGround.Trimmed() + ".bmp";
-  if (name == g.DesignPicturePath) return;
+  if (name == g.DesignScreen.DesignPicturePath) return;
   LoadBackground(g, g.Screen, name);
-  g.DesignPicturePath = name;
+  g.DesignScreen.DesignPicturePath = name;
+}
+
+void NoteHullPointer(Game& g, const ShownDesign& shown) {
+  if (shown.Record != nullptr && !shown.EnemyHull) {
+    ForEachShownCell(g, shown, [&](const CellPlace& cell) {
+      if (PointerOnCell(g, cell)) g.DesignScreen.HoverComponent = static_cast<Integer>(CellComponent(shown, cell));
+      return false;
+    });
+  }
+  // A material the data set does not know shows no box to point at.
+  const int material = ShownMaterial(shown);
+  if (PointerOnMaterial(g) && LoadComponentIfKnown(g, material))
+    g.DesignScreen.HoverComponent = static_cast<Integer>(material);
 }
 
 void DrawHullView(Game& g, const ShownDesign& shown) {
@@ -149,7 +160,7 @@ bool HitSlotCell(Game& g, const ShownDesign& shown) {
   if (shown.EnemyHull) return false;
   return ForEachShownCell(g, shown, [&](const CellPlace& cell) {
     if (!PointerOnCell(g, cell)) return false;
-    g.HoverComponent = static_cast<Integer>(CellComponent(shown, cell));
+    g.DesignScreen.HoverComponent = static_cast<Integer>(CellComponent(shown, cell));
     g.HotIndex = static_cast<Integer>(cell.Row);
     return true;
   });
@@ -158,7 +169,7 @@ bool HitSlotCell(Game& g, const ShownDesign& shown) {
 bool HitMaterialBox(Game& g, const ShownDesign& shown) {
   const int material = ShownMaterial(shown);
   if (material < 1 || material > g.ComponentCount || !PointerOnMaterial(g)) return false;
-  g.HoverComponent = static_cast<Integer>(material);
+  g.DesignScreen.HoverComponent = static_cast<Integer>(material);
   return true;
 }
 

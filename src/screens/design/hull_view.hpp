@@ -11,8 +11,10 @@ struct Game;
 // picture, when it is not the one loaded already.
 void ShowHullPicture(Game& g, const ShownDesign& shown);
 
-// Draws the slot rows and the material box; the component under the pointer
-// becomes HoverComponent.
+// The component of the slot cell or the material box under the pointer
+// becomes HoverComponent (an empty cell's is 0); elsewhere it is left.
+void NoteHullPointer(Game& g, const ShownDesign& shown);
+// Draws the slot rows and the material box.
 void DrawHullView(Game& g, const ShownDesign& shown);
 
 // The slot cell under the pointer (HotIndex = its row, HoverComponent = its

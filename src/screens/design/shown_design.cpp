@@ -10,8 +10,20 @@
 namespace astrel {
 
 ShownDesign FindShownDesign(Game& g) {
-  const int hot = g.HotDesign;
-  const int hotRace = g.HotDesignRace;
+  const int hot = g.DesignScreen.HotDesign;
+  const int hotRace = g.DesignScreen.HotDesignRace;
+  // Another design than the selected one is on show while this is non-zero.
+  const bool pointed = hot > 0 || hotRace > 0;
+  const bool other = std::abs(hot) != g.SelectedDesign || hotRace != g.DesignRace;
+  g.DesignScreen.HoverDesignKey = pointed && other ? WrapInteger(std::abs(hot) - 12LL + 12LL * hotRace) : Integer{0};
+  return ShownDesignOf(g);
+}
+
+ShownDesign ShownDesignOf(const Game& g) {
+  return ShownDesignFor(g, g.DesignScreen.HotDesign, g.DesignScreen.HotDesignRace);
+}
+
+ShownDesign ShownDesignFor(const Game& g, int hot, int hotRace) {
   ShownDesign shown;
   shown.Slot = hot > 0 ? hot : std::abs(static_cast<int>(g.SelectedDesign));
   shown.Race = hotRace > 0 ? hotRace : g.DesignRace;
@@ -19,11 +31,6 @@ ShownDesign FindShownDesign(Game& g) {
     shown.Slot = -hot;
     shown.EnemyHull = shown.Race > 1;
   }
-  // Another design than the selected one is on show while this is non-zero.
-  const bool pointed = hot > 0 || hotRace > 0;
-  const bool other = std::abs(hot) != g.SelectedDesign || hotRace != g.DesignRace;
-  g.HoverDesignKey = pointed && other ? WrapInteger(std::abs(hot) - 12LL + 12LL * hotRace) : Integer{0};
-
   if (!IsRaceIndex(shown.Race)) return shown;
   if (shown.EnemyHull) {
     if (shown.Slot <= kShipSizeCount) shown.Record = &g.ShipTemplates[shown.Race][shown.Slot];
@@ -34,8 +41,8 @@ ShownDesign FindShownDesign(Game& g) {
 }
 
 DesignSight DesignScreenSight(const Game& g) {
-  const bool enemyTab = g.CurrentScreen == kDesignScreen && g.ScreenMode == design_layout::kEnemyTab;
-  return {g.HotDesignRace, g.HotDesign, enemyTab};
+  const bool enemyTab = g.CurrentScreen == kDesignScreen && g.DesignScreen.Mode == design_layout::kEnemyTab;
+  return {g.DesignScreen.HotDesignRace, g.DesignScreen.HotDesign, enemyTab};
 }
 
 bool ShownIsPrototype(const ShownDesign& shown) {

@@ -19,6 +19,11 @@ struct ShownDesign {
 // The design on show this frame, from SelectedDesign and the list row under
 // the pointer at the last frame; also sets HoverDesignKey.
 ShownDesign FindShownDesign(Game& g);
+// The same, noting nothing.
+ShownDesign ShownDesignOf(const Game& g);
+// The design on show while the list row `hot` of race `hotRace` is pointed
+// at (as HotDesign and HotDesignRace name it).
+ShownDesign ShownDesignFor(const Game& g, int hot, int hotRace);
 
 // The row pointed at and the tab on show, as the figures of a design see
 // them (the game's DesignOnShow hook).

@@ -9,4 +9,9 @@ struct Game;
 
 void DrawUpperPanel(Game& g, const ShownDesign& shown);
 
+// The component list of the design on show: the one pointed at in a list,
+// else the selected design of the race on show. Returns the race whose
+// design was listed.
+int BuildShownDesignSummary(Game& g);
+
 }  // namespace astrel

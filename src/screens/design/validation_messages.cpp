@@ -22,15 +22,15 @@ int MessageCount(const Game& g) {
 // Where the last message ends, scroll included.
 long TextEnd(Game& g) {
   const long line = TextHeight(g, g.Screen, "A");
-  return kMessagesTop - static_cast<long>(g.MessageScroll) + line * MessageCount(g);
+  return kMessagesTop - static_cast<long>(g.DesignScreen.MessageScroll) + line * MessageCount(g);
 }
 
 // The arrows belong to the selected design's messages.
-bool ArrowsOnShow(const Game& g) { return g.HotDesign == 0 || g.HotDesign == g.SelectedDesign; }
+bool ArrowsOnShow(const Game& g) { return g.DesignScreen.HotDesign == 0 || g.DesignScreen.HotDesign == g.SelectedDesign; }
 
 }  // namespace
 
-bool MessageUpArrowShown(const Game& g) { return ArrowsOnShow(g) && g.MessageScroll > 0; }
+bool MessageUpArrowShown(const Game& g) { return ArrowsOnShow(g) && g.DesignScreen.MessageScroll > 0; }
 
 // Messages run out of sight below the screen's edge.
 bool MessageDownArrowShown(Game& g) { return ArrowsOnShow(g) && TextEnd(g) > kMessagesFitAbove; }
@@ -38,7 +38,7 @@ bool MessageDownArrowShown(Game& g) { return ArrowsOnShow(g) && TextEnd(g) > kMe
 void DrawValidationMessages(Game& g) {
   Surface& s = g.Screen;
   SetForeColor(s, kWhite);
-  SetTextPos(s, kMessagesX, kMessagesTop - g.MessageScroll);
+  SetTextPos(s, kMessagesX, kMessagesTop - g.DesignScreen.MessageScroll);
   for (int i = 1; i <= 10; ++i) {
     const std::string& message = g.ValidationMessages[i];
     if (message.empty()) continue;

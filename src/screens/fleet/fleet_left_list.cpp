@@ -55,7 +55,7 @@ void PlaceFleetRows(const Game& g, int reference, int subject, LeftListPlaces& p
 // at its spot.
 LeftListPlaces PlaceLeftList(const Game& g) {
   LeftListPlaces places;
-  int y = kLeftTop - g.FleetListScroll;
+  int y = kLeftTop - g.FleetScreen.FleetListScroll;
   const int subject = g.MapFleet;
   int reference = 0;
   if (subject < 0) {
@@ -143,13 +143,14 @@ void DrawHeader(Game& g) {
 
 }  // namespace
 
+void NoteLeftListPointer(Game& g) { FindPointedRows(g, PlaceLeftList(g)); }
+
 int DrawFleetLeftList(Game& g) {
   const LeftListPlaces places = PlaceLeftList(g);
   for (const LeftRow& row : places.Rows)
     if (row.Y < kRowsEndAt) DrawLeftRow(g, row);
-  FindPointedRows(g, places);
   const int bottom = places.Bottom;
-  if (g.FleetListScroll > 0)
+  if (g.FleetScreen.FleetListScroll > 0)
     DrawListArrow(g, kLeftUpArrowX, kLeftUpArrowY, kUpArrowCell, g.PressedArea == kHotFleetListUp);
   if (bottom > kListOverflow)
     DrawListArrow(g, kLeftDownArrowX, kLeftDownArrowY, kDownArrowCell, g.PressedArea == kHotFleetListDown);

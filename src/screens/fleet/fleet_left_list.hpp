@@ -6,8 +6,10 @@ namespace astrel {
 
 struct Game;
 
-// Draws the column and notes the planet row (LastMapPlanet) or the fleet
-// row (LastMapFleet) under the pointer. Returns where the list ends.
+// Notes the planet row (LastMapPlanet) or the fleet row (LastMapFleet)
+// under the pointer, before the drawing.
+void NoteLeftListPointer(Game& g);
+// Draws the column. Returns where the list ends.
 int DrawFleetLeftList(Game& g);
 // Where the list ends, without drawing or noting anything.
 int FleetLeftListBottom(Game& g);

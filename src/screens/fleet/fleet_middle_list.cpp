@@ -57,7 +57,7 @@ int FleetDetailsHeight(Game& g, const Fleet& fleet) {
   return 2 * LineHeight(g, true) + lines * LineHeight(g, false);
 }
 
-int ListTop(const Game& g, bool interactive) { return kMiddleTop - (interactive ? g.ShipListScroll : 0); }
+int ListTop(const Game& g, bool interactive) { return kMiddleTop - (interactive ? g.FleetScreen.ShipListScroll : 0); }
 
 // The top of the first row, after the fleet's details when a fleet is shown.
 int FirstRowTop(Game& g, const Shown& shown) {
@@ -73,7 +73,7 @@ void DrawFleetHeader(Game& g, const Shown& shown) {
   const int top = ListTop(g, shown.Interactive);
   const Fleet* fleet = shown.Subject > 0 ? FleetInUse(g, shown.Subject) : nullptr;
   if (fleet == nullptr) return;
-  if (shown.Interactive) DrawNameBox(g, FleetNameBox(g.ShipListScroll).X, FleetNameBox(g.ShipListScroll).Y);
+  if (shown.Interactive) DrawNameBox(g, FleetNameBox(g.FleetScreen.ShipListScroll).X, FleetNameBox(g.FleetScreen.ShipListScroll).Y);
   DrawFleetDetails(g, shown.Subject, kFleetDetailsLeft, kFleetDetailsRight, false, top);
   if (fleet->Status == 0 && fleet->NumShips > 0) {
     DrawListArrow(g, kOrderIconX, top + kFormationIconDy, kOrderIconCell, false);
@@ -86,8 +86,8 @@ bool RowUnderPointer(const Game& g, int top) {
 }
 
 bool RowSelected(const Game& g, int k) {
-  if (k == g.ShipRow) return true;
-  return std::find(g.ShipSelection.begin(), g.ShipSelection.end(), k) != g.ShipSelection.end();
+  if (k == g.FleetScreen.ShipRow) return true;
+  return std::find(g.FleetScreen.ShipSelection.begin(), g.FleetScreen.ShipSelection.end(), k) != g.FleetScreen.ShipSelection.end();
 }
 
 struct RowLook {
@@ -118,14 +118,14 @@ void DrawRow(Game& g, const Row& row, const RowLook& look, int y, bool overlay) 
 // The right column for row `row` of the list.
 void DrawRightPanel(Game& g, const Row& row, int subject, bool interactive) {
   switch (row.Kind) {
-    case RowKind::Ship: DrawShipFiguresPanel(g, row.Index); break;
+    case RowKind::Ship: DrawShipFiguresPanel(g, row.Index, ShipFiguresView()); break;
     case RowKind::Yard: DrawShipyardPanel(g, -subject, row.Index, interactive); break;
     case RowKind::Orbital: DrawOrbitalBuildingPanel(g, g.PlanetBuildings[row.Index].BuildingId); break;
   }
 }
 
 void DrawArrows(Game& g, int bottom) {
-  if (g.ShipListScroll > 0)
+  if (g.FleetScreen.ShipListScroll > 0)
     DrawListArrow(g, kMiddleArrowX, kMiddleUpArrowY, kUpArrowCell, g.PressedArea == kHotShipListUp);
   if (bottom > kListOverflow)
     DrawListArrow(g, kMiddleArrowX, kMiddleDownArrowY, kDownArrowCell, g.PressedArea == kHotShipListDown);
@@ -140,63 +140,91 @@ namespace {
 // A row in sight, numbered as the clicks know it.
 struct PlacedRow {
   Row What;
-  RowLook Look;
   int Y = 0;
   int Number = 0;
 };
 
 // The rows in sight from the first row's top on; rows below the bottom edge
 // get no number until they are scrolled up.
-std::vector<PlacedRow> PlaceRowsInSight(Game& g, const std::vector<Row>& rows, int top) {
+std::vector<PlacedRow> PlaceRowsInSight(const std::vector<Row>& rows, int top) {
   std::vector<PlacedRow> placed;
   int y = top;
   for (const Row& row : rows) {
-    if (y < kRowsEndAt) placed.push_back({row, LookOf(g, row), y, static_cast<int>(placed.size()) + 1});
+    if (y < kRowsEndAt) placed.push_back({row, y, static_cast<int>(placed.size()) + 1});
     y += kRowPitch;
   }
   return placed;
 }
 
-// The row whose picture the pointer is on this frame becomes HoverShipRow
-// and, unless a drag is under way, what a drag would carry. Returns it, or
-// nullptr.
-const PlacedRow* FindPointedRow(Game& g, const std::vector<PlacedRow>& placed) {
+// The row whose picture the pointer is on this frame, or nullptr.
+const PlacedRow* FindPointedRow(const Game& g, const std::vector<PlacedRow>& placed) {
   const PlacedRow* hovered = nullptr;
-  for (const PlacedRow& row : placed) {
-    if (!RowUnderPointer(g, row.Y)) continue;
-    hovered = &row;
-    g.HoverShipRow = static_cast<Integer>(row.Number);
-    if (g.DragRow == 0) {
-      g.DragLabel = row.Look.Name;
-      g.DragIcon = static_cast<Integer>(row.Look.Cell / kImageSize);
-    }
-  }
-  if (hovered == nullptr) g.HoverShipRow = 0;
+  for (const PlacedRow& row : placed)
+    if (RowUnderPointer(g, row.Y)) hovered = &row;
   return hovered;
+}
+
+const PlacedRow* FindCurrentRow(const Game& g, const std::vector<PlacedRow>& placed) {
+  const PlacedRow* current = nullptr;
+  for (const PlacedRow& row : placed)
+    if (row.Number == g.FleetScreen.ShipRow) current = &row;
+  return current;
+}
+
+// What the column shows this frame, placed.
+struct PlacedList {
+  Shown What;
+  int Top = 0;
+  std::vector<Row> Rows;
+  std::vector<PlacedRow> InSight;
+};
+
+// The rows above the bottom edge, where the first row's top is `top`.
+std::size_t RowsInSight(int top) {
+  return top >= kRowsEndAt ? 0 : static_cast<std::size_t>((kRowsEndAt - 1 - top) / kRowPitch + 1);
+}
+
+// `all`: every row, for the list's length; else only those in sight.
+PlacedList PlaceMiddleList(Game& g, bool all) {
+  PlacedList list;
+  list.What = WhatIsShown(g);
+  list.Top = FirstRowTop(g, list.What);
+  list.Rows = ListRows(g, list.What.Subject, all ? SIZE_MAX : RowsInSight(list.Top));
+  list.InSight = PlaceRowsInSight(list.Rows, list.Top);
+  return list;
 }
 
 }  // namespace
 
+void NoteMiddleListPointer(Game& g) {
+  FleetScreenState& screen = g.FleetScreen;
+  const PlacedList list = PlaceMiddleList(g, false);
+  const PlacedRow* hovered = FindPointedRow(g, list.InSight);
+  const PlacedRow* current = FindCurrentRow(g, list.InSight);
+  // The row under the pointer is what a drag would carry, unless one is
+  // under way.
+  screen.HoverShipRow = hovered != nullptr ? static_cast<Integer>(hovered->Number) : Integer{0};
+  if (hovered != nullptr && screen.DragRow == 0) {
+    const RowLook look = LookOf(g, hovered->What);
+    screen.DragLabel = look.Name;
+    screen.DragIcon = static_cast<Integer>(look.Cell / kImageSize);
+  }
+  // The ship of the current row, while the pointer is off the rows.
+  screen.SelectedShip = 0;
+  if (hovered == nullptr && current != nullptr && current->What.Kind == RowKind::Ship)
+    screen.SelectedShip = static_cast<Integer>(current->What.Index);
+}
+
 int DrawFleetMiddleList(Game& g) {
-  const Shown shown = WhatIsShown(g);
-  g.SelectedShip = 0;
+  const PlacedList list = PlaceMiddleList(g, true);
+  const Shown& shown = list.What;
   DrawFleetHeader(g, shown);
-  const int top = FirstRowTop(g, shown);
-  const std::vector<Row> rows = ListRows(g, shown.Subject);
-  const std::vector<PlacedRow> placed = PlaceRowsInSight(g, rows, top);
-  const PlacedRow* current = nullptr;
-  for (const PlacedRow& row : placed) {
-    DrawRow(g, row.What, row.Look, row.Y, shown.Interactive && RowSelected(g, row.Number));
-    if (row.Number == g.ShipRow) current = &row;
-  }
-  const PlacedRow* hovered = FindPointedRow(g, placed);
-  const PlacedRow* described = hovered != nullptr ? hovered : current;
-  if (described != nullptr) {
-    if (hovered == nullptr && described->What.Kind == RowKind::Ship)
-      g.SelectedShip = static_cast<Integer>(described->What.Index);
-    DrawRightPanel(g, described->What, shown.Subject, shown.Interactive);
-  }
-  const int bottom = top + kRowPitch * static_cast<int>(rows.size());
+  for (const PlacedRow& row : list.InSight)
+    DrawRow(g, row.What, LookOf(g, row.What), row.Y, shown.Interactive && RowSelected(g, row.Number));
+  const PlacedRow* hovered = FindPointedRow(g, list.InSight);
+  const PlacedRow* described = hovered != nullptr ? hovered : FindCurrentRow(g, list.InSight);
+  if (described != nullptr) DrawRightPanel(g, described->What, shown.Subject, shown.Interactive);
+  const int bottom = list.Top + kRowPitch * static_cast<int>(list.Rows.size());
   if (shown.Interactive) DrawArrows(g, bottom);
   return bottom;
 }

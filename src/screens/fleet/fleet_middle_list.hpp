@@ -7,10 +7,13 @@ namespace astrel {
 
 struct Game;
 
+// Notes the row under the pointer (HoverShipRow, and DragLabel and DragIcon
+// unless a drag is under way) and the ship of the current row
+// (SelectedShip), before the drawing.
+void NoteMiddleListPointer(Game& g);
 // Draws the column for what it shows now (the entry of the left list under
-// the pointer, else the subject), with the right column, and notes the row
-// under the pointer (HoverShipRow, DragLabel, DragIcon) and the ship of the
-// current row (SelectedShip). Returns where the list ends.
+// the pointer, else the subject), with the right column. Returns where the
+// list ends.
 int DrawFleetMiddleList(Game& g);
 // Where the list ends, without drawing or noting anything.
 int FleetMiddleListBottom(Game& g);

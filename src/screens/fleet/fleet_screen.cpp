@@ -22,6 +22,7 @@
 #include "windows/colonise_window.hpp"
 #include "windows/list_wheel.hpp"
 #include "windows/scroll_arrows.hpp"
+#include "windows/name_boxes.hpp"
 #include "windows/text_entry_window.hpp"
 #include "state/undo_steps.hpp"
 
@@ -41,16 +42,23 @@ void EnterFleetScreen(Game& g) {
   }
   g.FleetScreenStart = g.MapFleet;
   CloseWindow(g);
-  g.FleetListScroll = 0;
-  g.ShipListScroll = 0;
-  g.ShipRow = 1;
-  g.ShipSelection.assign(kShipSelection + 1, 0);
+  g.FleetScreen.FleetListScroll = 0;
+  g.FleetScreen.ShipListScroll = 0;
+  g.FleetScreen.ShipRow = 1;
+  g.FleetScreen.ShipSelection.assign(kShipSelection + 1, 0);
 }
 
-void LeaveFleetScreen(Game& g) { g.ShipSelection.clear(); }
+void LeaveFleetScreen(Game& g) { g.FleetScreen.ShipSelection.clear(); }
 
 void DrawDividers(Game& g) {
   for (const int x : {fleet_layout::kLeftDividerX, fleet_layout::kMiddleDividerX}) DrawColumnDivider(g, x);
+}
+
+// The left list first: the row under the pointer there decides what the
+// middle column shows.
+void NoteFleetPointer(Game& g) {
+  NoteLeftListPointer(g);
+  NoteMiddleListPointer(g);
 }
 
 void DrawFleetScreen(Game& g) {
@@ -70,14 +78,17 @@ int PlanetShown(const Game& g) { return g.MapFleet < 0 ? -g.MapFleet : 0; }
 void PressOnFleetScreen(Game& g, int id) {
   if (id != kHotShipRow) return;
   SelectShipRows(g);
-  if (g.DragRow == 0) g.DragRow = g.HoverShipRow;
+  if (g.FleetScreen.DragRow == 0) g.FleetScreen.DragRow = g.FleetScreen.HoverShipRow;
 }
 
 // The list arrows step by the button held, and once more by 1 when let go.
+constexpr ScrollField kFleetList = ScrollField::In<&Game::FleetScreen, &FleetScreenState::FleetListScroll>();
+constexpr ScrollField kShipList = ScrollField::In<&Game::FleetScreen, &FleetScreenState::ShipListScroll>();
+constexpr ScrollField kYardList = ScrollField::In<&Game::FleetScreen, &FleetScreenState::YardListScroll>();
 constexpr ScrollArrow kFleetArrows[] = {
-    {kHotFleetListDown, &Game::FleetListScroll, +1}, {kHotFleetListUp, &Game::FleetListScroll, -1},
-    {kHotShipListDown, &Game::ShipListScroll, +1},   {kHotShipListUp, &Game::ShipListScroll, -1},
-    {kHotYardListDown, &Game::YardListScroll, +1},   {kHotYardListUp, &Game::YardListScroll, -1},
+    {kHotFleetListDown, kFleetList, +1}, {kHotFleetListUp, kFleetList, -1},
+    {kHotShipListDown, kShipList, +1},   {kHotShipListUp, kShipList, -1},
+    {kHotYardListDown, kYardList, +1},   {kHotYardListUp, kYardList, -1},
 };
 
 void HeldOnFleetScreen(Game& g, int id) { HoldScrollArrow(g, kFleetArrows, id); }
@@ -100,11 +111,11 @@ bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
   switch (id) {
     case kHotFleetListPlanet:
       g.MapFleet = WrapInteger(-static_cast<long long>(g.LastMapPlanet));
-      g.ShipRow = 1;
+      g.FleetScreen.ShipRow = 1;
       return true;
     case kHotFleetListFleet:
       g.MapFleet = g.LastMapFleet;
-      g.ShipRow = 1;
+      g.FleetScreen.ShipRow = 1;
       return true;
     case kHotFleetPrevious: StepFleetScreenSubject(g, -1); return true;
     case kHotFleetNext: StepFleetScreenSubject(g, +1); return true;
@@ -115,7 +126,7 @@ bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
       ShowOutcome(g, NewFleet(g, kPlayerRace, PlanetShown(g))); return true;
     case kHotNewDesignOrder:
       ChangeComing(g, "Ship ordered");
-      AddBuildOrder(g, PlanetShown(g), g.ShipRow, g.HotIndex); return true;
+      AddBuildOrder(g, PlanetShown(g), g.FleetScreen.ShipRow, g.HotIndex); return true;
     case kHotYardOrderUp:
     case kHotYardOrderDown:
       ChangeComing(g, "Yard order moved");
@@ -125,18 +136,26 @@ bool ReleaseOnFleetScreen(Game& g, int id, int /*earlierHotIndex*/) {
       ChangeComing(g, "Yard order cancelled");
       CancelYardOrder(g, g.HotIndex);
       return true;
-    case kHotFleetRename: StartRename(g, kRenameFleet); return true;
-    case kHotShipRename: StartRename(g, kRenameShip); return true;
+    case kHotFleetRename: StartFleetRename(g); return true;
+    case kHotShipRename: StartShipRename(g); return true;
     case kHotColonyButton:
+      g.ColonyShip = g.FleetScreen.SelectedShip;
       g.ColonyPlanet = 0;
       ColoniseWithColonyShip(g);
       return true;
     case kHotShipRow:
       // Let go on the row the drag began on: that row becomes current.
-      if (g.HoverShipRow == g.DragRow) g.ShipRow = g.HoverShipRow;
+      if (g.FleetScreen.HoverShipRow == g.FleetScreen.DragRow) g.FleetScreen.ShipRow = g.FleetScreen.HoverShipRow;
       return true;
     default: return false;
   }
+}
+
+// Any ship drag ends with the release.
+void EndPressOnFleetScreen(Game& g) {
+  g.FleetScreen.DragRow = 0;
+  g.FleetScreen.DragLabel.clear();
+  g.FleetScreen.DragIcon = 0;
 }
 
 void DropOnFleetScreen(Game& g, int releasedOn) {
@@ -148,15 +167,25 @@ void DropOnFleetScreen(Game& g, int releasedOn) {
 
 }  // namespace
 
+void StartFleetRename(Game& g) {
+  StartRename(g, kRenameFleet, g.MapFleet, FleetNameBox(g.FleetScreen.ShipListScroll));
+}
+
+void StartShipRename(Game& g) {
+  StartRename(g, kRenameShip, g.FleetScreen.SelectedShip, FiguresNameBox(0));
+}
+
 const ScreenTable kFleetScreenTable = {
     .Enter = EnterFleetScreen,
     .Leave = LeaveFleetScreen,
+    .PrepareFrame = NoteFleetPointer,
     .Draw = DrawFleetScreen,
     .HitTest = FleetScreenHitTest,
     .Press = PressOnFleetScreen,
     .Held = HeldOnFleetScreen,
     .Release = ReleaseOnFleetScreen,
     .Drop = DropOnFleetScreen,
+    .EndPress = EndPressOnFleetScreen,
     .DrawDragImage = DrawFleetDragImage,
     .Wheel = WheelOnFleetScreen,
     .Steps = &kFleetSteps,

@@ -14,7 +14,7 @@ bool Surveyed(const Game& g, int p) { return g.Planets[p].LastSurvey[1] > 0; }
 // list starts again at its top.
 void Jump(Game& g, int subject) {
   g.MapFleet = WrapInteger(subject);
-  g.FleetListScroll = 0;
+  g.FleetScreen.FleetListScroll = 0;
 }
 
 }  // namespace

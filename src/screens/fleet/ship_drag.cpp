@@ -11,16 +11,16 @@ namespace astrel {
 namespace {
 
 void ClearUsedSelection(Game& g) {
-  for (Integer& row : g.ShipSelection) row = 0;
+  for (Integer& row : g.FleetScreen.ShipSelection) row = 0;
 }
 
 }  // namespace
 
 std::vector<int> DraggedShips(Game& g, int& first) {
   std::vector<int> ships;
-  first = ShipOfRow(g, g.DragRow);
+  first = ShipOfRow(g, g.FleetScreen.DragRow);
   if (first > 0) ships.push_back(first);
-  for (const Integer row : g.ShipSelection) {
+  for (const Integer row : g.FleetScreen.ShipSelection) {
     if (row == 0) continue;
     const int s = ShipOfRow(g, row);
     if (s > 0) ships.push_back(s);

@@ -38,9 +38,9 @@ void ShiftSelect(std::vector<Integer>& selection, Integer current, Integer row) 
 }  // namespace
 
 void SelectShipRows(Game& g) {
-  Integer row = g.HoverShipRow;
-  Integer& current = g.ShipRow;
-  std::vector<Integer>& selection = g.ShipSelection;
+  Integer row = g.FleetScreen.HoverShipRow;
+  Integer& current = g.FleetScreen.ShipRow;
+  std::vector<Integer>& selection = g.FleetScreen.ShipSelection;
   if (g.LastKey != kKeyShift && g.LastKey != kKeyCtrl) {
     current = row;
     std::fill(selection.begin(), selection.end(), Integer{0});
@@ -49,7 +49,7 @@ void SelectShipRows(Game& g) {
   } else if (g.LastKey == kKeyCtrl) {
     CtrlSelect(selection, current, row);
     // A row taken out of the selection starts no drag.
-    g.HoverShipRow = row;
+    g.FleetScreen.HoverShipRow = row;
   } else {
     ShiftSelect(selection, current, row);
   }

@@ -103,7 +103,7 @@ YardPanelPlaces PlaceShipyardPanel(Game& g, int p, int b) {
   const PlanetBuilding& yard = g.PlanetBuildings[b];
   LoadBuilding(g, yard.BuildingId);
   places.Building = g.BuildingRow;
-  places.Top = 10 - g.YardListScroll;
+  places.Top = 10 - g.FleetScreen.YardListScroll;
   places.Powered = yard.Powered || IsRubble(yard);
   if (!places.Powered) return places;
 
@@ -191,7 +191,7 @@ void DrawShipyardPanel(Game& g, int p, int b, bool interactive) {
   for (const QueuePlace& entry : places.Queue) DrawQueueEntry(g, entry, p);
   for (const OrderRowPlace& row : places.Rows) DrawOrderRow(g, row);
   if (!interactive) return;
-  if (g.YardListScroll > 0)
+  if (g.FleetScreen.YardListScroll > 0)
     DrawListArrow(g, kYardUpArrowX, kYardUpArrowY, kUpArrowCell, g.PressedArea == kHotYardListUp);
   if (places.End >= kRowsEndAt)
     DrawListArrow(g, kYardDownArrowX, kYardDownArrowY, kDownArrowCell, g.PressedArea == kHotYardListDown);

@@ -21,6 +21,7 @@
 #include "state/planet_index.hpp"
 #include "state/window_state.hpp"
 #include "windows/colonise_window.hpp"
+#include "windows/name_boxes.hpp"
 #include "windows/list_wheel.hpp"
 #include "windows/scroll_arrows.hpp"
 #include "windows/text_entry_window.hpp"
@@ -128,7 +129,7 @@ bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {
       g.ColonyShip = 0;
       ColoniseWithColonyShip(g);
       return true;
-    case kHotPlanetRename: StartRename(g, kRenamePlanet); return true;
+    case kHotPlanetRename: StartRename(g, kRenamePlanet, g.CurrentPlanet, kPlanetNameBox); return true;
     case kHotPlanetPrevious: StepCurrentPlanet(g, -1); return true;
     case kHotPlanetNext: StepCurrentPlanet(g, +1); return true;
     case kHotChoiceRow: g.PlanetScreen.ListChoice = g.HotIndex; return true;

@@ -16,6 +16,8 @@ inline constexpr int kLabelX = 440;
 inline constexpr int kSizeButtonX = 602, kSizeButtonCellX = 304, kSizeButtonSize = 16;
 inline constexpr int kColonyButtonX = 485, kColonyCellX = 116, kColonyCellY = 259;
 inline constexpr int kColonyButtonW = 66, kColonyButtonH = 18;
+// The pressed look of the buttons: its mask under its picture in MainBut.
+inline constexpr int kPressedCellX = 528;
 // While the panel scrolls (the design screen) its component list stops at
 // the panel's foot; unscrolled (the fleet screen) it runs on.
 inline constexpr int kListStopsAt = 200;

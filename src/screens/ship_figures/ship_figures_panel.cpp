@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "basic/numbers.hpp"
 #include "basic/qbcolor.hpp"
 #include "basic/str.hpp"
 #include "draw/blit.hpp"
 #include "draw/text.hpp"
+#include "draw/text_renderer.hpp"
 #include "rules/designs.hpp"
 #include "screens/ship_figures/ship_figures_layout.hpp"
 #include "state/game.hpp"
@@ -61,19 +63,34 @@ std::vector<LabelLine> FigureLines(const Game& g, int s) {
   return lines;
 }
 
-int BuildShownDesignSummary(Game& g) {
-  const int slot = g.HotDesign > 0 ? g.HotDesign : std::abs(static_cast<int>(g.SelectedDesign));
-  const int race = g.HotDesignRace > 0 ? g.HotDesignRace : g.DesignRace;
-  return BuildDesignSummary(g, race, slot);
+FiguresView ShipFiguresView() { return FiguresView{.Top = kScrolledTop}; }
+
+namespace {
+
+int LinesOf(std::string_view text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+bool ShowsColonyButton(const Game& g, int s) {
+  return s > 0 && s <= kMaxShips && g.Ships[s].SeenTurn[1] != 0 && g.Ships[s].CanColonise;
 }
 
-int DrawShipFiguresPanel(Game& g, int s) {
+}  // namespace
+
+int ColonyButtonTop(Game& g, int s, const FiguresView& view) {
+  if (!ShowsColonyButton(g, s)) return 0;
+  // The size line, the figure lines and an empty line are above it, printed
+  // in plain letters.
+  int lines = LinesOf(SizeOf(g, g.Ships[s].Size).Name.Trimmed()) + 1;
+  for (const LabelLine& line : FigureLines(g, s)) lines += LinesOf(line.Value);
+  return view.Top + kFirstLineDy + lines * TextRendererFor(g).LineHeight(g.Screen.FontPixels, false);
+}
+
+int DrawShipFiguresPanel(Game& g, int s, const FiguresView& view) {
   if (s < 0 || s > kMaxShips) return 0;
   Surface& screen = g.Screen;
   const Ship& ship = g.Ships[s];
   SetForeColor(screen, kWhite);
   SetBold(screen, false);
-  const int y0 = g.HoverDesignKey != 0 ? kRestTop : kScrolledTop - g.SummaryScroll;
+  const int y0 = view.Top;
 
   const ShipSize& size = SizeOf(g, ship.Size);
   Blit(screen, kIconX, y0, kIconSize, kIconSize, g.Icon32, size.Graphic * kIconSize, 0, BlitMode::Copy);
@@ -96,22 +113,24 @@ int DrawShipFiguresPanel(Game& g, int s) {
   PrintEmptyLine(g);
 
   if (s > 0 && ship.CanColonise) {
-    g.ColonyButtonY = static_cast<Integer>(NextLineY(g));
-    g.ColonyShip = static_cast<Integer>(s);
     Blit(screen, kColonyButtonX, NextLineY(g), kColonyButtonW, kColonyButtonH, g.MainBut, kColonyCellX, kColonyCellY,
          BlitMode::Copy);
+    // Held down, it takes the pressed buttons' look.
+    if (g.PressedArea == kHotColonyButton)
+      BlitMasked(screen, kColonyButtonX, NextLineY(g), kColonyButtonW, kColonyButtonH, g.MainBut, kPressedCellX,
+                 kColonyButtonH, kPressedCellX, 0);
     PrintEmptyLine(g);
     PrintEmptyLine(g);
   }
 
   if (s == 0) {
-    BuildShownDesignSummary(g);
+    BuildDesignSummary(g, view.SummaryRace, view.SummarySlot);
   } else {
     BuildComponentSummary(g, ship.Owner, s);
   }
   const int entries = std::clamp<int>(g.ComponentSummary[0][2], 0, kSummaryEntries);
   for (int k = 1; k <= entries; ++k) {
-    if (g.SummaryScroll != 0 && NextLineY(g) >= kListStopsAt) continue;
+    if (view.Scrolled && NextLineY(g) >= kListStopsAt) continue;
     PrintTextLine(g, kLabelX, Str(g.ComponentSummary[k][2]) + " " + g.ComponentSummaryNames[k]);
   }
   return NextLineY(g);

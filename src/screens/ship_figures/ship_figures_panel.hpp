@@ -16,12 +16,24 @@ struct Game;
 // none for a ship the player has not seen.
 std::vector<LabelLine> FigureLines(const Game& g, int ship);
 
-// Draws the figures of ship `ship`; returns the y below its last line.
-int DrawShipFiguresPanel(Game& g, int ship);
+// Where the screen showing the panel puts it and what it lists: the panel
+// knows no screen's state.
+struct FiguresView {
+  int Top = 0;            // the panel's top, which the design screen scrolls
+  bool Scrolled = false;  // the component list then stops at the panel's foot
+  // For ship 0, the design on show whose components are listed.
+  int SummaryRace = 0, SummarySlot = 0;
+};
 
-// The component list of the design on show: the one pointed at in a list of
-// the design screen, else the selected design of the race on show.
-// Returns the race whose design was listed.
-int BuildShownDesignSummary(Game& g);
+// The panel unscrolled, as the fleet screen shows a ship.
+FiguresView ShipFiguresView();
+
+// Draws the figures of ship `ship`; returns the y below its last line.
+int DrawShipFiguresPanel(Game& g, int ship, const FiguresView& view);
+
+// The top of the colony button of ship `ship` in the panel placed by `view`
+// (the drawing and the click both place it here); 0 when the panel shows no
+// colony button.
+int ColonyButtonTop(Game& g, int ship, const FiguresView& view);
 
 }  // namespace astrel

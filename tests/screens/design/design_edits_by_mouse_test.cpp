@@ -40,7 +40,7 @@ TEST_F(DesignEdits, ADroppedComponentTakesTheFirstEmptyCellOfTheRow) {
   EXPECT_EQ(Design().SlotComponents[1][0], kIonId);
   EXPECT_EQ(Design().SlotComponents[1][1], kIonId);
   EXPECT_EQ(Design().SlotComponents[1][2], 0);
-  EXPECT_EQ(g().DraggedComponent, 0);
+  EXPECT_EQ(g().DesignScreen.DraggedComponent, 0);
   EXPECT_EQ(g().OpenWindow, 0);
   // The figures follow at once: two ion thrusters give speed 2.
   EXPECT_EQ(g().Ships[0].Speed, 2);
@@ -53,11 +53,11 @@ TEST_F(DesignEdits, APickedOutComponentLeavesTheRowPackedAndIsGoneWhenLetGoOffTh
   Design().SlotComponents[1][1] = 10;  // a fuel tank behind the two thrusters
   Down(kEngineCell0.X, kEngineCell0.Y);
   // Out of the design from the moment the button goes down.
-  EXPECT_EQ(g().DraggedComponent, kIonId);
+  EXPECT_EQ(g().DesignScreen.DraggedComponent, kIonId);
   EXPECT_EQ(Design().SlotComponents[1][0], 10);
   Move(kLaser);
   Up(kLaser.X, kLaser.Y);
-  EXPECT_EQ(g().DraggedComponent, 0);
+  EXPECT_EQ(g().DesignScreen.DraggedComponent, 0);
   EXPECT_EQ(Design().SlotComponents[1][0], 10);
   EXPECT_EQ(Design().SlotComponents[1][1], 0);
   EXPECT_EQ(Design().SlotComponents[2][0], kLaserId);
@@ -67,7 +67,7 @@ TEST_F(DesignEdits, APickedOutComponentGoesBackIntoARowThatTakesIt) {
   Drag(kLaser, kWeaponCell);
   Drag(kWeaponCell, kWeaponCell);
   EXPECT_EQ(Design().SlotComponents[2][0], kLaserId);
-  EXPECT_EQ(g().DraggedComponent, 0);
+  EXPECT_EQ(g().DesignScreen.DraggedComponent, 0);
 }
 
 TEST_F(DesignEdits, APickedOutComponentLetGoOnARowThatRefusesItIsOutOfTheDesign) {
@@ -75,7 +75,7 @@ TEST_F(DesignEdits, APickedOutComponentLetGoOnARowThatRefusesItIsOutOfTheDesign)
   Drag(kWeaponCell, kEngineCell0);  // weapons do not drive
   EXPECT_EQ(g().OpenWindow, kWindowMessage);
   EXPECT_EQ(g().MessageLine1, "This component type is not allowed");
-  EXPECT_EQ(g().DraggedComponent, 0);
+  EXPECT_EQ(g().DesignScreen.DraggedComponent, 0);
   EXPECT_EQ(Design().SlotComponents[2][0], 0);  // and so it is out of the design
 }
 
@@ -100,7 +100,7 @@ TEST_F(DesignEdits, RefusedDropsSayWhyAndChangeNothing) {
     EXPECT_EQ(g().OpenWindow, kWindowMessage) << c.what;
     EXPECT_EQ(g().MessageLine1, c.line1) << c.what;
     EXPECT_EQ(g().MessageLine2, c.line2) << c.what;
-    EXPECT_EQ(g().DraggedComponent, 0) << c.what;
+    EXPECT_EQ(g().DesignScreen.DraggedComponent, 0) << c.what;
     EXPECT_EQ(Design().SlotComponents, before.SlotComponents) << c.what;
     EXPECT_EQ(Design().Material, before.Material) << c.what;
     Click(kAway);  // the message window goes
@@ -127,12 +127,12 @@ TEST_F(DesignEdits, ADesignInProductionTakesNoComponentWhereverItIsDropped) {
     Drag(kLaser, to);
     EXPECT_EQ(g().MessageLine1, "This design is in production and can not");
     EXPECT_EQ(g().MessageLine2, "be changed");
-    EXPECT_EQ(g().DraggedComponent, 0);
+    EXPECT_EQ(g().DesignScreen.DraggedComponent, 0);
     Click(kAway);
   }
   // Its cells cannot be picked up either.
   Down(kEngineCell0.X, kEngineCell0.Y);
-  EXPECT_EQ(g().DraggedComponent, 0);
+  EXPECT_EQ(g().DesignScreen.DraggedComponent, 0);
   Up(kEngineCell0.X, kEngineCell0.Y);
   EXPECT_EQ(g().ShipDesigns[1][1].SlotComponents, before.SlotComponents);
 }
@@ -149,11 +149,11 @@ TEST_F(DesignEdits, TheDraggedComponentIsDrawnAtThePointer) {
 TEST_F(DesignEdits, ACellUnderThePointerShowsItsComponentAndAnEmptyOneTheFigures) {
   Drag(kIon, kEngineCell0);
   Move(kEngineCell0);
-  EXPECT_EQ(g().HoverComponent, kIonId);
+  EXPECT_EQ(g().DesignScreen.HoverComponent, kIonId);
   Move(kEngineCell2);
-  EXPECT_EQ(g().HoverComponent, 0);
+  EXPECT_EQ(g().DesignScreen.HoverComponent, 0);
   Move(kMaterialBox);
-  EXPECT_EQ(g().HoverComponent, 1);
+  EXPECT_EQ(g().DesignScreen.HoverComponent, 1);
 }
 
 }  // namespace

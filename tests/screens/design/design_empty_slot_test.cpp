@@ -17,13 +17,13 @@ TEST(DesignEmptySlot, AnEmptySlotOnShowKeepsThePictureThatWasShown) {
   Game& g = replay.GameState();
   ShowScreen(g, kDesignScreen);
   Redraw(g);
-  const std::string shown = g.DesignPicturePath;
+  const std::string shown = g.DesignScreen.DesignPicturePath;
   ASSERT_FALSE(shown.empty());
   for (int slot : {0, kDesignSlots}) {
     ASSERT_TRUE(g.ShipDesigns[g.DesignRace][slot].BackGround.Trimmed().empty()) << slot;
     g.SelectedDesign = static_cast<Integer>(slot);
     EXPECT_NO_THROW(Redraw(g)) << "slot " << slot;
-    EXPECT_EQ(g.DesignPicturePath, shown);
+    EXPECT_EQ(g.DesignScreen.DesignPicturePath, shown);
   }
 }
 

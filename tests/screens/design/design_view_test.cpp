@@ -3,7 +3,11 @@
 // panel.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include "save/state_dump.hpp"
 #include "screens/design/design_fixture.hpp"
+#include "screens/screen.hpp"
 #include "shell/keyboard.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
@@ -20,17 +24,17 @@ int HotAreaAt(Game& g, Point p) {
 }
 
 TEST_F(DesignScreen, ThePointerOnAnotherDesignShowsItsHullAndFiguresUntilItMovesOff) {
-  EXPECT_EQ(g().DesignPicturePath, "hull1.bmp");
+  EXPECT_EQ(g().DesignScreen.DesignPicturePath, "hull1.bmp");
   Move(ListRow(2));  // the Frigate
   Tick();            // the list found it last frame; this frame shows it
-  EXPECT_EQ(g().HotDesign, 3);
-  EXPECT_NE(g().HoverDesignKey, 0);
-  EXPECT_EQ(g().DesignPicturePath, "hull3.bmp");
+  EXPECT_EQ(g().DesignScreen.HotDesign, 3);
+  EXPECT_NE(g().DesignScreen.HoverDesignKey, 0);
+  EXPECT_EQ(g().DesignScreen.DesignPicturePath, "hull3.bmp");
   EXPECT_EQ(g().Ships[0].Name.Trimmed(), "Frigate");
   Move(kAway);
   Tick();
-  EXPECT_EQ(g().HoverDesignKey, 0);
-  EXPECT_EQ(g().DesignPicturePath, "hull1.bmp");
+  EXPECT_EQ(g().DesignScreen.HoverDesignKey, 0);
+  EXPECT_EQ(g().DesignScreen.DesignPicturePath, "hull1.bmp");
   EXPECT_EQ(g().Ships[0].Name.Trimmed(), "Long Distance Scout");
   EXPECT_EQ(g().SelectedDesign, 1);
 }
@@ -40,9 +44,9 @@ TEST_F(DesignScreen, AnEnemyHullSeenShowsItsOutlineWithoutComponents) {
   Click(kEnemiesTab);
   Move(ListRow(0));
   Tick();
-  EXPECT_EQ(g().HotDesign, -3);
-  EXPECT_EQ(g().HotDesignRace, 2);
-  EXPECT_EQ(g().DesignPicturePath, "hull3.bmp");
+  EXPECT_EQ(g().DesignScreen.HotDesign, -3);
+  EXPECT_EQ(g().DesignScreen.HotDesignRace, 2);
+  EXPECT_EQ(g().DesignScreen.DesignPicturePath, "hull3.bmp");
   EXPECT_EQ(g().Ships[0].Name.Trimmed(), "Cretans Frigate");
   EXPECT_EQ(g().Ships[0].Owner, 2);
   // Nothing of it can be picked or renamed: no hot area over its cells.
@@ -55,12 +59,12 @@ TEST_F(DesignScreen, AnEnemyDesignSeenIsListedInsteadOfItsHull) {
   Click(kEnemiesTab);
   Move(ListRow(0));
   Tick();
-  EXPECT_EQ(g().HotDesign, 1);
-  EXPECT_EQ(g().HotDesignRace, 2);
+  EXPECT_EQ(g().DesignScreen.HotDesign, 1);
+  EXPECT_EQ(g().DesignScreen.HotDesignRace, 2);
   EXPECT_EQ(g().Ships[0].Name.Trimmed(), "Crusher");
   Move(ListRow(1));  // one row only
   Tick();
-  EXPECT_EQ(g().HotDesign, 0);
+  EXPECT_EQ(g().DesignScreen.HotDesign, 0);
 }
 
 TEST_F(DesignScreen, TheCreateNewDesignRowShowsTheSelectedDesign) {
@@ -69,9 +73,9 @@ TEST_F(DesignScreen, TheCreateNewDesignRowShowsTheSelectedDesign) {
   Up(kListDownArrow.X, kListDownArrow.Y, 2);
   Move(450, 369);
   Tick();
-  EXPECT_EQ(g().HotDesign, -1);
-  EXPECT_EQ(g().HoverDesignKey, 0);
-  EXPECT_EQ(g().DesignPicturePath, "hull1.bmp");
+  EXPECT_EQ(g().DesignScreen.HotDesign, -1);
+  EXPECT_EQ(g().DesignScreen.HoverDesignKey, 0);
+  EXPECT_EQ(g().DesignScreen.DesignPicturePath, "hull1.bmp");
   Click(450, 369);
   const ShipDesign& made = g().ShipDesigns[1][6];
   EXPECT_EQ(g().SelectedDesign, 6);
@@ -90,9 +94,9 @@ TEST_F(DesignScreen, TheCreateNewDesignRowGoesOnceEverySlotIsInUse) {
   // The last row is the twelfth design; below it there is nothing to click.
   for (int y = 200; y < 392; ++y) {
     Move(450, y);
-    EXPECT_GE(g().HotDesign, 0) << y;
+    EXPECT_GE(g().DesignScreen.HotDesign, 0) << y;
   }
-  EXPECT_FALSE(g().DesignListMore);
+  EXPECT_FALSE(g().DesignScreen.DesignListMore);
 }
 
 TEST_F(DesignScreen, ARightClickSelectsAndOpensTheOptionsALeftClickOnlySelects) {
@@ -108,25 +112,25 @@ TEST_F(DesignScreen, TheTabsShowTheirPanelsFromTheTopOfTheList) {
   Down(kListDownArrow.X, kListDownArrow.Y);
   Tick(5);
   Up(kListDownArrow.X, kListDownArrow.Y);
-  EXPECT_GT(g().DesignListScroll, 0);
+  EXPECT_GT(g().DesignScreen.DesignListScroll, 0);
   const Point tabs[] = {kComponentsTab, kEnemiesTab, kDesignsTab};
   for (int i = 0; i < 3; ++i) {
     Click(tabs[i]);
-    EXPECT_EQ(g().ScreenMode, (i + 1) % 3);
-    EXPECT_EQ(g().DesignListScroll, 0);
+    EXPECT_EQ(g().DesignScreen.Mode, (i + 1) % 3);
+    EXPECT_EQ(g().DesignScreen.DesignListScroll, 0);
   }
 }
 
 TEST_F(DesignScreen, TheListArrowsMoveByTheButtonHeldAndNothingOnRelease) {
   Down(kListDownArrow.X, kListDownArrow.Y, 1);
-  const int afterPress = g().DesignListScroll;
+  const int afterPress = g().DesignScreen.DesignListScroll;
   Tick(3);
-  EXPECT_EQ(g().DesignListScroll, afterPress + 3);
+  EXPECT_EQ(g().DesignScreen.DesignListScroll, afterPress + 3);
   Up(kListDownArrow.X, kListDownArrow.Y, 1);
-  EXPECT_EQ(g().DesignListScroll, afterPress + 3);
+  EXPECT_EQ(g().DesignScreen.DesignListScroll, afterPress + 3);
   Down(kListDownArrow.X, kListDownArrow.Y, 2);
   Tick(3);
-  EXPECT_EQ(g().DesignListScroll, afterPress + 3 + 2 + 6);
+  EXPECT_EQ(g().DesignScreen.DesignListScroll, afterPress + 3 + 2 + 6);
   Up(kListDownArrow.X, kListDownArrow.Y, 2);
 }
 
@@ -140,20 +144,20 @@ TEST_F(DesignScreen, TheSizeButtonIsThereForPrototypesOnly) {
 
 TEST_F(DesignScreen, TheFiguresPanelScrollsWhileItRunsPastItsEnd) {
   // With the panel at rest it starts at y 10 and has no up arrow.
-  EXPECT_EQ(g().SummaryScroll, 1);
-  ASSERT_TRUE(g().SummaryMore);  // the scout's parts run past y 200
+  EXPECT_EQ(g().DesignScreen.SummaryScroll, 1);
+  ASSERT_TRUE(g().DesignScreen.SummaryMore);  // the scout's parts run past y 200
   EXPECT_EQ(HotAreaAt(g(), {623, 20}), kHotNone);
   // A click: one step while held, one more when let go.
   Click(623, 209);
-  EXPECT_EQ(g().SummaryScroll, 3);
+  EXPECT_EQ(g().DesignScreen.SummaryScroll, 3);
   // Held on, it scrolls until the end of the list is in sight.
   Down(623, 209, 2);
   Tick(60);
   Up(623, 209, 2);
-  const int scrolled = g().SummaryScroll;
+  const int scrolled = g().DesignScreen.SummaryScroll;
   EXPECT_GT(scrolled, 3);
   EXPECT_LT(scrolled, 3 + 2 * 61);
-  EXPECT_FALSE(g().SummaryMore);
+  EXPECT_FALSE(g().DesignScreen.SummaryMore);
   EXPECT_EQ(HotAreaAt(g(), {623, 209}), kHotNone);
   EXPECT_EQ(HotAreaAt(g(), {623, 25}), kHotSummaryUp);
   // The name line moves up with the panel.
@@ -171,10 +175,10 @@ TEST_F(DesignScreen, TheMessagesScrollOnlyWhileSomeAreOutOfSight) {
   EXPECT_EQ(HotAreaAt(g(), up), kHotNone);
   ASSERT_EQ(HotAreaAt(g(), down), kHotMessageDown);
   Click(down);
-  EXPECT_EQ(g().MessageScroll, 13);
+  EXPECT_EQ(g().DesignScreen.MessageScroll, 13);
   EXPECT_EQ(HotAreaAt(g(), down), kHotNone);  // the third line is in sight now
   Click(up);
-  EXPECT_EQ(g().MessageScroll, 0);
+  EXPECT_EQ(g().DesignScreen.MessageScroll, 0);
   // Two messages fit: no arrow, nothing to click.
   g().ShipDesigns[1][slot].Slots[5] = 0;
   g().Ships[0].FiguresKey = 0;
@@ -216,10 +220,50 @@ TEST_F(DesignScreen, LeavingAndComingBackStartsOnTheDesignsTabWithTheSameDesign)
   Click(kComponentsTab);
   Click(30, 8);   // star map
   Click(290, 8);  // design again
-  EXPECT_EQ(g().ScreenMode, 0);
+  EXPECT_EQ(g().DesignScreen.Mode, 0);
   EXPECT_EQ(g().SelectedDesign, 4);
-  EXPECT_EQ(g().DesignPicturePath, "hull4.bmp");
-  EXPECT_EQ(g().SummaryScroll, 1);
+  EXPECT_EQ(g().DesignScreen.DesignPicturePath, "hull4.bmp");
+  EXPECT_EQ(g().DesignScreen.SummaryScroll, 1);
+}
+
+// What the pointer is on is noted before the drawing, which only reads it:
+// the list row, the component in the hull or the palette, the design on show
+// and its picture. The drawing still works out the figures of the design on
+// show (the scratch ship, its messages and component summary, and whether the
+// figures panel runs on below), and fills the data tables' current rows.
+nlohmann::json StateBesideTheFigures(const Game& g) {
+  nlohmann::json dump = DumpGame(g);
+  for (const char* scratch : {"RaceRow", "PlanetRow", "PlanConRow", "EnvironmentRow", "BuildingRow", "ComponentRow",
+                              "OffsetRow", "ComponentSummary", "ComponentSummaryNames", "ValidationMessages"})
+    dump.erase(scratch);
+  dump["Ships"].erase(0);
+  dump["DesignScreen"].erase("SummaryMore");
+  return dump;
+}
+
+TEST_F(DesignScreen, TheDrawingChangesNothingOfWhatThePointerIsOn) {
+  struct Case {
+    const char* what;
+    Point tab, at;
+  };
+  const Case cases[] = {
+      {"another design of the list", kDesignsTab, ListRow(1)},
+      {"a thruster in a cell of the hull", kDesignsTab, {65, 75}},
+      {"a component of the palette", kComponentsTab, PaletteCell(1, 0)},
+      {"the material box", kComponentsTab, kMaterialBox},
+      {"the enemy designs", kEnemiesTab, ListRow(0)},
+      {"off everything", kDesignsTab, kAway},
+  };
+  for (const Case& c : cases) {
+    Click(c.tab);
+    Move(c.at);
+    const ScreenTable* design = FindScreen(kDesignScreen);
+    ASSERT_NE(design, nullptr);
+    design->PrepareFrame(g());
+    const nlohmann::json before = StateBesideTheFigures(g());
+    design->Draw(g());
+    EXPECT_EQ(nlohmann::json::diff(before, StateBesideTheFigures(g())), nlohmann::json::array()) << c.what;
+  }
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "screens/design/design_fixture.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
-#include "windows/design_options_window.hpp"
-#include "windows/ship_size_window.hpp"
+#include "screens/design/design_options_window.hpp"
+#include "screens/design/ship_size_window.hpp"
 
 namespace astrel {
 namespace {
@@ -95,29 +95,29 @@ TEST_F(DesignScreen, WithTwoSubTypesBesideTheGeneralOneTheWindowHasThreeRowsAndN
   Click(kSubTypeButton);
   ASSERT_EQ(g().OpenWindow, kWindowComponentSubType);
   const std::vector<Integer> expected{-1, 1, 3, 4, -1, -1, -1, -1, -1, -1, -1};
-  EXPECT_EQ(g().SubTypeChoices, expected);
+  EXPECT_EQ(g().DesignScreen.SubTypeChoices, expected);
   Click(WindowRow(4));  // an empty row
   EXPECT_EQ(g().OpenWindow, kWindowComponentSubType);
-  EXPECT_EQ(g().ComponentFilter, 0);
+  EXPECT_EQ(g().DesignScreen.ComponentFilter, 0);
   Click(WindowRow(2));
   EXPECT_EQ(g().OpenWindow, 0);
-  EXPECT_EQ(g().ComponentFilter, 3);
+  EXPECT_EQ(g().DesignScreen.ComponentFilter, 3);
 }
 
 TEST_F(DesignScreen, TheSubTypeWindowScrollsBySubTypeNumbers) {
   Click(kComponentsTab);
   Click(kSubTypeButton);
   // The shipped game offers eleven sub-types: the eleventh waits below.
-  EXPECT_EQ(g().SubTypeChoices[0], 1);
+  EXPECT_EQ(g().DesignScreen.SubTypeChoices[0], 1);
   // One step while held; then all fits, the arrow goes and the release
   // finds nothing more to do.
   Click(362, 285);
   EXPECT_EQ(g().WindowScroll, 1);
-  EXPECT_EQ(g().SubTypeChoices[1], 2);  // "Hull Materials" first: "All Components" is gone
-  EXPECT_EQ(g().SubTypeChoices[0], -1);
+  EXPECT_EQ(g().DesignScreen.SubTypeChoices[1], 2);  // "Hull Materials" first: "All Components" is gone
+  EXPECT_EQ(g().DesignScreen.SubTypeChoices[0], -1);
   Click(362, 128);
   EXPECT_EQ(g().WindowScroll, 0);
-  EXPECT_EQ(g().SubTypeChoices[1], 1);
+  EXPECT_EQ(g().DesignScreen.SubTypeChoices[1], 1);
 }
 
 TEST_F(DesignScreen, WithSizesOneThreeAndFiveTheSecondRowMakesAFrigate) {
@@ -134,7 +134,7 @@ TEST_F(DesignScreen, WithSizesOneThreeAndFiveTheSecondRowMakesAFrigate) {
   EXPECT_EQ(d.Size, 3);
   EXPECT_EQ(d.Slots, g().ShipTemplates[1][3].Slots);
   Move(kAway);
-  EXPECT_EQ(g().DesignPicturePath, "hull3.bmp");
+  EXPECT_EQ(g().DesignScreen.DesignPicturePath, "hull3.bmp");
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ inline void Drag(Game& g, int fromX, int fromY, int toX, int toY) {
 inline int MiddleRowY(Game& g, int k) {
   for (int y = 20; y < 400; y += 4) {
     PointAt(g, kMiddleX, y);
-    if (g.HoverShipRow == k) return y;
+    if (g.FleetScreen.HoverShipRow == k) return y;
   }
   return -1;
 }

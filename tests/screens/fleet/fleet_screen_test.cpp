@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "fleet_screen_fixture.hpp"
 #include "screens/fleet/fleet_hit_test.hpp"
 #include "screens/fleet/fleet_left_list.hpp"
 #include "screens/fleet/fleet_middle_list.hpp"
 #include "screens/fleet/fleet_subjects.hpp"
+#include "screens/ship_figures/ship_figures_panel.hpp"
+#include "state/fleet_screen_state.hpp"
+#include "save/state_dump.hpp"
+#include "screens/screen.hpp"
 #include "state/hot_areas.hpp"
 #include "state/key_codes.hpp"
 #include "state/window_state.hpp"
@@ -20,9 +26,9 @@ TEST(FleetScreen, OpensOnTheFirstFleetFromTheStarMap) {
   auto g = OnFleetScreen();
   EXPECT_EQ(g->CurrentScreen, kFleetScreen);
   EXPECT_EQ(g->MapFleet, kScoutFleet);
-  EXPECT_EQ(g->ShipRow, 1);
+  EXPECT_EQ(g->FleetScreen.ShipRow, 1);
   // Nothing hovered: the current row's ship is the one described.
-  EXPECT_EQ(g->SelectedShip, kScout);
+  EXPECT_EQ(g->FleetScreen.SelectedShip, kScout);
 }
 
 TEST(FleetScreen, APlanetNeverSurveyedShowsOnlyItsOwnRow) {
@@ -80,27 +86,27 @@ TEST(FleetScreen, HoveringAFleetPreviewsItsShipsWithoutSelectionMarks) {
   g->MapFleet = 2;
   PointAt(*g, 600, 380);
   EXPECT_NE(FirstRowImage(*g, top), preview);
-  g->ShipRow = 0;
+  g->FleetScreen.ShipRow = 0;
   PointAt(*g, 600, 380);
   EXPECT_EQ(FirstRowImage(*g, top), preview);
 
   // Moving away shows the subject again.
   g->MapFleet = kScoutFleet;
-  g->ShipRow = 1;
+  g->FleetScreen.ShipRow = 1;
   PointAt(*g, 600, 380);
-  EXPECT_EQ(g->SelectedShip, kScout);
+  EXPECT_EQ(g->FleetScreen.SelectedShip, kScout);
 }
 
 TEST(FleetScreen, OnlyDrawnRowsAreNumbered) {
   auto g = OnFleetScreen();
   for (int s = 2; s <= 12; ++s) CopyScout(*g, s, kScoutFleet);
-  g->ShipRow = 10;  // below the bottom edge: no row has that number yet
+  g->FleetScreen.ShipRow = 10;  // below the bottom edge: no row has that number yet
   PointAt(*g, 600, 380);
-  EXPECT_EQ(g->SelectedShip, 0);
+  EXPECT_EQ(g->FleetScreen.SelectedShip, 0);
   EXPECT_GT(FleetMiddleListBottom(*g), 374);
-  g->ShipListScroll = 200;
+  g->FleetScreen.ShipListScroll = 200;
   PointAt(*g, 600, 380);
-  EXPECT_EQ(g->SelectedShip, 10);
+  EXPECT_EQ(g->FleetScreen.SelectedShip, 10);
 }
 
 struct Step {
@@ -129,7 +135,7 @@ TEST(FleetScreen, PreviousAndNextRunOverFleetSlotsThenPlanets) {
   };
   for (const Step& s : steps) {
     g.MapFleet = static_cast<Integer>(s.from);
-    g.FleetListScroll = 40;
+    g.FleetScreen.FleetListScroll = 40;
     StepFleetScreenSubject(g, s.step);
     EXPECT_EQ(g.MapFleet, s.want) << s.what;
   }
@@ -137,7 +143,7 @@ TEST(FleetScreen, PreviousAndNextRunOverFleetSlotsThenPlanets) {
   g.MapFleet = -1;
   StepFleetScreenSubject(g, -1);
   EXPECT_EQ(g.MapFleet, -4) << "no fleet: back to the last surveyed planet";
-  EXPECT_EQ(g.FleetListScroll, 0);
+  EXPECT_EQ(g.FleetScreen.FleetListScroll, 0);
   StepFleetScreenSubject(g, +1);
   EXPECT_EQ(g.MapFleet, -2) << "no fleet: on to the first surveyed planet";
   g.MapFleet = -5;
@@ -164,7 +170,7 @@ TEST(FleetScreen, CtrlSelectedShipsDraggedOntoAnotherFleetJoinIt) {
   OnKeyDown(*g, kKeyCtrl, false, true, false);
   PointAt(*g, kMiddleX, row3);
   OnMouseDown(*g, 1, kMiddleX, row3);
-  EXPECT_EQ(g->DragRow, 3);
+  EXPECT_EQ(g->FleetScreen.DragRow, 3);
   OnTick(*g);
   PointAt(*g, kLeftX, LeftRowY(2));
   ASSERT_EQ(g->LastMapFleet, 2);
@@ -176,7 +182,7 @@ TEST(FleetScreen, CtrlSelectedShipsDraggedOntoAnotherFleetJoinIt) {
   EXPECT_EQ(g->Ships[3].Fleet, 2);
   EXPECT_EQ(g->Fleets[2].NumShips, 2);
   EXPECT_EQ(g->Fleets[kScoutFleet].NumShips, 1);
-  EXPECT_EQ(g->DragRow, 0);
+  EXPECT_EQ(g->FleetScreen.DragRow, 0);
 }
 
 TEST(FleetScreen, CtrlClickingAFurtherRowWithTheSelectionFullChangesNothing) {
@@ -185,14 +191,14 @@ TEST(FleetScreen, CtrlClickingAFurtherRowWithTheSelectionFullChangesNothing) {
   CopyScout(*g, 3, kScoutFleet);
   const int row3 = MiddleRowY(*g, 3);
   Click(*g, kMiddleX, MiddleRowY(*g, 1));
-  for (std::size_t i = 0; i < g->ShipSelection.size(); ++i) g->ShipSelection[i] = static_cast<Integer>(10 + i);
-  const std::vector<Integer> full = g->ShipSelection;
+  for (std::size_t i = 0; i < g->FleetScreen.ShipSelection.size(); ++i) g->FleetScreen.ShipSelection[i] = static_cast<Integer>(10 + i);
+  const std::vector<Integer> full = g->FleetScreen.ShipSelection;
   OnKeyDown(*g, kKeyCtrl, false, true, false);
   Click(*g, kMiddleX, row3);
   OnKeyUp(*g);
-  EXPECT_EQ(g->ShipRow, 1) << "the current row stays";
-  EXPECT_EQ(g->ShipSelection, full) << "the selection stays";
-  EXPECT_EQ(g->DragRow, 0);
+  EXPECT_EQ(g->FleetScreen.ShipRow, 1) << "the current row stays";
+  EXPECT_EQ(g->FleetScreen.ShipSelection, full) << "the selection stays";
+  EXPECT_EQ(g->FleetScreen.DragRow, 0);
 }
 
 TEST(FleetScreen, ShiftSelectsTheRowsBetween) {
@@ -203,11 +209,11 @@ TEST(FleetScreen, ShiftSelectsTheRowsBetween) {
   Click(*g, kMiddleX, MiddleRowY(*g, 3));
   OnKeyUp(*g);
   // The press selects the range; letting go on the row makes it current.
-  EXPECT_EQ(g->ShipRow, 3);
-  EXPECT_EQ(g->ShipSelection[0], 1);
-  EXPECT_EQ(g->ShipSelection[1], 2);
-  EXPECT_EQ(g->ShipSelection[2], 3);
-  EXPECT_EQ(g->ShipSelection[3], 0);
+  EXPECT_EQ(g->FleetScreen.ShipRow, 3);
+  EXPECT_EQ(g->FleetScreen.ShipSelection[0], 1);
+  EXPECT_EQ(g->FleetScreen.ShipSelection[1], 2);
+  EXPECT_EQ(g->FleetScreen.ShipSelection[2], 3);
+  EXPECT_EQ(g->FleetScreen.ShipSelection[3], 0);
 }
 
 TEST(FleetScreen, AColonyShipDroppedOnThePlanetRowAsksWhetherToColonise) {
@@ -238,21 +244,21 @@ TEST(FleetScreen, AShipDroppedOnThePlanetRowLiesThereWithoutAWindow) {
   // The planet lists it with its yard: the scout is its second row.
   g->MapFleet = -kNewTerra;
   EXPECT_EQ(MiddleRowY(*g, 2) > 0, true);
-  EXPECT_EQ(g->DragLabel, "ScoutShip 1");
+  EXPECT_EQ(g->FleetScreen.DragLabel, "ScoutShip 1");
 }
 
 TEST(FleetScreen, ADropAwayFromTheLeftListMovesNothing) {
   auto g = OnFleetScreen();
   Drag(*g, kMiddleX, MiddleRowY(*g, 1), 300, 300);
   EXPECT_EQ(g->Ships[kScout].Fleet, kScoutFleet);
-  EXPECT_EQ(g->DragRow, 0);
+  EXPECT_EQ(g->FleetScreen.DragRow, 0);
 }
 
 TEST(FleetScreen, NewFleetFormsAtThePlanetShown) {
   auto g = OnFleetScreen();
   g->CurrentPlanet = 3;  // the planet screen had another planet
   g->MapFleet = -kNewTerra;
-  g->ShipRow = 1;
+  g->FleetScreen.ShipRow = 1;
   PointAt(*g, 600, 380);
   // The "New Fleet" row: the panel's first row below the empty queue.
   int found = 0;
@@ -280,7 +286,7 @@ std::vector<int> RightColumnAreas(Game& g) {
 TEST(FleetScreen, OnlyAPoweredYardOfThePlayersTakesOrders) {
   auto g = OnFleetScreen();
   g->MapFleet = -kNewTerra;
-  g->ShipRow = 1;
+  g->FleetScreen.ShipRow = 1;
   EXPECT_EQ(RightColumnAreas(*g), (std::vector<int>{kHotNewFleet, kHotNewDesignOrder}));
   const int yard = [&] {
     for (int b = 1; b <= kMaxBuildingSlots; ++b)
@@ -301,7 +307,7 @@ TEST(FleetScreen, ShipsAreOrderedAtTheYardShownAndTheQueueReorders) {
   auto g = OnFleetScreen();
   g->CurrentPlanet = 3;
   g->MapFleet = -kNewTerra;
-  g->ShipRow = 1;
+  g->FleetScreen.ShipRow = 1;
   int design = 0;
   for (int y = 100; y < 374 && design == 0; y += 2) {
     PointAt(*g, 450, y);
@@ -354,19 +360,96 @@ TEST(FleetScreen, TheShipNameInTheFiguresPanelIsRenamed) {
   EXPECT_EQ(g->Ships[kScout].Name.Trimmed(), "ScoutShip 1X");
 }
 
+// The ship renamed is the one whose name was clicked, wherever the pointer
+// rests while the name is typed (on a row of the list, the figures panel
+// describes that row's ship instead).
+TEST(FleetScreen, AShipsNameTypedWithThePointerOnTheListIsStored) {
+  auto g = OnFleetScreen();
+  Click(*g, 520, 40);
+  ASSERT_EQ(g->OpenWindow, kWindowTextEntry);
+  const int row = MiddleRowY(*g, 1);
+  ASSERT_GE(row, 0);
+  PointAt(*g, kMiddleX, row);
+  OnKeyDown(*g, 88, true, false, false);
+  OnKeyDown(*g, 13, false, false, false);
+  EXPECT_EQ(g->Ships[kScout].Name.Trimmed(), "ScoutShip 1X");
+}
+
 TEST(FleetScreen, TheColonyButtonFoundsAColonyWhereTheShipIs) {
   auto g = OnFleetScreen();
   const int aldara = 3;
   g->Fleets[kScoutFleet].Position = static_cast<Integer>(aldara);
   g->Ships[kScout].CanColonise = true;
   PointAt(*g, 600, 390);
-  ASSERT_EQ(g->ColonyShip, kScout);
-  const int y = g->ColonyButtonY + 18 + 9;
+  const int top = ColonyButtonTop(*g, kScout, ShipFiguresView());
+  ASSERT_GT(top, 0);
+  const int y = top + 18 + 9;
   PointAt(*g, 520, y);
   ASSERT_EQ(FleetScreenHitTest(*g), kHotColonyButton);
   Click(*g, 520, y);
   EXPECT_EQ(g->Planets[aldara].Owner[0], 1);
   EXPECT_FALSE(g->Ships[kScout].InUse);
+}
+
+// Every pixel of a stand-in button sheet names its own place, so a window
+// pixel tells where on the sheet it was copied from.
+std::uint32_t Place(int x, int y) { return (static_cast<std::uint32_t>(x) << 12) | static_cast<std::uint32_t>(y); }
+
+TEST(FleetScreen, TheColonyButtonsPressedLookFollowsItsPlace) {
+  auto g = OnFleetScreen();
+  g->Ships[kScout].CanColonise = true;
+  PointAt(*g, 600, 390);
+  g->MainBut = Surface(800, 300);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 800; ++x) g->MainBut.Set(x, y, Place(x, y));
+  // The pressed overlay: an opaque mask, so its sprite shows as it is.
+  for (int y = 18; y < 36; ++y)
+    for (int x = 528; x < 600; ++x) g->MainBut.Set(x, y, 0);
+  const int top = ColonyButtonTop(*g, kScout, ShipFiguresView());
+  ASSERT_GT(top, 0);
+  const int x = 485 + 8 + 3, y = top + 18 + 3;  // on the canvas
+  Redraw(*g);
+  EXPECT_EQ(g->Window.Get(x, y), Place(116 + 3, 259 + 3)) << "the button as it is";
+  g->PressedArea = kHotColonyButton;
+  Redraw(*g);
+  EXPECT_EQ(g->Window.Get(x, y), Place(531, 3)) << "the button held down";
+}
+
+// The saved fields but the data tables' current rows and the component
+// summary, which the panels fill as they draw.
+nlohmann::json StateBesideTheDrawing(const Game& g) {
+  nlohmann::json dump = DumpGame(g);
+  for (const char* scratch : {"RaceRow", "PlanetRow", "PlanConRow", "EnvironmentRow", "BuildingRow", "ComponentRow",
+                              "OffsetRow", "ComponentSummary", "ComponentSummaryNames"})
+    dump.erase(scratch);
+  return dump;
+}
+
+// What the pointer is on is noted before the drawing, which only reads it:
+// the row under the pointer, the row a drag would carry, the ship of the
+// current row, the left list's row a drop would land on.
+TEST(FleetScreen, TheDrawingChangesNothingItShows) {
+  struct Case {
+    const char* what;
+    int x, y;  // y -1: on the first row of the middle list
+  };
+  const Case cases[] = {
+      {"on the first ship", kMiddleX, -1}, {"on the planet of the left list", kLeftX, LeftRowY(0)},
+      {"on the figures panel", 520, 100}, {"off everything", 600, 390},
+  };
+  for (const Case& c : cases) {
+    auto g = OnFleetScreen();
+    g->Ships[kScout].CanColonise = true;
+    const int y = c.y >= 0 ? c.y : MiddleRowY(*g, 1);
+    ASSERT_GE(y, 0) << c.what;
+    PointAt(*g, c.x, y);
+    const ScreenTable* fleet = FindScreen(kFleetScreen);
+    ASSERT_NE(fleet, nullptr);
+    fleet->PrepareFrame(*g);
+    const nlohmann::json before = StateBesideTheDrawing(*g);
+    fleet->Draw(*g);
+    EXPECT_EQ(nlohmann::json::diff(before, StateBesideTheDrawing(*g)), nlohmann::json::array()) << c.what;
+  }
 }
 
 // The 32 by 32 square of the window at (x, y) shows exactly Icon32's cell
@@ -387,7 +470,7 @@ TEST(FleetScreen, TheDragImageStacksTheRowsAndSignsWhereNothingTakesThem) {
   OnKeyDown(*g, kKeyShift, true, false, false);
   const int y3 = MiddleRowY(*g, 3);
   OnMouseDown(*g, 1, kMiddleX, y3);
-  ASSERT_EQ(g->DragRow, 3);
+  ASSERT_EQ(g->FleetScreen.DragRow, 3);
   const int cell = HullPictureCell(*g, 3);
 
   PointAt(*g, kLeftX, LeftRowY(2));  // over the other fleet: it takes them
@@ -410,7 +493,7 @@ struct ArrowCase {
   void (*fill)(Game& g);  // makes the list longer than the screen
   int downX, downY, upX, upY;
   int downId, upId;
-  Integer Game::*scroll;
+  Integer FleetScreenState::*scroll;
 };
 
 TEST(FleetScreen, LongListsScrollWithTheirArrows) {
@@ -419,19 +502,19 @@ TEST(FleetScreen, LongListsScrollWithTheirArrows) {
        [](Game& g) {
          for (int f = 2; f <= 12; ++f) FleetBesideTheScout(g, f);
        },
-       200, 384, 200, 43, kHotFleetListDown, kHotFleetListUp, &Game::FleetListScroll},
+       200, 384, 200, 43, kHotFleetListDown, kHotFleetListUp, &FleetScreenState::FleetListScroll},
       {"a fleet of twelve ships",
        [](Game& g) {
          for (int s = 2; s <= 12; ++s) CopyScout(g, s, kScoutFleet);
        },
-       410, 384, 410, 27, kHotShipListDown, kHotShipListUp, &Game::ShipListScroll},
+       410, 384, 410, 27, kHotShipListDown, kHotShipListUp, &FleetScreenState::ShipListScroll},
       {"a yard offering many designs",
        [](Game& g) {
          for (int d = 2; d <= 8; ++d) g.ShipDesigns[1][d] = g.ShipDesigns[1][1];
          g.MapFleet = -kNewTerra;
-         g.ShipRow = 1;
+         g.FleetScreen.ShipRow = 1;
        },
-       624, 384, 624, 27, kHotYardListDown, kHotYardListUp, &Game::YardListScroll},
+       624, 384, 624, 27, kHotYardListDown, kHotYardListUp, &FleetScreenState::YardListScroll},
   };
   for (const ArrowCase& c : cases) {
     auto g = OnFleetScreen();
@@ -445,12 +528,12 @@ TEST(FleetScreen, LongListsScrollWithTheirArrows) {
     OnTick(*g);
     OnTick(*g);
     OnMouseUp(*g, 2, c.downX, c.downY);
-    EXPECT_EQ((*g).*c.scroll, 5) << c.what;
+    EXPECT_EQ(g->FleetScreen.*c.scroll, 5) << c.what;
     OnTick(*g);
     PointAt(*g, c.upX, c.upY);
     ASSERT_EQ(FleetScreenHitTest(*g), c.upId) << c.what;
     Click(*g, c.upX, c.upY);
-    EXPECT_EQ((*g).*c.scroll, 4) << c.what;
+    EXPECT_EQ(g->FleetScreen.*c.scroll, 4) << c.what;
   }
 }
 

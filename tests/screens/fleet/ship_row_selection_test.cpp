@@ -27,14 +27,14 @@ struct Result {
 
 Result PressRow(const Press& p) {
   Game g;
-  g.ShipSelection.assign(33, 0);
-  for (std::size_t i = 0; i < p.selected.size(); ++i) g.ShipSelection[i] = static_cast<Integer>(p.selected[i]);
-  g.ShipRow = static_cast<Integer>(p.current);
-  g.HoverShipRow = static_cast<Integer>(p.row);
+  g.FleetScreen.ShipSelection.assign(33, 0);
+  for (std::size_t i = 0; i < p.selected.size(); ++i) g.FleetScreen.ShipSelection[i] = static_cast<Integer>(p.selected[i]);
+  g.FleetScreen.ShipRow = static_cast<Integer>(p.current);
+  g.FleetScreen.HoverShipRow = static_cast<Integer>(p.row);
   g.LastKey = static_cast<Integer>(p.key);
   SelectShipRows(g);
-  Result r{g.ShipRow, {}, g.HoverShipRow};
-  for (Integer e : g.ShipSelection)
+  Result r{g.FleetScreen.ShipRow, {}, g.FleetScreen.HoverShipRow};
+  for (Integer e : g.FleetScreen.ShipSelection)
     if (e != 0) r.selected.push_back(e);
   return r;
 }
@@ -81,13 +81,13 @@ TEST(ShipRowSelection, ALongShiftRangeKeepsItsFirstRows) {
 TEST(ShipRowSelection, ThePressStartsTheDragFromTheRowUnlessOneIsUnderWay) {
   Game g;
   g.CurrentScreen = kFleetScreen;
-  g.ShipSelection.assign(33, 0);
-  g.HoverShipRow = 3;
+  g.FleetScreen.ShipSelection.assign(33, 0);
+  g.FleetScreen.HoverShipRow = 3;
   StartPressAction(g, 31);
-  EXPECT_EQ(g.DragRow, 3);
-  g.HoverShipRow = 5;
+  EXPECT_EQ(g.FleetScreen.DragRow, 3);
+  g.FleetScreen.HoverShipRow = 5;
   StartPressAction(g, 31);
-  EXPECT_EQ(g.DragRow, 3);
+  EXPECT_EQ(g.FleetScreen.DragRow, 3);
 }
 
 TEST(ResearchSlider, ThePressKeepsTheAllocationOnlyWhenNoHandleIsHeld) {

@@ -1,4 +1,4 @@
-#include "windows/ship_size_window.hpp"
+#include "screens/design/ship_size_window.hpp"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "windows/design_options_window.hpp"
+#include "screens/design/design_options_window.hpp"
 
 #include <string>
 
 #include "rules/designs.hpp"
 #include "state/game.hpp"
 #include "state/race_index.hpp"
-#include "windows/design_orders.hpp"
+#include "screens/design/design_orders.hpp"
 #include "state/hot_areas.hpp"
 #include "state/window_state.hpp"
 #include "windows/list_layout.hpp"

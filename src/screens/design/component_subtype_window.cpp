@@ -1,4 +1,4 @@
-#include "windows/component_subtype_window.hpp"
+#include "screens/design/component_subtype_window.hpp"
 
 #include <algorithm>
 #include <array>
@@ -40,7 +40,7 @@ bool Offered(Game& g, int s) {
   return false;
 }
 
-Integer Choice(const Game& g, int element) { return g.SubTypeChoices[static_cast<std::size_t>(element)]; }
+Integer Choice(const Game& g, int element) { return g.DesignScreen.SubTypeChoices[static_cast<std::size_t>(element)]; }
 
 bool MoreBelow(const Game& g) { return Choice(g, 0) == 1; }
 
@@ -87,7 +87,7 @@ bool ReleaseOnComponentSubType(Game& g, int id) {
   if (ReleaseScrollArrow(g, kSubTypeArrows, id)) return true;
   switch (id) {
     case kHotSubTypeRow:
-      g.ComponentFilter = g.HotIndex;
+      g.DesignScreen.ComponentFilter = g.HotIndex;
       CloseWindow(g);
       return true;
     default: return false;
@@ -97,16 +97,16 @@ bool ReleaseOnComponentSubType(Game& g, int id) {
 }  // namespace
 
 void RebuildSubTypeChoices(Game& g) {
-  g.SubTypeChoices.assign(kRows + 1, kNone);
+  g.DesignScreen.SubTypeChoices.assign(kRows + 1, kNone);
   int rows = 0;
   // No sub-type is numbered below 0.
   for (int s = std::max<int>(g.WindowScroll, 0); s <= kLastSubType; ++s) {
     if (!Offered(g, s)) continue;
     ++rows;
     if (rows <= kRows) {
-      g.SubTypeChoices[static_cast<std::size_t>(rows)] = static_cast<Integer>(s + 1);
+      g.DesignScreen.SubTypeChoices[static_cast<std::size_t>(rows)] = static_cast<Integer>(s + 1);
     } else {
-      g.SubTypeChoices[0] = 1;
+      g.DesignScreen.SubTypeChoices[0] = 1;
     }
   }
 }

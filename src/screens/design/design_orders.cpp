@@ -1,4 +1,4 @@
-#include "windows/design_orders.hpp"
+#include "screens/design/design_orders.hpp"
 
 #include "rules/designs.hpp"
 #include "state/game.hpp"
@@ -13,8 +13,8 @@ void DropDraggedComponent(Game& g, int hotArea, int row) {
   if (hotArea == kHotSlotCell) target = DropTarget::SlotRow;
   if (hotArea == kHotMaterialBox) target = DropTarget::MaterialBox;
   ChangeComing(g, "Design edit");
-  const Outcome outcome = DropComponent(g, g.SelectedDesign, g.DraggedComponent, target, row);
-  if (outcome.Done) g.DraggedComponent = 0;
+  const Outcome outcome = DropComponent(g, g.SelectedDesign, g.DesignScreen.DraggedComponent, target, row);
+  if (outcome.Done) g.DesignScreen.DraggedComponent = 0;
   ShowOutcome(g, outcome);
 }
 
@@ -22,7 +22,7 @@ int CreatePlayerDesign(Game& g, bool copy, int source) {
   ChangeComing(g, copy ? "Design copied" : "New design");
   const CreatedDesign created = CreateDesign(g, copy, source);
   // Refused, the current design stays selected: the callers select HotDesign next.
-  g.HotDesign = static_cast<Integer>(created.Slot > 0 ? created.Slot : g.SelectedDesign);
+  g.DesignScreen.HotDesign = static_cast<Integer>(created.Slot > 0 ? created.Slot : g.SelectedDesign);
   ShowOutcome(g, created.Result);
   return created.Slot;
 }
@@ -31,7 +31,7 @@ void DeleteSelectedDesign(Game& g) {
   ChangeComing(g, "Design deleted");
   DeleteDesign(g, g.SelectedDesign);
   g.SelectedDesign = 1;
-  g.HotDesign = 1;
+  g.DesignScreen.HotDesign = 1;
 }
 
 }  // namespace astrel
