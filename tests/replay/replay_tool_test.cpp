@@ -11,6 +11,7 @@
 
 #include "draw/bmp.hpp"
 #include "state/surface.hpp"
+#include "support/process_folder.hpp"
 
 namespace {
 
@@ -22,9 +23,8 @@ struct ToolRun {
 };
 
 fs::path TempFolder() {
-  const fs::path dir = fs::temp_directory_path() / ("astrel-replay-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  return dir;
+  static const astrel::testing::ProcessFolder folder("astrel-replay");
+  return folder.Path();
 }
 
 ToolRun Replay(const std::string& script, const std::string& extraArgs = "") {

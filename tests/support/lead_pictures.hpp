@@ -5,17 +5,16 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "draw/bmp.hpp"
 #include "state/surface.hpp"
+#include "support/process_folder.hpp"
 
 namespace astrel::testing {
 
 inline std::string StandInPictureFolder(const std::vector<std::string>& extraNames = {}) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("astrel-pictures-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
+  static const ProcessFolder folder("astrel-pictures");
+  const fs::path& dir = folder.Path();
   std::vector<std::string> names = {"Astrel.bmp",  "MainBut.bmp", "Icon16.bmp",     "Icon32.bmp",
                                     "Icon64.bmp",  "Weapon.bmp",  "Ship1.bmp",      "Components.bmp",
                                     "planet00.bmp", "Fleet.bmp",  "TestTube.bmp",   "background full.bmp",
