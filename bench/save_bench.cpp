@@ -28,6 +28,11 @@ std::unique_ptr<Game> FreshGame(const Game& like) {
   return fresh;
 }
 
+// The file's size beside each save and load, in KiB.
+void CountFileSize(benchmark::State& state, std::size_t bytes) {
+  state.counters["file_KiB"] = static_cast<double>(bytes) / 1024;
+}
+
 void BM_SaveStress(benchmark::State& state) {
   auto g = stress::StressGame();
   std::size_t bytes = 0;
@@ -36,61 +41,40 @@ void BM_SaveStress(benchmark::State& state) {
     bytes = text.size();
     benchmark::DoNotOptimize(text.data());
   }
-  state.counters["file_MB"] = static_cast<double>(bytes) / (1 << 20);
+  CountFileSize(state, bytes);
 }
 
 // What a save file holds, written straight from the game.
-void BM_SaveStressText(benchmark::State& state) {
-  auto g = stress::StressGame();
-  const std::string dataSet = DataSetIdentity(*g);
+void TimeSaveText(benchmark::State& state, const Game& g) {
+  const std::string dataSet = DataSetIdentity(g);
   std::size_t bytes = 0;
   for (auto _ : state) {
-    const std::string text = SaveToText(*g, dataSet);
+    const std::string text = SaveToText(g, dataSet);
     bytes = text.size();
     benchmark::DoNotOptimize(text.data());
   }
-  state.counters["file_MB"] = static_cast<double>(bytes) / (1 << 20);
+  CountFileSize(state, bytes);
 }
 
+// A save file's text read back into a fresh game.
+void TimeLoad(benchmark::State& state, const Game& g) {
+  const std::string text = SaveToText(g, DataSetIdentity(g));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fresh = FreshGame(g);
+    state.ResumeTiming();
+    LoadFromJson(nlohmann::json::parse(text), *fresh);
+    benchmark::DoNotOptimize(fresh->Turn);
+  }
+  CountFileSize(state, text.size());
+}
+
+void BM_SaveStressText(benchmark::State& state) { TimeSaveText(state, *stress::StressGame()); }
+void BM_LoadStress(benchmark::State& state) { TimeLoad(state, *stress::StressGame()); }
 // The shipped game as it starts: its save holds what the game holds, not
 // every slot of its lists. The aim: a few tens of KiB.
-void BM_SaveNewGameText(benchmark::State& state) {
-  auto g = stress::ShippedGame();
-  const std::string dataSet = DataSetIdentity(*g);
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    const std::string text = SaveToText(*g, dataSet);
-    bytes = text.size();
-    benchmark::DoNotOptimize(text.data());
-  }
-  state.counters["file_KiB"] = static_cast<double>(bytes) / 1024;
-}
-
-void BM_LoadNewGame(benchmark::State& state) {
-  auto g = stress::ShippedGame();
-  const std::string text = SaveToText(*g, DataSetIdentity(*g));
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto fresh = FreshGame(*g);
-    state.ResumeTiming();
-    LoadFromJson(nlohmann::json::parse(text), *fresh);
-    benchmark::DoNotOptimize(fresh->Turn);
-  }
-  state.counters["file_KiB"] = static_cast<double>(text.size()) / 1024;
-}
-
-void BM_LoadStress(benchmark::State& state) {
-  auto g = stress::StressGame();
-  const std::string text = SaveToJson(*g).dump();
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto fresh = FreshGame(*g);
-    state.ResumeTiming();
-    LoadFromJson(nlohmann::json::parse(text), *fresh);
-    benchmark::DoNotOptimize(fresh->Turn);
-  }
-  state.counters["file_MB"] = static_cast<double>(text.size()) / (1 << 20);
-}
+void BM_SaveNewGameText(benchmark::State& state) { TimeSaveText(state, *stress::ShippedGame()); }
+void BM_LoadNewGame(benchmark::State& state) { TimeLoad(state, *stress::ShippedGame()); }
 
 // The part of a load that is the text parsed into a tree (the rest is the
 // tree read into the game): what a reader of one pass would save at most.

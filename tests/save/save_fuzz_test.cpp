@@ -106,12 +106,20 @@ void PlayOn(Replay& replay, std::mt19937& rng) {
   Redraw(g);
 }
 
-// A save of the second format, which wrote every slot of every list.
-json EverySlotSave(const Game& g) {
-  json save = DumpGame(g, FreeSlots::EveryOneWritten);
-  save["SaveFormat"] = 2;
-  save["DataSet"] = DataSetIdentity(g);
-  return save;
+// Loads the file as F9 does and, when the game takes it, plays on: whether
+// it was taken, and in `fault` what playing on threw, if anything.
+bool LoadAndPlayOn(Replay& replay, const std::string& path, std::mt19937& rng, std::string& fault) {
+  Game& g = replay.GameState();
+  LoadAndTell(g, path);
+  const bool loaded = g.MessageLine1 == "Game loaded";
+  if (loaded) {
+    try {
+      PlayOn(replay, rng);
+    } catch (const std::exception& e) {
+      fault = *e.what() != '\0' ? e.what() : "an exception with no message";
+    }
+  }
+  return loaded;
 }
 
 // The saves spoilt: the new game, a later year with its screens' lists,
@@ -125,8 +133,13 @@ std::vector<json> GoodSaves(Replay& replay) {
     Redraw(g);
     saves.push_back(SaveToJson(g));
   }
-  saves.push_back(EverySlotSave(g));
+  saves.push_back(testing::AsOlderFormat(g, 2));
   ShowScreen(g, kStarMapScreen);
+  // Spoiling only tells something of a save the game takes unspoilt.
+  for (const json& save : saves) {
+    auto fresh = testing::FreshGameLike(g);
+    EXPECT_NO_THROW(LoadFromJson(save, *fresh)) << "format " << save.at("SaveFormat");
+  }
   return saves;
 }
 
@@ -149,15 +162,13 @@ TEST_P(SaveFuzz, ASpoiltSaveIsRefusedOrPlaysSoundly) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << spoilt;
     Game& g = replay.GameState();
     const int turn = g.Turn;
-    LoadAndTell(g, path);
-    if (g.MessageLine1 == "Game loaded") {
+    std::string fault;
+    if (LoadAndPlayOn(replay, path, rng, fault)) {
       ++played;
-      try {
-        PlayOn(replay, rng);
-      } catch (const std::exception& e) {
+      if (!fault.empty()) {
         // What was spoilt, as a JSON patch of the good save.
         const json change = json::diff(base, json::parse(spoilt, nullptr, false));
-        FAIL() << "round " << round << ": " << e.what() << "\nspoilt: " << change.dump().substr(0, 600);
+        FAIL() << "round " << round << ": " << fault << "\nspoilt: " << change.dump().substr(0, 600);
       }
     } else {
       ++refused;
@@ -197,19 +208,14 @@ TEST_F(SaveFuzzFreed, EverySlotInUseFreedIsRefusedOrPlaysSoundly) {
     json save = base;
     save[json::json_pointer(slot)] = nullptr;
     std::ofstream(path, std::ios::binary | std::ios::trunc) << save.dump();
-    Game& g = replay.GameState();
-    LoadAndTell(g, path);
-    if (g.MessageLine1 == "Game loaded") {
+    std::string fault;
+    if (LoadAndPlayOn(replay, path, rng, fault)) {
       ++played;
-      try {
-        PlayOn(replay, rng);
-      } catch (const std::exception& e) {
-        faults.push_back(slot + ": " + e.what());
-      }
+      if (!fault.empty()) faults.push_back(slot + ": " + fault);
     } else {
       ++refused;
     }
-    CloseWindow(g);
+    CloseWindow(replay.GameState());
   }
   for (const std::string& f : faults) ADD_FAILURE() << f;
   RecordProperty("refused", refused);
