@@ -2,26 +2,18 @@
 
 #include "screens/screen.hpp"
 #include "shell/save_writer.hpp"
-#include "state/capacities.hpp"
 #include "state/game.hpp"
-#include "state/screen_ids.hpp"
 #include "state/window_state.hpp"
 
 namespace astrel {
+
 bool FrameMoves(const Game& g) {
   if (g.MouseButton != 0 || g.OpenWindow == kWindowTextEntry) return true;
   // A save being written is told ("Game saved", or why not) by the first
   // tick after it ends.
   if (g.BackgroundSaves != nullptr && g.BackgroundSaves->Busy()) return true;
-  switch (g.CurrentScreen) {
-    case kResearchScreen:
-    case kCombatScreen:
-      return true;
-    default: {
-      const ScreenTable* shown = FindScreen(g.CurrentScreen);
-      return shown != nullptr && shown->MovesByItself != nullptr && shown->MovesByItself(g);
-    }
-  }
+  const ScreenTable* shown = FindScreen(g.CurrentScreen);
+  return shown != nullptr && shown->MovesByItself != nullptr && shown->MovesByItself(g);
 }
 
 bool StillFrames::MustDraw(const Game& g, Long clockSecond) const {

@@ -39,12 +39,12 @@ void AddFlashes(Game& g) {
   }
 }
 
+// The ship and its sparks fly all the while the display shows.
+bool CombatMoves(const Game&) { return true; }
+
 }  // namespace
 
-void DrawCombatScreen(Game& g) {
-  DrawParticles(g);
-  UpdateCombatDisplay(g);
-}
+void DrawCombatScreen(Game& g) { DrawParticles(g); }
 
 void UpdateCombatDisplay(Game& g) {
   g.CombatScreen.MoverSpeed = kMoverSpeed;
@@ -61,6 +61,8 @@ const ScreenTable kCombatScreenTable = {
     .Enter = EnterCombatScreen,
     .Leave = LeaveCombatScreen,
     .Draw = DrawCombatScreen,
+    .AfterDraw = UpdateCombatDisplay,
+    .MovesByItself = CombatMoves,
 };
 
 }  // namespace astrel

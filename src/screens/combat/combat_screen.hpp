@@ -10,10 +10,10 @@ struct Game;
 // trail of them as it steers toward (280, 280). It has no hot areas.
 extern const ScreenTable kCombatScreenTable;
 
-// One frame: the particles as they stand, then the update.
+// The particles as they stand.
 void DrawCombatScreen(Game& g);
-// The frame's update: age the particles, add the flashes and the trail,
-// then move and steer the point.
+// The update after each frame: age the particles, add the flashes and the
+// trail, then move and steer the point.
 void UpdateCombatDisplay(Game& g);
 
 }  // namespace astrel

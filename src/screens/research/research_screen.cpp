@@ -79,6 +79,9 @@ bool ReleaseOnResearchScreen(Game& g, int id, int /*earlierHotIndex*/) {
 
 void DropOnResearchScreen(Game& g, int /*releasedOn*/) { ReleaseSlider(g); }
 
+// The bubbles rise in the tubes all the while the screen shows.
+bool BubblesRise(const Game&) { return true; }
+
 }  // namespace
 
 const ScreenTable kResearchScreenTable = {
@@ -90,6 +93,7 @@ const ScreenTable kResearchScreenTable = {
     .Held = HeldOnResearchScreen,
     .Release = ReleaseOnResearchScreen,
     .Drop = DropOnResearchScreen,
+    .MovesByItself = BubblesRise,
     .HoverText = ResearchHoverText,
 };
 

@@ -43,7 +43,7 @@ TEST(CombatDisplay, EnteringMakesAnEmptyListAndLeavingShrinksIt) {
   EXPECT_EQ(g->CombatScreen.Particles.size(), 101u);
   EXPECT_EQ(g->CombatScreen.ParticleCount, 0);
   EXPECT_EQ(HitTestScreenArea(*g), kHotNone);
-  DrawCombatScreen(*g);
+  DrawScreen(*g);  // one frame: the particles, then the update
   ShowStarMap(*g);
   EXPECT_EQ(g->CombatScreen.ParticleLife.size(), 1u);
   EXPECT_EQ(g->CombatScreen.Particles.size(), 1u);
@@ -158,7 +158,7 @@ TEST(CombatDisplay, ThePointCirclesNearTheMiddleAndItsAngleStaysInOneTurn) {
 TEST(CombatDisplay, TheListNeverPassesItsHundredSlots) {
   auto g = CombatGame();
   for (int frame = 0; frame < 10000; ++frame) {
-    DrawCombatScreen(*g);
+    DrawScreen(*g);  // one frame: the particles, then the update
     ASSERT_NO_FATAL_FAILURE(ExpectSoundList(*g)) << frame;
   }
   // A count of 94 still takes a batch of flashes, up to nine, and the trail:
