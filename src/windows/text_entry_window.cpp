@@ -100,10 +100,10 @@ void CommitRename(Game& g) {
       break;
     }
     case kRenameFleet:
-      if (target >= 1 && target <= kMaxFleets) g.Fleets[target].Name = name;
+      if (IsFleetSlot(target)) g.Fleets[target].Name = name;
       break;
     case kRenameShip:
-      if (target >= 1 && target <= kMaxShips) g.Ships[target].Name = name;
+      if (IsShipSlot(target)) g.Ships[target].Name = name;
       break;
     default:
       break;
