@@ -15,12 +15,11 @@ struct Game;
 inline constexpr int kStepByButton = -1;
 
 // The scroll number an arrow moves: a member of Game, or one inside a
-// screen's own state, reached by a function of that screen or named
-// (ScrollField::In<&Game::FleetScreen, &FleetScreenState::ShipListScroll>()).
+// screen's own state, named as
+// ScrollField::In<&Game::FleetScreen, &FleetScreenState::ShipListScroll>().
 class ScrollField {
  public:
   constexpr ScrollField(Integer Game::*member) : member_(member) {}
-  constexpr ScrollField(Integer& (*reach)(Game&)) : reach_(reach) {}
   template <auto State, auto Field>
   static constexpr ScrollField In() {
     return ScrollField(+[](Game& g) -> Integer& { return (g.*State).*Field; });
@@ -28,6 +27,7 @@ class ScrollField {
   Integer& Of(Game& g) const;
 
  private:
+  constexpr explicit ScrollField(Integer& (*reach)(Game&)) : reach_(reach) {}
   Integer Game::*member_ = nullptr;
   Integer& (*reach_)(Game&) = nullptr;
 };

@@ -8,12 +8,9 @@ namespace {
 
 constexpr int kDown = 501, kUp = 502, kLetGoOnly = 503, kByButtonAlways = 504;
 
-// A scroll number inside a screen's state, reached by a function.
-Integer& ListScroll(Game& g) { return g.PlanetScreen.ListScroll; }
-
 constexpr ScrollArrow kArrows[] = {
-    {kDown, ListScroll, +1},
-    {kUp, ListScroll, -1},
+    {kDown, ScrollField::In<&Game::PlanetScreen, &PlanetScreenState::ListScroll>(), +1},
+    {kUp, ScrollField::In<&Game::PlanetScreen, &PlanetScreenState::ListScroll>(), -1},
     {kLetGoOnly, ScrollField::In<&Game::DesignScreen, &DesignScreenState::MessageScroll>(), +1, 0, 13},
     {kByButtonAlways, &Game::WindowScroll, -1, kStepByButton, kStepByButton},
 };

@@ -104,13 +104,13 @@ void DrawPlanetScreen(Game& g) {
 
 void BackToOverview(Game& g) { g.PlanetScreen.Mode = static_cast<Integer>(kPlanetOverview); }
 
-Integer& ChoiceListScroll(Game& g) { return g.PlanetScreen.ListScroll; }
+constexpr ScrollField kChoiceListScroll = ScrollField::In<&Game::PlanetScreen, &PlanetScreenState::ListScroll>();
 
 // The build list's arrows repeat by one while held, and step once more
 // when let go.
 constexpr ScrollArrow kChoiceArrows[] = {
-    {kHotChoiceScrollDown, ChoiceListScroll, +1, 1, 1},
-    {kHotChoiceScrollUp, ChoiceListScroll, -1, 1, 1},
+    {kHotChoiceScrollDown, kChoiceListScroll, +1, 1, 1},
+    {kHotChoiceScrollUp, kChoiceListScroll, -1, 1, 1},
 };
 
 bool ReleaseOnPlanetScreen(Game& g, int id, int earlierHotIndex) {

@@ -51,12 +51,12 @@ int HitTestReports(Game& g) {
   return HitTestReportsScreen(g);
 }
 
-Integer& EventsScroll(Game& g) { return g.ReportsScreen.EventScroll; }
+constexpr ScrollField kEventsScroll = ScrollField::In<&Game::ReportsScreen, &ReportsScreenState::EventScroll>();
 
 // An entry a click, and no faster while held: entries are tall.
 constexpr ScrollArrow kEventArrows[] = {
-    {kHotEventsDown, EventsScroll, +1, 0, 1},
-    {kHotEventsUp, EventsScroll, -1, 0, 1},
+    {kHotEventsDown, kEventsScroll, +1, 0, 1},
+    {kHotEventsUp, kEventsScroll, -1, 0, 1},
 };
 
 constexpr WheelList WheelOverEvents() {
