@@ -112,7 +112,7 @@ int DrawShipFiguresPanel(Game& g, int s, const FiguresView& view) {
   for (const LabelLine& line : FigureLines(g, s)) PrintLabelLine(g, kLabelX, kValueRight, line.Label, line.Value);
   PrintEmptyLine(g);
 
-  if (s > 0 && ship.CanColonise) {
+  if (ShowsColonyButton(g, s)) {
     Blit(screen, kColonyButtonX, NextLineY(g), kColonyButtonW, kColonyButtonH, g.MainBut, kColonyCellX, kColonyCellY,
          BlitMode::Copy);
     // Held down, it takes the pressed buttons' look.
